@@ -1,0 +1,49 @@
+# Flags shared by every target of ours. Floating point must stay bit-exact:
+# no contraction into FMA, no fast-math. -fwrapv is a safety net only; game
+# code wraps 32-bit arithmetic explicitly through the compat helpers.
+add_library(prison_flags INTERFACE)
+target_compile_options(prison_flags INTERFACE
+  -ffp-contract=off -fno-fast-math -fwrapv
+  -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+target_compile_definitions(prison_flags INTERFACE
+  $<$<BOOL:${IS_DEV}>:IS_DEV=1>
+  $<$<BOOL:${IS_DeployAll}>:IS_DEPLOY_ALL=1>
+  $<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
+if(PRISON_SANITIZE)
+  target_compile_options(prison_flags INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(prison_flags INTERFACE -fsanitize=address,undefined)
+endif()
+if(PRISON_TSAN)
+  target_compile_options(prison_flags INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(prison_flags INTERFACE -fsanitize=thread)
+endif()
+
+# A library per source folder: every .cpp below it, include root at src/.
+# FLAT takes only the folder's own files, for folders whose subfolders are
+# libraries of their own.
+function(prison_library name)
+  cmake_parse_arguments(ARG "FLAT" "" "DEPS" ${ARGN})
+  if(ARG_FLAT)
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC prison_flags ${ARG_DEPS})
+endfunction()
+
+# A test program per test folder; each test case runs in its own process.
+function(prison_test name)
+  cmake_parse_arguments(ARG "FLAT" "" "DEPS" ${ARGN})
+  if(ARG_FLAT)
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE prison_flags test_support ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endfunction()

@@ -1,0 +1,15 @@
+#include "Content.h"
+
+#include "scenes/Scenes.h"
+
+namespace content {
+
+void register_all(engine::Resources& resources) {
+    (void)resources;
+}
+
+std::vector<engine::SceneDef> scenes() { return {loader_scene(), game_scene()}; }
+
+const char* resource_root() { return PRISON_CONTENT_ROOT; }
+
+}  // namespace content

@@ -1,0 +1,76 @@
+#pragma once
+// Handles to engine objects and components. A handle is an instance id plus the
+// serial of the runtime that made it; ids are never reused within a runtime, so
+// a handle to a destroyed object reads as null forever and never reaches
+// another object.
+
+#include <cstdint>
+#include <cstddef>
+#include <functional>
+#include <type_traits>
+
+#include "engine/Errors.h"
+
+namespace engine {
+
+class EngineObject;
+
+namespace detail {
+/// Looks an id up in the current runtime; null when gone or from another runtime.
+EngineObject* resolve(std::int32_t id, std::uint32_t runtime_serial) noexcept;
+[[noreturn]] void throw_missing(std::int32_t id);
+}  // namespace detail
+
+template <class T>
+class Handle {
+public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}
+    /// Made by the engine from a live object.
+    Handle(std::int32_t id, std::uint32_t serial) : id_(id), serial_(serial) {}
+
+    template <class U, class = std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>>>
+    Handle(const Handle<U>& other) : id_(other.id()), serial_(other.serial()) {}
+
+    [[nodiscard]] T* get() const noexcept {
+        if (id_ == 0) return nullptr;
+        return static_cast<T*>(detail::resolve(id_, serial_));
+    }
+    [[nodiscard]] bool alive() const noexcept { return get() != nullptr; }
+    explicit operator bool() const noexcept { return alive(); }
+
+    T& operator*() const { return deref(); }
+    T* operator->() const { return &deref(); }
+
+    [[nodiscard]] std::int32_t id() const noexcept { return id_; }
+    [[nodiscard]] std::uint32_t serial() const noexcept { return serial_; }
+    /// True when the handle was never set (as opposed to set and now dead).
+    [[nodiscard]] bool empty() const noexcept { return id_ == 0; }
+    void reset() noexcept { id_ = 0; serial_ = 0; }
+
+    friend bool operator==(const Handle& a, std::nullptr_t) noexcept { return !a.alive(); }
+    template <class U>
+    friend bool operator==(const Handle& a, const Handle<U>& b) noexcept {
+        // Two dead handles compare equal, like two destroyed objects compare to null.
+        const bool la = a.alive(), lb = b.alive();
+        if (!la || !lb) return la == lb;
+        return a.id() == b.id();
+    }
+
+private:
+    T& deref() const {
+        T* p = get();
+        if (p == nullptr) detail::throw_missing(id_);
+        return *p;
+    }
+
+    std::int32_t id_ = 0;
+    std::uint32_t serial_ = 0;
+};
+
+}  // namespace engine
+
+template <class T>
+struct std::hash<engine::Handle<T>> {
+    std::size_t operator()(const engine::Handle<T>& h) const noexcept { return std::hash<std::int32_t>{}(h.id()); }
+};

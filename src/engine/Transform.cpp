@@ -1,0 +1,75 @@
+#include "engine/Transform.h"
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+Transform* Transform::parent() const {
+    GameObject* p = owner_->parent();
+    return p ? &p->transform() : nullptr;
+}
+
+Vector3 Transform::local_euler_angles() const { return local_rotation_.euler_angles(); }
+void Transform::set_local_euler_angles(Vector3 e) { local_rotation_ = Quaternion::from_euler(e); }
+
+Vector3 Transform::position() const {
+    const Transform* p = parent();
+    return p ? p->transform_point(local_position_) : local_position_;
+}
+
+void Transform::set_position(Vector3 pos) {
+    const Transform* p = parent();
+    local_position_ = p ? p->inverse_transform_point(pos) : pos;
+}
+
+Quaternion Transform::rotation() const {
+    const Transform* p = parent();
+    return p ? p->rotation() * local_rotation_ : local_rotation_;
+}
+
+void Transform::set_rotation(Quaternion q) {
+    const Transform* p = parent();
+    local_rotation_ = p ? Quaternion::inverse(p->rotation()) * q : q;
+}
+
+void Transform::set_position_and_rotation(Vector3 p, Quaternion q) {
+    set_position(p);
+    set_rotation(q);
+}
+
+Vector3 Transform::euler_angles() const { return rotation().euler_angles(); }
+void Transform::set_euler_angles(Vector3 e) { set_rotation(Quaternion::from_euler(e)); }
+
+Vector3 Transform::lossy_scale() const {
+    const Transform* p = parent();
+    return p ? Vector3::scale(p->lossy_scale(), local_scale_) : local_scale_;
+}
+
+Vector3 Transform::forward() const { return rotation() * Vector3::forward(); }
+Vector3 Transform::right() const { return rotation() * Vector3::right(); }
+Vector3 Transform::up() const { return rotation() * Vector3::up(); }
+void Transform::set_forward(Vector3 f) { set_rotation(Quaternion::look_rotation(f, Vector3::up())); }
+void Transform::set_up(Vector3 u) { set_rotation(Quaternion::from_to_rotation(Vector3::up(), u)); }
+
+void Transform::look_at(Vector3 target, Vector3 world_up) {
+    set_rotation(Quaternion::look_rotation(target - position(), world_up));
+}
+
+Vector3 Transform::transform_point(Vector3 local) const {
+    const Vector3 own = local_rotation_ * Vector3::scale(local_scale_, local) + local_position_;
+    const Transform* p = parent();
+    return p ? p->transform_point(own) : own;
+}
+
+Vector3 Transform::inverse_transform_point(Vector3 world) const {
+    const Transform* p = parent();
+    const Vector3 in_parent = p ? p->inverse_transform_point(world) : world;
+    const Vector3 v = Quaternion::inverse(local_rotation_) * (in_parent - local_position_);
+    auto safe = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+    return {safe(v.x, local_scale_.x), safe(v.y, local_scale_.y), safe(v.z, local_scale_.z)};
+}
+
+Vector3 Transform::transform_direction(Vector3 local) const { return rotation() * local; }
+Vector3 Transform::inverse_transform_direction(Vector3 world) const { return Quaternion::inverse(rotation()) * world; }
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// The pose of a game object. Local values are stored; world values are
+// computed through the parents on demand (hierarchies are shallow).
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+    [[nodiscard]] GameObject& game_object() const { return *owner_; }
+    /// The parent's transform, or null for a root.
+    [[nodiscard]] Transform* parent() const;
+
+    [[nodiscard]] Vector3 local_position() const { return local_position_; }
+    void set_local_position(Vector3 p) { local_position_ = p; }
+    [[nodiscard]] Quaternion local_rotation() const { return local_rotation_; }
+    void set_local_rotation(Quaternion q) { local_rotation_ = q; }
+    [[nodiscard]] Vector3 local_scale() const { return local_scale_; }
+    void set_local_scale(Vector3 s) { local_scale_ = s; }
+    [[nodiscard]] Vector3 local_euler_angles() const;
+    void set_local_euler_angles(Vector3 e);
+
+    [[nodiscard]] Vector3 position() const;
+    void set_position(Vector3 p);
+    [[nodiscard]] Quaternion rotation() const;
+    void set_rotation(Quaternion q);
+    void set_position_and_rotation(Vector3 p, Quaternion q);
+    /// Degrees, each in [0, 360).
+    [[nodiscard]] Vector3 euler_angles() const;
+    void set_euler_angles(Vector3 e);
+    /// Component-wise product of the scales up the chain.
+    [[nodiscard]] Vector3 lossy_scale() const;
+
+    [[nodiscard]] Vector3 forward() const;
+    [[nodiscard]] Vector3 right() const;
+    [[nodiscard]] Vector3 up() const;
+    void set_forward(Vector3 f);
+    void set_up(Vector3 u);
+    void look_at(Vector3 target, Vector3 world_up = Vector3::up());
+
+    [[nodiscard]] Vector3 transform_point(Vector3 local) const;
+    [[nodiscard]] Vector3 inverse_transform_point(Vector3 world) const;
+    [[nodiscard]] Vector3 transform_direction(Vector3 local) const;
+    [[nodiscard]] Vector3 inverse_transform_direction(Vector3 world) const;
+
+    void translate(Vector3 delta) { set_position(position() + delta); }
+    void reset_local() {
+        local_position_ = Vector3::zero();
+        local_rotation_ = Quaternion::identity();
+        local_scale_ = Vector3::one();
+    }
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    GameObject* owner_;
+    Vector3 local_position_{};
+    Quaternion local_rotation_ = Quaternion::identity();
+    Vector3 local_scale_ = Vector3::one();
+};
+
+}  // namespace engine

@@ -1,0 +1,421 @@
+#include "engine/system/FileSystem.h"
+
+#include "engine/system/Log.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+
+void append_utf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+/// Decodes UTF-16 after its mark; unpaired surrogates and a dangling odd byte
+/// become U+FFFD, as a lenient text reader would show them.
+std::string utf16_to_utf8(const std::string& raw, std::size_t start, bool big_endian) {
+    constexpr char32_t kReplacement = 0xFFFD;
+    std::string out;
+    out.reserve(raw.size());
+    auto unit_at = [&](std::size_t i) -> char16_t {
+        const auto a = static_cast<unsigned char>(raw[i]);
+        const auto b = static_cast<unsigned char>(raw[i + 1]);
+        return static_cast<char16_t>(big_endian ? (a << 8) | b : (b << 8) | a);
+    };
+    std::size_t i = start;
+    while (i + 1 < raw.size()) {
+        const char16_t u = unit_at(i);
+        i += 2;
+        if (u >= 0xD800 && u <= 0xDBFF) {
+            if (i + 1 < raw.size()) {
+                const char16_t low = unit_at(i);
+                if (low >= 0xDC00 && low <= 0xDFFF) {
+                    i += 2;
+                    append_utf8(out, 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (low - 0xDC00));
+                    continue;
+                }
+            }
+            append_utf8(out, kReplacement);
+        } else if (u >= 0xDC00 && u <= 0xDFFF) {
+            append_utf8(out, kReplacement);
+        } else {
+            append_utf8(out, u);
+        }
+    }
+    if (i < raw.size()) {
+        append_utf8(out, kReplacement);
+    }
+    return out;
+}
+
+std::optional<std::string> read_raw(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    // Read to the end rather than trusting the size: /proc files report 0.
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return data;
+}
+
+bool write_fd_all(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+/// Lexically normal absolute form, symlinks resolved where the path exists.
+fs::path resolved(const fs::path& p) {
+    std::error_code ec;
+    fs::path r = fs::weakly_canonical(fs::absolute(p, ec), ec);
+    if (ec) {
+        r = fs::absolute(p, ec).lexically_normal();
+    }
+    // Drop a trailing separator so "a/b/" and "a/b" compare equal.
+    if (!r.has_filename() && r.has_parent_path() && r != r.root_path()) {
+        r = r.parent_path();
+    }
+    return r;
+}
+
+bool is_within(const fs::path& inner, const fs::path& outer) {
+    auto o = outer.begin();
+    auto i = inner.begin();
+    for (; o != outer.end(); ++o, ++i) {
+        if (i == inner.end() || *i != *o) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+FileSystem::FileSystem(std::string persistent_dir, std::string streaming_dir, Log* log)
+    : persistent_dir_(std::move(persistent_dir)), streaming_dir_(std::move(streaming_dir)), log_(log) {}
+
+std::string FileSystem::join(std::string_view a, std::string_view b) {
+    if (a.empty()) {
+        return std::string(b);
+    }
+    if (b.empty()) {
+        return std::string(a);
+    }
+    std::string out(a);
+    while (out.size() > 1 && out.back() == '/') {
+        out.pop_back();
+    }
+    while (!b.empty() && b.front() == '/') {
+        b.remove_prefix(1);
+    }
+    if (out.back() != '/') {
+        out += '/';
+    }
+    out += b;
+    return out;
+}
+
+void FileSystem::report(std::string_view what, const std::string& path, std::string_view why) const {
+    if (log_ == nullptr) {
+        return;
+    }
+    std::string text = "FileSystem: ";
+    text += what;
+    text += " failed for \"";
+    text += path;
+    text += "\": ";
+    text += why;
+    log_->write(LogType::Warning, text);
+}
+
+FileSystem::Fault FileSystem::take_fault() {
+    if (faults_.empty()) {
+        return Fault::None;
+    }
+    const Fault f = faults_.front();
+    faults_.pop_front();
+    return f;
+}
+
+void FileSystem::fail_next_write() {
+    std::lock_guard lock(mutex_);
+    faults_.push_back(Fault::Fail);
+}
+
+void FileSystem::tear_next_write() {
+    std::lock_guard lock(mutex_);
+    faults_.push_back(Fault::Tear);
+}
+
+bool FileSystem::exists(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+bool FileSystem::delete_file(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    std::error_code ec;
+    if (path.empty() || fs::is_directory(path, ec)) {
+        report("delete", path, "not a file");
+        return false;
+    }
+    fs::remove(path, ec);
+    if (ec) {
+        report("delete", path, ec.message());
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::uint64_t> FileSystem::size(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    std::error_code ec;
+    const auto n = fs::file_size(path, ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(n);
+}
+
+std::optional<std::string> FileSystem::read_all_text(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    auto raw = read_raw(path);
+    if (!raw) {
+        return std::nullopt;
+    }
+    const std::string& s = *raw;
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    if (s.size() >= 3 && byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) {
+        return s.substr(3);
+    }
+    if (s.size() >= 2 && byte(0) == 0xFF && byte(1) == 0xFE) {
+        return utf16_to_utf8(s, 2, false);
+    }
+    if (s.size() >= 2 && byte(0) == 0xFE && byte(1) == 0xFF) {
+        return utf16_to_utf8(s, 2, true);
+    }
+    return raw;
+}
+
+std::optional<std::vector<std::uint8_t>> FileSystem::read_all_bytes(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    auto raw = read_raw(path);
+    if (!raw) {
+        return std::nullopt;
+    }
+    return std::vector<std::uint8_t>(raw->begin(), raw->end());
+}
+
+bool FileSystem::write_plain(const std::string& path, std::string_view data) {
+    std::lock_guard lock(mutex_);
+    const Fault fault = take_fault();
+    if (fault == Fault::Fail) {
+        report("write", path, "injected failure");
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        report("write", path, std::strerror(errno));
+        return false;
+    }
+    const std::size_t n = fault == Fault::Tear ? data.size() / 2 : data.size();
+    const bool ok = write_fd_all(fd, data.data(), n);
+    const int err = errno;
+    const bool closed = ::close(fd) == 0;
+    if (fault == Fault::Tear) {
+        report("write", path, "injected tear");
+        return false;
+    }
+    if (!ok || !closed) {
+        report("write", path, std::strerror(ok ? errno : err));
+        return false;
+    }
+    return true;
+}
+
+bool FileSystem::write_all_text(const std::string& path, std::string_view text) {
+    return write_plain(path, text);
+}
+
+bool FileSystem::write_all_bytes(const std::string& path, std::span<const std::uint8_t> bytes) {
+    return write_plain(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+bool FileSystem::write_atomic(const std::string& path, std::string_view data) {
+    std::lock_guard lock(mutex_);
+    const Fault fault = take_fault();
+    if (fault == Fault::Fail) {
+        report("atomic write", path, "injected failure");
+        return false;
+    }
+    if (path.empty()) {
+        report("atomic write", path, "empty path");
+        return false;
+    }
+    const fs::path target(path);
+    std::string temp = path + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        report("atomic write", path, std::strerror(errno));
+        return false;
+    }
+    const std::size_t n = fault == Fault::Tear ? data.size() / 2 : data.size();
+    bool ok = write_fd_all(fd, data.data(), n);
+    int err = ok ? 0 : errno;
+    if (ok && fault != Fault::Tear && ::fsync(fd) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    std::error_code ec;
+    if (fault == Fault::Tear || !ok) {
+        fs::remove(temp, ec);
+        report("atomic write", path, fault == Fault::Tear ? "injected tear" : std::strerror(err));
+        return false;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        err = errno;
+        fs::remove(temp, ec);
+        report("atomic write", path, std::strerror(err));
+        return false;
+    }
+    // Sync the folder too, so the rename itself survives a power loss.
+    const fs::path parent = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const int dfd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+bool FileSystem::directory_exists(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    std::error_code ec;
+    return !path.empty() && fs::is_directory(path, ec);
+}
+
+bool FileSystem::create_directory(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    if (path.empty()) {
+        report("create folder", path, "empty path");
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (fs::is_directory(path, ec)) {
+        return true;
+    }
+    report("create folder", path, ec ? ec.message() : "not a folder");
+    return false;
+}
+
+bool FileSystem::recursive_delete_allowed(const std::string& path, std::string& why) const {
+    if (path.empty()) {
+        why = "empty path";
+        return false;
+    }
+    if (persistent_dir_.empty()) {
+        why = "no persistent data folder configured";
+        return false;
+    }
+    const fs::path target = resolved(path);
+    const fs::path root = resolved(persistent_dir_);
+    std::vector<fs::path> forbidden{fs::path("/")};
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        forbidden.push_back(resolved(home));
+    }
+    forbidden.push_back(resolved("/root"));
+    for (const auto& f : forbidden) {
+        if (target == f || root == f) {
+            why = "refusing to delete a root or home folder";
+            return false;
+        }
+    }
+    // A folder directly under /home is someone's home even when HOME says otherwise.
+    if (target.parent_path() == fs::path("/home")) {
+        why = "refusing to delete a home folder";
+        return false;
+    }
+    if (!is_within(target, root)) {
+        why = "outside the persistent data folder";
+        return false;
+    }
+    return true;
+}
+
+bool FileSystem::delete_directory(const std::string& path, bool recursive) {
+    std::lock_guard lock(mutex_);
+    std::error_code ec;
+    if (recursive) {
+        std::string why;
+        if (!recursive_delete_allowed(path, why)) {
+            report("recursive delete", path, why);
+            return false;
+        }
+        if (!fs::is_directory(path, ec)) {
+            report("recursive delete", path, "not a folder");
+            return false;
+        }
+        fs::remove_all(path, ec);
+    } else {
+        if (path.empty() || !fs::is_directory(path, ec)) {
+            report("delete folder", path, "not a folder");
+            return false;
+        }
+        fs::remove(path, ec);
+    }
+    if (ec) {
+        report(recursive ? "recursive delete" : "delete folder", path, ec.message());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+// File access for game code: the persistent data folder, the read-only asset
+// folder, and reads and writes that always say whether they worked. Every
+// call is thread-safe; calls are serialised, so two writers of one file never
+// interleave.
+
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Log;
+
+class FileSystem {
+public:
+    /// `log` may be null; failures are then reported by the return value only.
+    FileSystem(std::string persistent_dir, std::string streaming_dir, Log* log = nullptr);
+    FileSystem(const FileSystem&) = delete;
+    FileSystem& operator=(const FileSystem&) = delete;
+
+    [[nodiscard]] const std::string& persistent_data_path() const { return persistent_dir_; }
+    [[nodiscard]] const std::string& streaming_assets_path() const { return streaming_dir_; }
+    /// "a" + "/" + "b", with exactly one separator; an absolute `b` is appended, not substituted.
+    [[nodiscard]] static std::string join(std::string_view a, std::string_view b);
+
+    // --- files --------------------------------------------------------------
+    [[nodiscard]] bool exists(const std::string& path) const;
+    /// True when the file is gone afterwards (also when it never existed).
+    bool delete_file(const std::string& path);
+    [[nodiscard]] std::optional<std::uint64_t> size(const std::string& path) const;
+
+    /// UTF-8 text. A UTF-8 byte-order mark is dropped; a UTF-16 LE or BE mark
+    /// makes the rest decode as UTF-16 into UTF-8. Empty when unreadable.
+    [[nodiscard]] std::optional<std::string> read_all_text(const std::string& path) const;
+    [[nodiscard]] std::optional<std::vector<std::uint8_t>> read_all_bytes(const std::string& path) const;
+
+    /// Plain replacing writes: a crash in the middle leaves a cut file. Use
+    /// write_atomic for anything that must survive one.
+    [[nodiscard]] bool write_all_text(const std::string& path, std::string_view text);
+    [[nodiscard]] bool write_all_bytes(const std::string& path, std::span<const std::uint8_t> bytes);
+    /// Writes a temporary file in the same folder, syncs it and renames it
+    /// over `path`: readers see the old content or the new, never a part.
+    [[nodiscard]] bool write_atomic(const std::string& path, std::string_view data);
+
+    // --- folders ------------------------------------------------------------
+    [[nodiscard]] bool directory_exists(const std::string& path) const;
+    /// Creates missing parents too; true when the folder exists afterwards.
+    bool create_directory(const std::string& path);
+    /// Non-recursive removes an empty folder only. Recursive runs only on the
+    /// persistent data folder or something inside it, and never on an empty
+    /// path, the root or a home folder; refusals return false and log.
+    bool delete_directory(const std::string& path, bool recursive);
+
+    // --- fault injection (tests) ------------------------------------------
+    /// The next write of any kind fails before touching the disk. Faults
+    /// queue up: two calls fail the next two writes.
+    void fail_next_write();
+    /// The next write stores half of its data, then fails, as a crash would.
+    void tear_next_write();
+
+private:
+    enum class Fault { None, Fail, Tear };
+
+    Fault take_fault();
+    bool write_plain(const std::string& path, std::string_view data);
+    void report(std::string_view what, const std::string& path, std::string_view why) const;
+    [[nodiscard]] bool recursive_delete_allowed(const std::string& path, std::string& why) const;
+
+    std::string persistent_dir_;
+    std::string streaming_dir_;
+    Log* log_;
+
+    mutable std::recursive_mutex mutex_;
+    std::deque<Fault> faults_;
+    std::uint64_t temp_counter_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+// Whatever carries a tintable colour: a material's main colour, a sprite
+// renderer or a UI graphic. The widget and renderer kinds differ in how they
+// store the colour, so a colour tween reaches them through these three calls.
+
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "engine/Handle.h"
+#include "engine/math/Color.h"
+
+namespace Kavendro::Util {
+
+class ColorTarget {
+public:
+    ColorTarget() = default;
+    ColorTarget(std::function<bool()> alive, std::function<engine::Color()> read,
+                std::function<void(engine::Color)> write)
+        : alive_(std::move(alive)), read_(std::move(read)), write_(std::move(write))
+    {
+    }
+
+    /// A component with color() and set_color(Color): sprite renderers, graphics.
+    template <class T>
+        requires requires(T& t, engine::Color c) {
+            { t.color() } -> std::convertible_to<engine::Color>;
+            t.set_color(c);
+        }
+    static ColorTarget Of(const engine::Handle<T>& h)
+    {
+        if (!h) {
+            return {};
+        }
+        return {[h] { return static_cast<bool>(h); }, [h] { return engine::Color(h->color()); },
+                [h](engine::Color c) { h->set_color(c); }};
+    }
+
+    /// A shared asset with main_color() and set_main_color(Color): materials.
+    template <class M>
+        requires requires(M& m, engine::Color c) {
+            { m.main_color() } -> std::convertible_to<engine::Color>;
+            m.set_main_color(c);
+        }
+    static ColorTarget Of(const std::shared_ptr<M>& material)
+    {
+        if (!material) {
+            return {};
+        }
+        std::weak_ptr<M> weak = material;
+        return {[weak] { return !weak.expired(); }, [weak] { return engine::Color(weak.lock()->main_color()); },
+                [weak](engine::Color c) {
+                    if (auto m = weak.lock()) {
+                        m->set_main_color(c);
+                    }
+                }};
+    }
+
+    [[nodiscard]] bool Alive() const { return alive_ && alive_(); }
+    [[nodiscard]] engine::Color Read() const { return read_(); }
+    void Write(engine::Color c) const { write_(c); }
+
+private:
+    std::function<bool()> alive_;
+    std::function<engine::Color()> read_;
+    std::function<void(engine::Color)> write_;
+};
+
+}  // namespace Kavendro::Util

@@ -1,0 +1,212 @@
+#include "engine/system/FileSystem.h"
+
+#include "TempDir.h"
+#include "engine/system/Clock.h"
+#include "engine/system/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+namespace engine::test {
+
+namespace {
+
+class FileSystemTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    Clock clock;
+    Log log{clock, std::this_thread::get_id()};
+    FileSystem files{dir.path(), dir.file("assets"), &log};
+
+    void write_raw(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+};
+
+}  // namespace
+
+TEST_F(FileSystemTest, TextRoundTripAndBasicQueries) {
+    const std::string path = files.join(files.persistent_data_path(), "save.json");
+    EXPECT_FALSE(files.exists(path));
+    EXPECT_FALSE(files.size(path).has_value());
+    EXPECT_FALSE(files.read_all_text(path).has_value());
+
+    ASSERT_TRUE(files.write_all_text(path, "감옥 {\"a\":1}"));
+    EXPECT_TRUE(files.exists(path));
+    EXPECT_EQ(files.read_all_text(path), "감옥 {\"a\":1}");
+    EXPECT_EQ(files.size(path), std::string("감옥 {\"a\":1}").size()) << "written without a byte-order mark";
+
+    EXPECT_TRUE(files.delete_file(path));
+    EXPECT_FALSE(files.exists(path));
+    EXPECT_TRUE(files.delete_file(path)) << "deleting a missing file leaves it missing";
+}
+
+TEST_F(FileSystemTest, JoinUsesExactlyOneSeparator) {
+    EXPECT_EQ(FileSystem::join("/data", "versions.txt"), "/data/versions.txt");
+    EXPECT_EQ(FileSystem::join("/data/", "/versions.txt"), "/data/versions.txt");
+    EXPECT_EQ(FileSystem::join("", "x"), "x");
+    EXPECT_EQ(FileSystem::join("/data", ""), "/data");
+}
+
+TEST_F(FileSystemTest, ReadAllTextHandlesByteOrderMarks) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string text;
+    };
+    // "A가😀": ASCII, a BMP Hangul syllable and a surrogate pair.
+    const std::string utf8 = "A\xEA\xB0\x80\xF0\x9F\x98\x80";
+    const std::vector<Case> cases{
+        {"plain", utf8, utf8},
+        {"utf8 bom", "\xEF\xBB\xBF" + utf8, utf8},
+        {"utf16 le", std::string("\xFF\xFE" "A\0\x00\xAC\x3D\xD8\x00\xDE", 10), utf8},
+        {"utf16 be", std::string("\xFE\xFF" "\0A\xAC\x00\xD8\x3D\xDE\x00", 10), utf8},
+        {"utf16 le lone surrogate", std::string("\xFF\xFE" "\x3D\xD8" "B\0", 6), "\xEF\xBF\xBD" "B"},
+        {"utf16 odd tail", std::string("\xFF\xFE" "B\0" "C", 5), "B\xEF\xBF\xBD"},
+        {"empty", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file("bom.txt");
+        write_raw(path, c.bytes);
+        EXPECT_EQ(files.read_all_text(path), c.text);
+    }
+}
+
+TEST_F(FileSystemTest, BytesRoundTrip) {
+    const std::vector<std::uint8_t> bytes{0, 1, 0xFF, 0x80, 0};
+    ASSERT_TRUE(files.write_all_bytes(dir.file("b.bin"), bytes));
+    EXPECT_EQ(files.read_all_bytes(dir.file("b.bin")), bytes);
+}
+
+TEST_F(FileSystemTest, ReadsProcFilesWhoseSizeIsZero) {
+    const auto status = files.read_all_text("/proc/self/status");
+    ASSERT_TRUE(status.has_value());
+    EXPECT_NE(status->find("VmRSS"), std::string::npos);
+}
+
+TEST_F(FileSystemTest, AtomicWriteKeepsOldContentWhenAWriteFailsOrTears) {
+    const std::string path = dir.file("user.json");
+    ASSERT_TRUE(files.write_atomic(path, "old record"));
+
+    files.fail_next_write();
+    EXPECT_FALSE(files.write_atomic(path, "new record that fails"));
+    EXPECT_EQ(files.read_all_text(path), "old record");
+
+    files.tear_next_write();
+    EXPECT_FALSE(files.write_atomic(path, "new record that tears"));
+    EXPECT_EQ(files.read_all_text(path), "old record");
+    EXPECT_FALSE(files.exists(path + ".tmp")) << "no temporary file is left behind";
+
+    EXPECT_TRUE(files.write_atomic(path, "new record")) << "faults are one-shot";
+    EXPECT_EQ(files.read_all_text(path), "new record");
+    EXPECT_GE(log.count(LogType::Warning), 2u) << "failures are logged, not silent";
+}
+
+TEST_F(FileSystemTest, PlainWriteTearsWhereAtomicDoesNot) {
+    const std::string path = dir.file("plain.json");
+    ASSERT_TRUE(files.write_all_text(path, "0123456789"));
+    files.tear_next_write();
+    EXPECT_FALSE(files.write_all_text(path, "abcdefghij"));
+    EXPECT_EQ(files.read_all_text(path), "abcde") << "the torn write left half a file and said so";
+}
+
+TEST_F(FileSystemTest, FailedWriteReportsFailureForEveryKind) {
+    const std::string missing_dir = dir.file("no/such/dir/file.txt");
+    EXPECT_FALSE(files.write_all_text(missing_dir, "x"));
+    EXPECT_FALSE(files.write_atomic(missing_dir, "x"));
+    const std::vector<std::uint8_t> one{1};
+    EXPECT_FALSE(files.write_all_bytes(missing_dir, one));
+}
+
+TEST_F(FileSystemTest, ConcurrentAtomicWritersNeverLeaveAMixedFile) {
+    const std::string path = dir.file("shared.json");
+    const std::string a(4096, 'a');
+    const std::string b(4096, 'b');
+    std::vector<std::thread> writers;
+    for (const std::string* text : {&a, &b, &a, &b}) {
+        writers.emplace_back([&, text] {
+            for (int i = 0; i < 50; ++i) {
+                EXPECT_TRUE(files.write_atomic(path, *text));
+            }
+        });
+    }
+    for (int i = 0; i < 200; ++i) {
+        const auto now = files.read_all_text(path);
+        if (now) {
+            EXPECT_TRUE(*now == a || *now == b);
+        }
+    }
+    for (auto& w : writers) {
+        w.join();
+    }
+    const auto last = files.read_all_text(path);
+    ASSERT_TRUE(last.has_value());
+    EXPECT_TRUE(*last == a || *last == b);
+}
+
+TEST_F(FileSystemTest, DirectoryCreateAndDelete) {
+    const std::string nested = dir.file("a/b/c");
+    EXPECT_TRUE(files.create_directory(nested));
+    EXPECT_TRUE(files.directory_exists(nested));
+    ASSERT_TRUE(files.write_all_text(nested + "/f.txt", "x"));
+
+    EXPECT_FALSE(files.delete_directory(dir.file("a"), false)) << "non-recursive delete needs an empty folder";
+    EXPECT_TRUE(files.delete_directory(dir.file("a"), true));
+    EXPECT_FALSE(files.directory_exists(dir.file("a")));
+}
+
+TEST_F(FileSystemTest, RecursiveDeleteRunsOnlyInsideThePersistentFolder) {
+    TempDir outside;
+    ASSERT_TRUE(files.write_all_text(outside.file("keep.txt"), "precious"));
+    struct Case {
+        std::string name;
+        std::string path;
+    };
+    const std::vector<Case> refused{
+        {"empty", ""},
+        {"root", "/"},
+        {"outside", outside.path()},
+        {"escape with dot-dot", dir.path() + "/../" + std::filesystem::path(outside.path()).filename().string()},
+        {"parent of persistent", std::filesystem::path(dir.path()).parent_path().string()},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(files.delete_directory(c.path, true));
+    }
+    EXPECT_EQ(files.read_all_text(outside.file("keep.txt")), "precious");
+
+    ASSERT_TRUE(files.write_all_text(dir.file("inside.txt"), "x"));
+    EXPECT_TRUE(files.delete_directory(dir.path() + "/", true)) << "the persistent folder itself may be wiped";
+    EXPECT_FALSE(files.directory_exists(dir.path()));
+}
+
+// The next two aim the guard at folders a misconfiguration could hit; each
+// points the risky name at a throw-away folder, so a broken guard costs nothing.
+TEST(FileSystemGuard, RefusesTheHomeFolderEvenInsideThePersistentFolder) {
+    TempDir base;
+    const std::string home = base.file("home");
+    std::filesystem::create_directories(home);
+    ::setenv("HOME", home.c_str(), 1);
+    Clock clock;
+    Log log{clock, std::this_thread::get_id()};
+    FileSystem files{base.path(), "", &log};
+    EXPECT_FALSE(files.delete_directory(home, true));
+    EXPECT_TRUE(std::filesystem::exists(home));
+}
+
+TEST(FileSystemGuard, RefusesEverythingWhenThePersistentFolderIsTheRoot) {
+    TempDir victim;
+    Clock clock;
+    Log log{clock, std::this_thread::get_id()};
+    FileSystem at_root{"/", "", &log};
+    EXPECT_FALSE(at_root.delete_directory(victim.path(), true));
+    EXPECT_TRUE(std::filesystem::exists(victim.path()));
+}
+
+}  // namespace engine::test
