@@ -583,8 +583,8 @@ void Runtime::compact_lists() {
     order_dirty_ = false;
     std::size_t w = 0;
     for (std::size_t r = 0; r < order_.size(); ++r) {
-        if (order_[r] == nullptr) continue;
-        order_[r]->order_index = w;
+        if (order_[r].chain == nullptr) continue;
+        order_[r].chain->order_index = w;
         order_[w++] = order_[r];
     }
     order_.resize(w);
@@ -759,7 +759,7 @@ RoutineHandle Runtime::start_routine(Behaviour& host, Routine r) {
     c->leaf = root;
     c->frame = clock_.frame_count;
     c->order_index = order_.size();
-    order_.push_back(c);
+    order_.push_back({c, 0.0, 0.0, c->frame, WaitKind::None});
     host.routines_.push_back(c->id);
     chains_.emplace(c->id, std::move(chain));
     const RoutineHandle handle(c->id, serial_);
@@ -776,10 +776,14 @@ void Runtime::suspend(detail::RoutineChain* chain, std::coroutine_handle<> leaf,
     chain->wait.awaited = w.awaited;
     if (w.until || chain->wait.until) chain->wait.until = std::move(w.until);
     chain->frame = clock_.frame_count;
+    RoutineSlot& slot = order_[chain->order_index];
+    slot.kind = chain->wait.kind;
+    slot.seconds = chain->wait.seconds;
+    slot.frame = chain->frame;
     switch (chain->wait.kind) {
-        case WaitKind::Scaled: chain->t0 = clock_.time; break;
-        case WaitKind::Unscaled: chain->t0 = clock_.unscaled_time; break;
-        case WaitKind::Realtime: chain->t0 = clock_.realtime_since_startup(); break;
+        case WaitKind::Scaled: slot.t0 = chain->t0 = clock_.time; break;
+        case WaitKind::Unscaled: slot.t0 = chain->t0 = clock_.unscaled_time; break;
+        case WaitKind::Realtime: slot.t0 = chain->t0 = clock_.realtime_since_startup(); break;
         case WaitKind::EndOfFrame:
             chain->due_frame = (in_frame_ && phase_ < 10) ? clock_.frame_count : clock_.frame_count + 1;
             eof_waiters_.push_back(chain);
@@ -791,7 +795,7 @@ void Runtime::suspend(detail::RoutineChain* chain, std::coroutine_handle<> leaf,
         case WaitKind::Handle: {
             auto it = chains_.find(chain->wait.awaited);
             if (it != chains_.end()) it->second->waiters.push_back(chain->id);
-            else chain->wait.kind = WaitKind::NextFrame;  // ended meanwhile
+            else slot.kind = chain->wait.kind = WaitKind::NextFrame;  // ended meanwhile
             break;
         }
         default: break;
@@ -800,6 +804,7 @@ void Runtime::suspend(detail::RoutineChain* chain, std::coroutine_handle<> leaf,
 
 void Runtime::resume_chain(detail::RoutineChain* chain) {
     chain->wait.kind = WaitKind::None;
+    order_[chain->order_index].kind = WaitKind::None;
     chain->running = true;
     chain->leaf.resume();
     chain->running = false;
@@ -826,8 +831,8 @@ void Runtime::end_chain(detail::RoutineChain* chain) {
     if (it == chains_.end()) return;
     std::unique_ptr<detail::RoutineChain> owned = std::move(it->second);
     chains_.erase(it);
-    if (chain->order_index < order_.size() && order_[chain->order_index] == chain) {
-        order_[chain->order_index] = nullptr;
+    if (chain->order_index < order_.size() && order_[chain->order_index].chain == chain) {
+        order_[chain->order_index].chain = nullptr;
         order_dirty_ = true;
     }
     std::replace(eof_waiters_.begin(), eof_waiters_.end(), chain, static_cast<detail::RoutineChain*>(nullptr));
@@ -868,15 +873,17 @@ void Runtime::run_routines() {
     const std::size_t n = order_.size();
     const int frame = clock_.frame_count;
     for (std::size_t i = 0; i < n; ++i) {
-        detail::RoutineChain* c = order_[i];
-        if (c == nullptr || c->running || c->frame >= frame) continue;
+        const RoutineSlot& slot = order_[i];
+        if (slot.chain == nullptr || slot.frame >= frame) continue;
         bool due = false;
-        switch (c->wait.kind) {
+        switch (slot.kind) {
             case WaitKind::NextFrame: due = true; break;
-            case WaitKind::Scaled: due = clock_.time - c->t0 >= c->wait.seconds - kEpsilon; break;
-            case WaitKind::Unscaled: due = clock_.unscaled_time - c->t0 >= c->wait.seconds - kEpsilon; break;
-            case WaitKind::Realtime: due = clock_.realtime_since_startup() - c->t0 >= c->wait.seconds - kEpsilon; break;
-            case WaitKind::Predicate:
+            case WaitKind::Scaled: due = clock_.time - slot.t0 >= slot.seconds - kEpsilon; break;
+            case WaitKind::Unscaled: due = clock_.unscaled_time - slot.t0 >= slot.seconds - kEpsilon; break;
+            case WaitKind::Realtime: due = clock_.realtime_since_startup() - slot.t0 >= slot.seconds - kEpsilon; break;
+            case WaitKind::Predicate: {
+                detail::RoutineChain* c = slot.chain;
+                if (c->running) continue;
                 try {
                     due = c->wait.until();
                 } catch (...) {
@@ -885,9 +892,10 @@ void Runtime::run_routines() {
                     continue;
                 }
                 break;
+            }
             default: break;
         }
-        if (due) resume_chain(c);
+        if (due && !order_[i].chain->running) resume_chain(order_[i].chain);
     }
 }
 

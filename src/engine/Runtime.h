@@ -229,7 +229,16 @@ private:
 
     // Routine scheduler.
     std::unordered_map<std::uint64_t, std::unique_ptr<detail::RoutineChain>> chains_;
-    std::vector<detail::RoutineChain*> order_;  ///< start order; null after a chain ends
+    /// What the routine phase needs of a chain, packed so that a pass over
+    /// thousands of waiting routines touches one dense array.
+    struct RoutineSlot {
+        detail::RoutineChain* chain = nullptr;  ///< null after the chain ended
+        double t0 = 0.0;
+        double seconds = 0.0;
+        int frame = 0;
+        WaitKind kind = WaitKind::None;
+    };
+    std::vector<RoutineSlot> order_;  ///< start order
     std::vector<detail::RoutineChain*> eof_waiters_;
     std::vector<detail::RoutineChain*> fixed_waiters_;
     std::uint64_t next_chain_id_ = 1;
