@@ -6,8 +6,8 @@ target_compile_options(prison_flags INTERFACE
   -ffp-contract=off -fno-fast-math -fwrapv
   -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 target_compile_definitions(prison_flags INTERFACE
-  $<$<BOOL:${IS_DEV}>:IS_DEV=1>
-  $<$<BOOL:${IS_DeployAll}>:IS_DEPLOY_ALL=1>
+  $<$<BOOL:${IS_DEV}>:PRISON_IS_DEV=1>
+  $<$<BOOL:${IS_DeployAll}>:PRISON_IS_DEPLOY_ALL=1>
   $<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
 if(PRISON_SANITIZE)
   target_compile_options(prison_flags INTERFACE

@@ -1,12 +1,11 @@
 #include "Content.h"
 
 #include "scenes/Scenes.h"
+#include "settings/BuildSettingAsset.h"
 
 namespace content {
 
-void register_all(engine::Resources& resources) {
-    (void)resources;
-}
+void register_all(engine::Resources& resources) { register_build_setting_asset(resources); }
 
 std::vector<engine::SceneDef> scenes() { return {loader_scene(), game_scene()}; }
 

@@ -26,6 +26,10 @@ public:
     /// Absent bytes (nullopt) write nothing and give false after a warning.
     static bool SaveBytes(std::string_view name, std::optional<std::span<const std::uint8_t>> bytes,
                           bool encodeName);
+    static bool SaveBytes(std::string_view name, const std::vector<std::uint8_t>& bytes, bool encodeName)
+    {
+        return SaveBytes(name, std::optional<std::span<const std::uint8_t>>(bytes), encodeName);
+    }
     /// "" for a missing file (silently) and for an unreadable one (logged).
     [[nodiscard]] static std::string Load(std::string_view name, bool encodeName, bool encodeContent);
     [[nodiscard]] static std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view name, bool encodeName);

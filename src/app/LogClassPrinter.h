@@ -27,6 +27,8 @@ public:
     /// reference stays valid as long as this printer lives.
     FuncLogPrinter& GetFuncPrinter(const std::string& funcName);
 
+    /// The text a line of this printer carries; classes without a printer
+    /// build their hand-written lines in the same layout.
     [[nodiscard]] std::string Line(std::string_view funcName, std::string_view message) const;
 
     std::string ClassName;

@@ -39,4 +39,14 @@ void Behaviour::cancel_invoke(const std::string& name) { runtime().cancel_invoke
 void Behaviour::cancel_invoke() { runtime().cancel_invokes(*this, nullptr); }
 bool Behaviour::is_invoking(const std::string& name) const { return runtime().has_invoke(*this, name); }
 
+bool Behaviour::call_named(std::string_view name) {
+    for (const NamedCall& call : calls_) {
+        if (call.name != name) continue;
+        const auto fn = call.fn;  // the call may register more names
+        fn(*this);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace engine

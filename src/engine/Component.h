@@ -117,6 +117,9 @@ public:
     void cancel_invoke(const std::string& name);
     void cancel_invoke();
     [[nodiscard]] bool is_invoking(const std::string& name) const;
+    /// Runs the registered call `name` now (animation events use it); false
+    /// when this behaviour registered no such name.
+    bool call_named(std::string_view name);
 
 private:
     friend class Runtime;

@@ -1,5 +1,6 @@
 #include "framework/CollectionExtensions.h"
 
+#include "engine/Runtime.h"
 #include "engine/compat/Format.h"
 #include "engine/compat/Text.h"
 

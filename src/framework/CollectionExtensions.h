@@ -12,7 +12,6 @@
 //   boolean  - "true" or "false" in any letter case, white space and NUL
 //              characters around it ignored ("1" is rejected).
 
-#include "engine/Runtime.h"
 #include "engine/math/Random.h"
 
 #include <cstddef>

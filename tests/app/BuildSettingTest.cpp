@@ -1,3 +1,16 @@
+// Seen before BuildSetting.h, which retires the build's macro of this name.
+#ifdef IS_DEV
+constexpr bool kDevBuildOption = true;
+#else
+constexpr bool kDevBuildOption = false;
+#endif
+
+#ifdef NDEBUG
+constexpr bool kOptimisedBuild = true;
+#else
+constexpr bool kOptimisedBuild = false;
+#endif
+
 #include "app/BuildSetting.h"
 
 #include "support/RuntimeFixture.h"
@@ -87,9 +100,11 @@ TEST_F(BuildSettingTest, FieldsReadThroughAndBuildSwitchesIgnoreTheAsset)
     EXPECT_TRUE(BuildSetting::IS_ON_DEBUGLOG_AT_RELEASEMODE());
     EXPECT_EQ(BuildSetting::PartnerLogo(), nullptr);
     // _dev is set in the asset; the developer flag comes from the build alone.
-#if defined(NDEBUG)
-    EXPECT_FALSE(BuildSetting::IS_DEV());
-#endif
+    if (!kDevBuildOption) {
+        EXPECT_FALSE(BuildSetting::IS_DEV());
+    } else if (!kOptimisedBuild) {
+        EXPECT_TRUE(BuildSetting::IS_DEV());
+    }
     EXPECT_EQ(&BuildSetting::singleton(), &BuildSetting::singleton());
 }
 

@@ -1,0 +1,99 @@
+#pragma once
+// The per-runtime state of the world systems: which components take part in
+// the contact step and the data simulation, the layer table, the screen size
+// cameras project onto, and the quality flags. The first world component a
+// runtime creates installs the phase hooks, so neither tests nor content have
+// to remember a set-up call.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Runtime;
+class Component;
+class ContactStep;
+
+/// The kinds of world component the registry lists, in the order phase 7
+/// visits the simulated ones.
+enum class WorldKind : std::uint8_t {
+    Collider, NavSurface, NavAgent, Animator, ClipPlayer, Director, Particles, Audio, Camera, Count
+};
+
+struct ScreenSize {
+    int width = 1080;
+    int height = 1920;
+};
+
+class WorldRegistry {
+public:
+    explicit WorldRegistry(Runtime& rt);
+    WorldRegistry(const WorldRegistry&) = delete;
+    WorldRegistry& operator=(const WorldRegistry&) = delete;
+    ~WorldRegistry();
+
+    /// The registry of the current runtime, made (and its hooks installed) on first use.
+    [[nodiscard]] static WorldRegistry& current();
+
+    /// Lists a component for its kind; listing twice is harmless.
+    void enroll(WorldKind kind, const Component& c);
+    /// Live components of a kind in creation order, as a snapshot; ids of
+    /// destroyed components are dropped on the way.
+    template <class T>
+    [[nodiscard]] std::vector<T*> live(WorldKind kind);
+
+    [[nodiscard]] ContactStep& contacts() noexcept { return *contacts_; }
+
+    // --- layers ---------------------------------------------------------------
+    [[nodiscard]] const std::string& layer_name(int layer) const;
+    void set_layer_name(int layer, std::string name);
+    /// -1 for an unknown or empty name.
+    [[nodiscard]] int layer_of(const std::string& name) const;
+    void set_layers_collide(int a, int b, bool collide);
+    [[nodiscard]] bool layers_collide(int a, int b) const;
+
+    // --- screen and quality ---------------------------------------------------
+    /// Cameras read the screen through this, so the input/screen system can
+    /// own the real numbers; the default is a fixed portrait phone.
+    void set_screen_source(std::function<ScreenSize()> source) { screen_source_ = std::move(source); }
+    [[nodiscard]] ScreenSize screen() const { return screen_source_ ? screen_source_() : ScreenSize{}; }
+    [[nodiscard]] bool shadows() const noexcept { return shadows_; }
+    void set_shadows(bool on) noexcept { shadows_ = on; }
+
+private:
+    void run_simulation();
+    [[nodiscard]] Component* resolve(std::int32_t id) const;
+
+    Runtime& rt_;
+    std::array<std::vector<std::int32_t>, static_cast<std::size_t>(WorldKind::Count)> lists_;
+    std::unique_ptr<ContactStep> contacts_;
+    std::array<std::string, 32> layer_names_;
+    std::array<std::uint32_t, 32> collide_mask_;
+    std::function<ScreenSize()> screen_source_;
+    bool shadows_ = true;
+};
+
+/// Installs the world systems on `rt` now (normally done lazily).
+void install_world_systems(Runtime& rt);
+
+template <class T>
+std::vector<T*> WorldRegistry::live(WorldKind kind) {
+    auto& ids = lists_[static_cast<std::size_t>(kind)];
+    std::vector<T*> out;
+    out.reserve(ids.size());
+    std::size_t keep = 0;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        Component* c = resolve(ids[i]);
+        if (c == nullptr) continue;
+        ids[keep++] = ids[i];
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+    ids.resize(keep);
+    return out;
+}
+
+}  // namespace engine
