@@ -82,6 +82,12 @@ void GameObject::set_as_last_sibling() {
     if (parent_ != nullptr) set_sibling_index(static_cast<int>(parent_->children_.size()));
 }
 
+Handle<GameObject> GameObject::create_child(std::string name) {
+    Handle<GameObject> child = runtime().create_object(std::move(name), space_ == ObjectSpace::Template ? ObjectSpace::Template : ObjectSpace::Scene);
+    child->set_parent(this, false);
+    return child;
+}
+
 void GameObject::destroy_children() {
     const std::vector<GameObject*> kids = children_;
     for (GameObject* k : kids) runtime().destroy(k);

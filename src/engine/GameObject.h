@@ -60,6 +60,9 @@ public:
     void set_sibling_index(int index);
     void set_as_first_sibling() { set_sibling_index(0); }
     void set_as_last_sibling();
+    /// A new child in this object's space (scene, kept set or template), with
+    /// an identity local pose. Template builders use it to grow their trees.
+    Handle<GameObject> create_child(std::string name);
     /// Destroys every child (deferred, like destroy()).
     void destroy_children();
     /// Relative path of exact child names "a/b"; first match in child order.

@@ -65,8 +65,6 @@ struct Config {
     std::function<void(Resources&)> register_content;
     /// Adjusts platform facts before boot.
     std::function<void(Platform&)> configure_platform;
-    /// Upper bound of callbacks per phase before the watchdog throws (0: off).
-    int watchdog_limit = 0;
 };
 
 class Runtime {

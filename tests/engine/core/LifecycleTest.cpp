@@ -188,8 +188,7 @@ TEST_F(LifecycleTest, InstantiateTwiceGivesIndependentCopiesWithInternalReferenc
     rt();
     auto external = create_object("external");
     resources().register_template("Things/Crate", [&](GameObject& root) {
-        auto lid = runtime().create_object("lid", ObjectSpace::Template);
-        lid->set_parent(&root);
+        auto lid = root.create_child("lid");
         auto l = root.add<Linked>();
         l->inside = lid;
         l->outside = external;
