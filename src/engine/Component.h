@@ -150,7 +150,9 @@ std::uint32_t current_serial() noexcept;
 template <class T>
 Handle<T> Component::self() const {
     static_assert(std::is_base_of_v<Component, T>);
-    if (dynamic_cast<const T*>(this) == nullptr) return {};
+    if constexpr (!std::is_same_v<T, Component>) {
+        if (dynamic_cast<const T*>(this) == nullptr) return {};
+    }
     return Handle<T>(instance_id(), detail::current_serial());
 }
 

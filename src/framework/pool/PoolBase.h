@@ -10,6 +10,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -300,8 +301,21 @@ protected:
 private:
     static IPoolObject* AsPoolObject(const T& item)
     {
-        Object* object = Traits::Get(item);
-        return object != nullptr ? dynamic_cast<IPoolObject*>(object) : nullptr;
+        if constexpr (std::is_polymorphic_v<Object>) {
+            Object* object = Traits::Get(item);
+            return object != nullptr ? dynamic_cast<IPoolObject*>(object) : nullptr;
+        } else {
+            return nullptr;
+        }
+    }
+
+    static const Object* AsObject(const IPoolObject* item)
+    {
+        if constexpr (std::is_polymorphic_v<Object>) {
+            return item != nullptr ? dynamic_cast<const Object*>(item) : nullptr;
+        } else {
+            return nullptr;
+        }
     }
 
     static void LogCaught(std::string_view where)
@@ -335,7 +349,7 @@ private:
 
     const T* FindActive(const IPoolObject* item) const
     {
-        const Object* object = item != nullptr ? dynamic_cast<const Object*>(item) : nullptr;
+        const Object* object = AsObject(item);
         if (object == nullptr) {
             return nullptr;
         }
@@ -348,7 +362,7 @@ private:
         if (const T* active = FindActive(item)) {
             return active;
         }
-        const Object* object = item != nullptr ? dynamic_cast<const Object*>(item) : nullptr;
+        const Object* object = AsObject(item);
         if (object == nullptr) {
             return nullptr;
         }
