@@ -1,0 +1,397 @@
+#include "engine/world/Animator.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/world/WorldRegistry.h"
+
+namespace engine {
+
+namespace {
+/// Loops that a frame can cross; more means a huge delta or a tiny length.
+constexpr int kMaxCyclesPerFrame = 64;
+}  // namespace
+
+int Animator::string_to_hash(std::string_view name) {
+    std::uint32_t h = 2166136261u;
+    for (const char ch : name) {
+        h ^= static_cast<std::uint8_t>(ch);
+        h *= 16777619u;
+    }
+    return static_cast<int>(h);
+}
+
+// --- controller -------------------------------------------------------------
+
+void Animator::set_controller(std::shared_ptr<const AnimatorController> controller) {
+    controller_ = std::move(controller);
+    params_.clear();
+    reset_layers();
+}
+
+bool Animator::load_controller(const std::string& path) {
+    auto c = resources().load<AnimatorController>(path);
+    if (!c) {
+        log(LogType::Error, "Animator: no controller at '" + path + "' for " + game_object().name());
+        return false;
+    }
+    set_controller(std::move(c));
+    return true;
+}
+
+void Animator::reset_layers() {
+    if (controller_) {
+        std::vector<Param> fresh;
+        for (const AnimatorParameter& d : controller_->parameters) {
+            Param p;
+            p.name = d.name;
+            p.hash = string_to_hash(d.name);
+            p.type = d.type;
+            p.f = d.default_float;
+            p.i = d.default_int;
+            p.b = d.type == AnimatorParamType::Trigger ? false : d.default_bool;
+            fresh.push_back(std::move(p));
+        }
+        params_ = std::move(fresh);
+    } else {
+        for (Param& p : params_) {
+            p.f = 0.0f;
+            p.i = 0;
+            p.b = false;
+        }
+    }
+    layers_.clear();
+    const std::size_t n = controller_ && !controller_->layers.empty() ? controller_->layers.size() : 1;
+    layers_.resize(n);
+    for (std::size_t l = 0; l < n; ++l) {
+        const AnimatorLayerDef* def = layer_def(l);
+        std::string state;
+        if (def != nullptr) {
+            state = def->default_state;
+            if (state.empty() && !def->states.empty()) state = def->states.front().name;
+            layers_[l].weight = l == 0 ? 1.0f : def->default_weight;
+        }
+        enter(l, state, 0.0f);
+    }
+    reenter_pending_ = false;
+}
+
+void Animator::rebind() { reset_layers(); }
+
+const AnimatorLayerDef* Animator::layer_def(std::size_t layer) const {
+    if (!controller_ || layer >= controller_->layers.size()) return nullptr;
+    return &controller_->layers[layer];
+}
+
+void Animator::on_create() {
+    WorldRegistry::current().enroll(WorldKind::Animator, *this);
+    if (layers_.empty()) reset_layers();
+}
+
+// --- parameters -------------------------------------------------------------
+
+Animator::Param* Animator::find(const std::string& name) {
+    for (Param& p : params_)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+const Animator::Param* Animator::find(const std::string& name) const {
+    for (const Param& p : params_)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+Animator::Param* Animator::find(int hash) {
+    for (Param& p : params_)
+        if (p.hash == hash) return &p;
+    return nullptr;
+}
+const Animator::Param* Animator::find(int hash) const {
+    for (const Param& p : params_)
+        if (p.hash == hash) return &p;
+    return nullptr;
+}
+
+Animator::Param* Animator::writable(const std::string& name, AnimatorParamType type) {
+    if (Param* p = find(name)) return p;
+    if (controller_ && !controller_->parameters.empty()) {
+        log(LogType::Warning, "Animator: parameter '" + name + "' does not exist on " + game_object().name());
+        writes_.push_back({name, type, 0.0f, time::frame_count()});
+        return nullptr;
+    }
+    Param p;
+    p.name = name;
+    p.hash = string_to_hash(name);
+    p.type = type;
+    params_.push_back(std::move(p));
+    return &params_.back();
+}
+
+void Animator::record(const Param& p, float value) { writes_.push_back({p.name, p.type, value, time::frame_count()}); }
+
+void Animator::write_value(Param* p, AnimatorParamType type, float value) {
+    if (p == nullptr) return;
+    bool changed = false;
+    switch (type) {
+        case AnimatorParamType::Float: changed = p->f != value; p->f = value; break;
+        case AnimatorParamType::Int: {
+            const int v = static_cast<int>(value);
+            changed = p->i != v;
+            p->i = v;
+            break;
+        }
+        case AnimatorParamType::Bool:
+        case AnimatorParamType::Trigger: {
+            const bool v = value != 0.0f;
+            changed = p->b != v;
+            p->b = v;
+            break;
+        }
+    }
+    writes_.push_back({p->name, type, value, time::frame_count()});
+    const bool fallback = !controller_ || !controller_->has_transitions();
+    const bool is_set_trigger = type == AnimatorParamType::Trigger && value != 0.0f;
+    if (fallback && (is_set_trigger || (changed && type != AnimatorParamType::Trigger))) reenter_pending_ = true;
+}
+
+void Animator::set_bool(const std::string& name, bool v) {
+    write_value(writable(name, AnimatorParamType::Bool), AnimatorParamType::Bool, v ? 1.0f : 0.0f);
+}
+void Animator::set_int(const std::string& name, int v) {
+    write_value(writable(name, AnimatorParamType::Int), AnimatorParamType::Int, static_cast<float>(v));
+}
+void Animator::set_float(const std::string& name, float v) {
+    write_value(writable(name, AnimatorParamType::Float), AnimatorParamType::Float, v);
+}
+void Animator::set_trigger(const std::string& name) {
+    write_value(writable(name, AnimatorParamType::Trigger), AnimatorParamType::Trigger, 1.0f);
+}
+void Animator::reset_trigger(const std::string& name) {
+    if (Param* p = find(name)) {
+        p->b = false;
+        record(*p, 0.0f);
+    }
+}
+
+namespace {
+void unknown_hash(const std::string& owner, int hash) {
+    log(LogType::Warning, "Animator: no parameter with hash " + std::to_string(hash) + " on " + owner);
+}
+}  // namespace
+
+void Animator::set_bool(int hash, bool v) {
+    if (Param* p = find(hash)) write_value(p, AnimatorParamType::Bool, v ? 1.0f : 0.0f);
+    else unknown_hash(game_object().name(), hash);
+}
+void Animator::set_int(int hash, int v) {
+    if (Param* p = find(hash)) write_value(p, AnimatorParamType::Int, static_cast<float>(v));
+    else unknown_hash(game_object().name(), hash);
+}
+void Animator::set_float(int hash, float v) {
+    if (Param* p = find(hash)) write_value(p, AnimatorParamType::Float, v);
+    else unknown_hash(game_object().name(), hash);
+}
+void Animator::set_trigger(int hash) {
+    if (Param* p = find(hash)) write_value(p, AnimatorParamType::Trigger, 1.0f);
+    else unknown_hash(game_object().name(), hash);
+}
+void Animator::reset_trigger(int hash) {
+    if (Param* p = find(hash)) {
+        p->b = false;
+        record(*p, 0.0f);
+    }
+}
+
+bool Animator::get_bool(const std::string& name) const { const Param* p = find(name); return p && p->b; }
+int Animator::get_int(const std::string& name) const { const Param* p = find(name); return p ? p->i : 0; }
+float Animator::get_float(const std::string& name) const { const Param* p = find(name); return p ? p->f : 0.0f; }
+bool Animator::get_bool(int hash) const { const Param* p = find(hash); return p && p->b; }
+int Animator::get_int(int hash) const { const Param* p = find(hash); return p ? p->i : 0; }
+float Animator::get_float(int hash) const { const Param* p = find(hash); return p ? p->f : 0.0f; }
+bool Animator::has_parameter(const std::string& name) const { return find(name) != nullptr; }
+
+// --- states -----------------------------------------------------------------
+
+void Animator::play(const std::string& state, int layer, float normalized_time) {
+    if (layers_.empty()) reset_layers();
+    std::size_t target = 0;
+    if (layer < 0) {
+        bool found = controller_ == nullptr;
+        for (std::size_t l = 0; !found && l < layers_.size(); ++l) {
+            const AnimatorLayerDef* def = layer_def(l);
+            if (def != nullptr && def->find_state(state) != nullptr) {
+                target = l;
+                found = true;
+            }
+        }
+        if (!found) {
+            log(LogType::Warning, "Animator: state '" + state + "' could not be found on " + game_object().name());
+            return;
+        }
+    } else {
+        target = static_cast<std::size_t>(layer);
+        if (target >= layers_.size()) {
+            log(LogType::Warning, "Animator: layer " + std::to_string(layer) + " is out of range on " + game_object().name());
+            return;
+        }
+        const AnimatorLayerDef* def = layer_def(target);
+        if (def != nullptr && def->find_state(state) == nullptr) {
+            log(LogType::Warning, "Animator: state '" + state + "' could not be found on " + game_object().name());
+            return;
+        }
+    }
+    Layer& L = layers_[target];
+    L.play_pending = true;
+    L.play_state = state;
+    L.play_time = normalized_time == kNoTime || std::isnan(normalized_time) ? 0.0f : normalized_time;
+}
+
+AnimatorStateInfo Animator::current_state_info(int layer) const {
+    if (layer < 0 || static_cast<std::size_t>(layer) >= layers_.size()) return {};
+    const Layer& L = layers_[static_cast<std::size_t>(layer)];
+    return {L.state, static_cast<float>(L.time), L.length, L.loop};
+}
+
+void Animator::set_layer_weight(int layer, float weight) {
+    if (layer < 0 || static_cast<std::size_t>(layer) >= layers_.size()) return;
+    layers_[static_cast<std::size_t>(layer)].weight = weight;
+}
+
+float Animator::layer_weight(int layer) const {
+    if (layer < 0 || static_cast<std::size_t>(layer) >= layers_.size()) return 0.0f;
+    return layers_[static_cast<std::size_t>(layer)].weight;
+}
+
+void Animator::enter(std::size_t layer, const std::string& state, float normalized_time) {
+    Layer& L = layers_[layer];
+    L.state = state;
+    L.time = normalized_time;
+    L.length = default_state_length;
+    L.loop = false;
+    L.state_speed = 1.0f;
+    if (const AnimatorLayerDef* def = layer_def(layer)) {
+        if (const AnimatorStateDef* s = def->find_state(state)) {
+            L.length = s->length;
+            L.loop = s->loop;
+            L.state_speed = s->speed;
+        }
+    }
+}
+
+bool Animator::condition_holds(const AnimatorCondition& c) const {
+    const Param* p = find(c.parameter);
+    if (p == nullptr) return false;
+    const bool is_float = p->type == AnimatorParamType::Float;
+    switch (c.mode) {
+        case ConditionMode::If: return p->b;
+        case ConditionMode::IfNot: return !p->b;
+        case ConditionMode::Equals: return is_float ? p->f == c.threshold : p->i == static_cast<int>(c.threshold);
+        case ConditionMode::NotEqual: return is_float ? p->f != c.threshold : p->i != static_cast<int>(c.threshold);
+        case ConditionMode::Greater: return is_float ? p->f > c.threshold : static_cast<float>(p->i) > c.threshold;
+        case ConditionMode::Less: return is_float ? p->f < c.threshold : static_cast<float>(p->i) < c.threshold;
+    }
+    return false;
+}
+
+bool Animator::try_transition(std::size_t layer) {
+    const AnimatorLayerDef* def = layer_def(layer);
+    if (def == nullptr) return false;
+    const Layer& L = layers_[layer];
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool any_pass = pass == 0;
+        for (const AnimatorTransition& t : def->transitions) {
+            if (any_pass != t.from.empty()) continue;
+            if (!any_pass && t.from != L.state) continue;
+            if (any_pass && t.to == L.state && !t.can_transition_to_self) continue;
+            // With neither a condition nor an exit time a transition would fire every frame.
+            if (t.conditions.empty() && !t.has_exit_time) continue;
+            if (t.has_exit_time && L.time < t.exit_time) continue;
+            bool ok = true;
+            for (const AnimatorCondition& c : t.conditions) ok = ok && condition_holds(c);
+            if (!ok) continue;
+            for (const AnimatorCondition& c : t.conditions) {
+                Param* p = find(c.parameter);
+                if (p != nullptr && p->type == AnimatorParamType::Trigger) p->b = false;
+            }
+            if (def->find_state(t.to) == nullptr) {
+                log(LogType::Warning, "Animator: transition to unknown state '" + t.to + "' on " + game_object().name());
+                return false;
+            }
+            const std::string to = t.to;
+            enter(layer, to, 0.0f);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Animator::advance(std::size_t layer, double dt) {
+    Layer& L = layers_[layer];
+    const double length = L.length > 0.0f ? L.length : 1e-6;
+    const double prev = L.time;
+    L.time = prev + dt * static_cast<double>(speed) * static_cast<double>(L.state_speed) / length;
+    const AnimatorLayerDef* def = layer_def(layer);
+    if (def == nullptr || def->events.empty() || !(L.time > prev)) return;
+    const std::string state = L.state;
+    const double now = L.time;
+    std::vector<std::string> due;
+    for (const AnimationEventDef& e : def->events) {
+        if (e.state != state) continue;
+        const double t = e.normalized_time;
+        if (L.loop) {
+            const double first = std::max(0.0, std::floor(prev - t) + 1.0);
+            const double last = std::floor(now - t);
+            for (double k = first; k <= last && k - first < kMaxCyclesPerFrame; k += 1.0) due.push_back(e.function);
+        } else if (prev < t && t <= now) {
+            due.push_back(e.function);
+        }
+    }
+    for (const std::string& fn : due) {
+        if (Runtime::current()->resolve(instance_id()) != this) return;
+        fire_event(fn);
+    }
+}
+
+void Animator::fire_event(const std::string& function) {
+    Runtime& rt = runtime();
+    std::vector<std::int32_t> ids;
+    for (const Component* c : game_object().components()) ids.push_back(c->instance_id());
+    bool received = false;
+    for (std::int32_t id : ids) {
+        auto* b = dynamic_cast<Behaviour*>(rt.resolve(id));
+        if (b == nullptr || b->dying()) continue;
+        rt.guarded(*b, function, [&] { received = b->call_named(function) || received; });
+    }
+    if (!received) log(LogType::Warning, "Animation event '" + function + "' has no receiver on " + game_object().name());
+}
+
+void Animator::simulate() {
+    const GameObject* o = game_object_handle().get();
+    if (!enabled() || o == nullptr || !o->active_in_hierarchy()) return;
+    if (layers_.empty()) reset_layers();
+    const bool reenter = reenter_pending_;
+    if (reenter) {
+        reenter_pending_ = false;
+        for (Param& p : params_)
+            if (p.type == AnimatorParamType::Trigger) p.b = false;
+    }
+    const double dt = time::delta_time();
+    const std::int32_t id = instance_id();
+    for (std::size_t l = 0; l < layers_.size(); ++l) {
+        if (Runtime::current()->resolve(id) != this) return;
+        Layer& L = layers_[l];
+        if (L.play_pending) {
+            L.play_pending = false;
+            const std::string state = L.play_state;
+            enter(l, state, L.play_time);
+        } else if (reenter) {
+            const std::string state = L.state;
+            enter(l, state, 0.0f);
+        } else if (!try_transition(l)) {
+            advance(l, dt);
+        }
+    }
+}
+
+}  // namespace engine

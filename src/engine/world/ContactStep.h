@@ -1,0 +1,57 @@
+#pragma once
+// The trigger contact step, run inside every fixed step after fixed_update.
+// A pair is two colliders in the world on different objects, at least one a
+// trigger, on layers that interact, whose volumes overlap. Each step sends
+// exits of ended pairs first, then enters of new pairs, then stays of
+// continuing pairs, each group sorted by (trigger collider id, other
+// collider id). When both are triggers the lower id is the trigger side.
+// A pair whose collider leaves the world is forgotten without an exit.
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class WorldRegistry;
+
+struct ContactPair {
+    std::int32_t trigger = 0;
+    std::int32_t other = 0;
+    friend auto operator<=>(const ContactPair&, const ContactPair&) = default;
+};
+
+class ContactStep {
+public:
+    explicit ContactStep(WorldRegistry& world) : world_(world) {}
+    ContactStep(const ContactStep&) = delete;
+    ContactStep& operator=(const ContactStep&) = delete;
+
+    void run();
+    /// Drops every pair of the collider, with no exit.
+    void forget(std::int32_t collider);
+
+    /// Sends the enter now and holds the pair, whatever the volumes say,
+    /// until inject_exit or until a collider leaves the world; it stays
+    /// on every step meanwhile.
+    void inject_enter(Collider& trigger, Collider& other);
+    /// Sends the exit now and releases the pair (a real overlap enters again
+    /// at the next step).
+    void inject_exit(Collider& trigger, Collider& other);
+
+    [[nodiscard]] std::vector<ContactPair> pairs() const { return {known_.begin(), known_.end()}; }
+    [[nodiscard]] bool touching(const Collider& a, const Collider& b) const;
+
+private:
+    enum class Kind { Enter, Stay, Exit };
+    [[nodiscard]] static ContactPair make_pair(const Collider& a, const Collider& b);
+    void dispatch(Kind kind, const ContactPair& pair);
+    void tell(Kind kind, std::int32_t listener_side, std::int32_t collider_side, const ContactPair& pair);
+
+    WorldRegistry& world_;
+    std::set<ContactPair> known_;
+    std::set<ContactPair> held_;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/world/NavAgent.h"
+
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/world/NavSurface.h"
+#include "engine/world/WorldRegistry.h"
+
+namespace engine {
+
+bool NavAgent::is_on_surface() const {
+    const GameObject* o = game_object_handle().get();
+    if (!enabled() || o == nullptr || !o->active_in_hierarchy()) return false;
+    return NavSurface::any_contains(transform().position());
+}
+
+bool NavAgent::set_destination(Vector3 target) {
+    if (!is_on_surface()) {
+        log(LogType::Error, "set_destination can only be called on an active agent that has been placed on a surface: " +
+                                game_object().name());
+        return false;
+    }
+    destination_ = target;
+    has_path_ = true;
+    return true;
+}
+
+float NavAgent::remaining_distance() const {
+    if (!has_path_) return 0.0f;
+    return Vector3::distance(transform().position(), destination_);
+}
+
+void NavAgent::reset_path() {
+    has_path_ = false;
+    velocity_ = Vector3::zero();
+}
+
+bool NavAgent::warp(Vector3 p) {
+    transform().set_position(p);
+    reset_path();
+    destination_ = p;
+    return NavSurface::any_contains(p);
+}
+
+void NavAgent::on_create() { WorldRegistry::current().enroll(WorldKind::NavAgent, *this); }
+
+void NavAgent::on_disable() { velocity_ = Vector3::zero(); }
+
+void NavAgent::simulate() {
+    if (!has_path_ || is_stopped_ || !is_on_surface()) {
+        velocity_ = Vector3::zero();
+        return;
+    }
+    Transform& t = transform();
+    const Vector3 pos = t.position();
+    const Vector3 to_target = destination_ - pos;
+    const float distance = to_target.magnitude();
+    const float step = speed * time::delta_time();
+    const float stop_at = stopping_distance > 0.0f ? stopping_distance : 0.0f;
+    const Vector3 dir = distance > 0.0f ? to_target / distance : Vector3::zero();
+
+    if (distance - stop_at <= step) {
+        if (distance > stop_at) t.set_position(stop_at > 0.0f ? destination_ - dir * stop_at : destination_);
+        velocity_ = Vector3::zero();
+    } else {
+        t.set_position(pos + dir * step);
+        velocity_ = dir * speed;
+    }
+    const Vector3 flat{dir.x, 0.0f, dir.z};
+    if (update_rotation && flat.sqr_magnitude() > 1e-12f && distance > stop_at)
+        t.set_rotation(Quaternion::look_rotation(flat.normalized()));
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/world/WorldRegistry.h"
+
+#include <algorithm>
+
+#include "engine/Runtime.h"
+#include "engine/world/Animator.h"
+#include "engine/world/AudioSource.h"
+#include "engine/world/ClipPlayer.h"
+#include "engine/world/ContactStep.h"
+#include "engine/world/NavAgent.h"
+#include "engine/world/ParticleEmitter.h"
+#include "engine/world/TimelineDirector.h"
+
+namespace engine {
+
+namespace {
+// One runtime exists at a time, so one registry does; a registry whose
+// runtime has gone is replaced by the next runtime's.
+std::unique_ptr<WorldRegistry> g_registry;
+std::uint32_t g_registry_serial = 0;
+}  // namespace
+
+WorldRegistry::WorldRegistry(Runtime& rt) : rt_(rt), contacts_(std::make_unique<ContactStep>(*this)) {
+    layer_names_[0] = "Default";
+    collide_mask_.fill(0xFFFFFFFFu);
+    rt_.add_phase_hook(Runtime::HookPhase::AfterFixedUpdate, [this] { contacts_->run(); });
+    rt_.add_phase_hook(Runtime::HookPhase::Simulation, [this] { run_simulation(); });
+}
+
+WorldRegistry::~WorldRegistry() = default;
+
+WorldRegistry& WorldRegistry::current() {
+    Runtime& rt = runtime();
+    if (!g_registry || g_registry_serial != rt.serial()) {
+        g_registry.reset();
+        g_registry = std::make_unique<WorldRegistry>(rt);
+        g_registry_serial = rt.serial();
+    }
+    return *g_registry;
+}
+
+void install_world_systems(Runtime& rt) {
+    if (Runtime::current() != &rt) return;
+    (void)WorldRegistry::current();
+}
+
+void WorldRegistry::enroll(WorldKind kind, const Component& c) {
+    auto& ids = lists_[static_cast<std::size_t>(kind)];
+    const std::int32_t id = c.instance_id();
+    // Ids grow with creation, so sorted ids are creation order.
+    auto it = std::lower_bound(ids.begin(), ids.end(), id);
+    if (it != ids.end() && *it == id) return;
+    ids.insert(it, id);
+}
+
+Component* WorldRegistry::resolve(std::int32_t id) const { return dynamic_cast<Component*>(rt_.resolve(id)); }
+
+void WorldRegistry::run_simulation() {
+    for (NavAgent* a : live<NavAgent>(WorldKind::NavAgent))
+        if (rt_.resolve(a->instance_id()) == a) rt_.guarded(*a, "NavAgent", [a] { a->simulate(); });
+    for (Animator* a : live<Animator>(WorldKind::Animator))
+        if (rt_.resolve(a->instance_id()) == a) rt_.guarded(*a, "Animator", [a] { a->simulate(); });
+    for (ClipPlayer* p : live<ClipPlayer>(WorldKind::ClipPlayer))
+        if (rt_.resolve(p->instance_id()) == p) rt_.guarded(*p, "ClipPlayer", [p] { p->simulate(); });
+    for (TimelineDirector* d : live<TimelineDirector>(WorldKind::Director))
+        if (rt_.resolve(d->instance_id()) == d) rt_.guarded(*d, "TimelineDirector", [d] { d->simulate(); });
+    for (ParticleEmitter* e : live<ParticleEmitter>(WorldKind::Particles))
+        if (rt_.resolve(e->instance_id()) == e) rt_.guarded(*e, "ParticleEmitter", [e] { e->simulate_frame(); });
+    for (AudioSource* s : live<AudioSource>(WorldKind::Audio))
+        if (rt_.resolve(s->instance_id()) == s) rt_.guarded(*s, "AudioSource", [s] { s->simulate(); });
+}
+
+const std::string& WorldRegistry::layer_name(int layer) const {
+    static const std::string empty;
+    if (layer < 0 || layer > 31) return empty;
+    return layer_names_[static_cast<std::size_t>(layer)];
+}
+
+void WorldRegistry::set_layer_name(int layer, std::string name) {
+    if (layer < 0 || layer > 31) return;
+    layer_names_[static_cast<std::size_t>(layer)] = std::move(name);
+}
+
+int WorldRegistry::layer_of(const std::string& name) const {
+    if (name.empty()) return -1;
+    for (int i = 0; i < 32; ++i)
+        if (layer_names_[static_cast<std::size_t>(i)] == name) return i;
+    return -1;
+}
+
+void WorldRegistry::set_layers_collide(int a, int b, bool collide) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return;
+    const auto ua = static_cast<std::size_t>(a), ub = static_cast<std::size_t>(b);
+    if (collide) {
+        collide_mask_[ua] |= 1u << b;
+        collide_mask_[ub] |= 1u << a;
+    } else {
+        collide_mask_[ua] &= ~(1u << b);
+        collide_mask_[ub] &= ~(1u << a);
+    }
+}
+
+bool WorldRegistry::layers_collide(int a, int b) const {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+    return (collide_mask_[static_cast<std::size_t>(a)] >> b & 1u) != 0;
+}
+
+}  // namespace engine

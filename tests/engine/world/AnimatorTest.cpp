@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/world/Animator.h"
+#include "support/RuntimeFixture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double kDt = 1.0 / 60.0;
+
+std::shared_ptr<AnimatorController> guard_controller() {
+    auto c = std::make_shared<AnimatorController>();
+    c->name = "Guard";
+    c->parameters = {{"attack", AnimatorParamType::Trigger}, {"walk", AnimatorParamType::Bool},
+                     {"mood", AnimatorParamType::Int}};
+    AnimatorLayerDef base;
+    base.name = "Base";
+    base.default_state = "Idle";
+    base.states = {{"Idle", 1.0f, true}, {"Walk", 0.5f, true}, {"Attack", 0.5f, false}, {"Sulk", 2.0f, false}};
+    base.transitions = {
+        {"", "Attack", {{"attack", ConditionMode::If}}},
+        {"Idle", "Walk", {{"walk", ConditionMode::If}}},
+        {"Walk", "Idle", {{"walk", ConditionMode::IfNot}}},
+        {"Attack", "Idle", {}, true, 1.0f},
+        {"Idle", "Sulk", {{"mood", ConditionMode::Less, -1.0f}}},
+    };
+    base.events = {{"Idle", 0.5f, "OnStep"}, {"Attack", 0.75f, "OnHit"}};
+    c->layers = {base};
+    return c;
+}
+
+/// Counts the animation events it registered calls for.
+struct Receiver : Behaviour {
+    int steps = 0;
+    int hits = 0;
+    Receiver() {
+        register_call<Receiver>("OnStep", &Receiver::step);
+        register_call<Receiver>("OnHit", &Receiver::hit);
+    }
+    void step() { ++steps; }
+    void hit() { ++hits; }
+};
+
+class AnimatorTest : public testsupport::RuntimeTest {
+protected:
+    void SetUp() override {
+        rt();
+        obj = create_object("Guard");
+        anim = obj->add<Animator>();
+        anim->set_controller(guard_controller());
+        receiver = obj->add<Receiver>();
+    }
+    [[nodiscard]] std::string state() const { return anim->current_state_info().name; }
+    [[nodiscard]] float nt() const { return anim->current_state_info().normalized_time; }
+    Handle<GameObject> obj;
+    Handle<Animator> anim;
+    Handle<Receiver> receiver;
+};
+
+TEST_F(AnimatorTest, NormalizedTimeGrowsPastOneWithoutLimit) {
+    EXPECT_EQ(state(), "Idle");
+    EXPECT_EQ(nt(), 0.0f);
+    run_frames(140);  // 2 1/3 cycles of the 1 s state
+    EXPECT_TRUE(anim->current_state_info().is_name("Idle"));
+    EXPECT_NEAR(nt(), 140 * kDt, 1e-4);
+    EXPECT_NEAR(std::fmod(nt(), 1.0f), 1.0 / 3.0, 1e-3) << "callers take it mod 1";
+    EXPECT_EQ(receiver->steps, 2) << "the looping event fires once per cycle crossed";
+
+    anim->speed = 2.0f;
+    run_frames(30);
+    EXPECT_NEAR(nt(), 140 * kDt + 1.0, 1e-4);
+    EXPECT_EQ(receiver->steps, 3);
+}
+
+TEST_F(AnimatorTest, ATriggerTakesItsTransitionOnceAndIsConsumed) {
+    run_frames(10);
+    anim->set_trigger("attack");
+    EXPECT_TRUE(anim->get_bool("attack"));
+    step();
+    EXPECT_EQ(state(), "Attack");
+    EXPECT_EQ(nt(), 0.0f) << "entry sets time 0";
+    EXPECT_FALSE(anim->get_bool("attack")) << "the trigger is consumed";
+    step();
+    EXPECT_NEAR(nt(), kDt / 0.5, 1e-5) << "later phases add dt / length";
+    run_frames(20);
+    EXPECT_EQ(state(), "Attack") << "a consumed trigger does not re-enter";
+    EXPECT_EQ(receiver->hits, 0);
+    EXPECT_TRUE(rt().run_until([&] { return state() == "Idle"; }, 30)) << "leaves at exit time 1";
+    EXPECT_EQ(receiver->hits, 1) << "the event at 0.75 fired once on the way";
+    run_frames(60);
+    EXPECT_EQ(state(), "Idle") << "nothing sends it back to Attack";
+}
+
+TEST_F(AnimatorTest, ConditionsOnBoolsAndIntsPickTheFirstMatchingTransition) {
+    anim->set_bool("walk", true);
+    step();
+    EXPECT_EQ(state(), "Walk");
+    run_frames(5);
+    EXPECT_EQ(state(), "Walk") << "a bool stays set, the state does not restart";
+    EXPECT_NEAR(nt(), 5 * kDt / 0.5, 1e-5);
+    anim->set_bool("walk", false);
+    anim->set_int("mood", -3);
+    step();
+    EXPECT_EQ(state(), "Idle");
+    step();
+    EXPECT_EQ(state(), "Sulk");
+    ASSERT_GE(anim->parameter_writes().size(), 3u);
+    EXPECT_EQ(anim->parameter_writes().back().name, "mood");
+    EXPECT_EQ(anim->get_int(Animator::string_to_hash("mood")), -3);
+}
+
+TEST_F(AnimatorTest, PlayTakesEffectInTheSimulationPhaseAndUnknownStatesAreRefused) {
+    anim->play("Sulk", 0, 0.25f);
+    EXPECT_EQ(state(), "Idle") << "not before the simulation phase";
+    step();
+    EXPECT_EQ(state(), "Sulk");
+    EXPECT_EQ(nt(), 0.25f);
+    anim->play("Nowhere");
+    step();
+    EXPECT_EQ(state(), "Sulk");
+    EXPECT_TRUE(logged_fragment("Nowhere"));
+
+    anim->set_enabled(false);
+    const float before = nt();
+    anim->set_trigger("attack");
+    run_frames(5);
+    EXPECT_EQ(nt(), before) << "a disabled animator neither advances nor transitions";
+    EXPECT_EQ(state(), "Sulk");
+
+    anim->set_enabled(true);
+    anim->rebind();
+    EXPECT_EQ(state(), "Idle");
+    EXPECT_FALSE(anim->get_bool("attack")) << "rebind restores defaults";
+}
+
+TEST_F(AnimatorTest, WithoutTransitionDataATriggerOrAChangedValueReentersAtZero) {
+    auto bare = create_object("Logo")->add<Animator>();
+    bare->play("Logo");
+    run_frames(31);
+    EXPECT_EQ(bare->current_state_info().name, "Logo");
+    EXPECT_NEAR(bare->current_state_info().normalized_time, 30 * kDt, 1e-5) << "default length 1 s";
+
+    bare->set_bool("IsOpen", false);  // unchanged from the default
+    step();
+    EXPECT_GT(bare->current_state_info().normalized_time, 0.5f);
+    bare->set_bool("IsOpen", true);
+    step();
+    EXPECT_EQ(bare->current_state_info().normalized_time, 0.0f);
+    bare->set_trigger("Stamp");
+    step();
+    step();
+    EXPECT_NEAR(bare->current_state_info().normalized_time, kDt, 1e-6);
+}
+
+TEST_F(AnimatorTest, FireEventHookCallsTheNamedMethodNow) {
+    anim->fire_event("OnHit");
+    anim->fire_event("OnHit");
+    EXPECT_EQ(receiver->hits, 2);
+    anim->fire_event("NoSuchCall");
+    EXPECT_TRUE(logged_fragment("NoSuchCall"));
+}
+
+}  // namespace

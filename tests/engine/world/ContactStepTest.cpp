@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/world/BoxCollider.h"
+#include "engine/world/Layers.h"
+#include "engine/world/Physics.h"
+#include "engine/world/SphereCollider.h"
+#include "engine/world/TriggerListener.h"
+#include "support/RuntimeFixture.h"
+
+using namespace engine;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+/// Writes "<object>.<kind>.<other object>" for every trigger callback.
+struct Probe : Behaviour, TriggerListener {
+    Lines* out = nullptr;
+    std::function<void(Collider&)> on_enter;
+    void on_trigger_enter(Collider& other) override {
+        note("enter", other);
+        if (on_enter) on_enter(other);
+    }
+    void on_trigger_stay(Collider& other) override { note("stay", other); }
+    void on_trigger_exit(Collider& other) override { note("exit", other); }
+    void note(const char* kind, Collider& other) {
+        if (out) out->push_back(name() + "." + kind + "." + other.name());
+    }
+};
+
+class ContactStepTest : public testsupport::RuntimeTest {
+protected:
+    Handle<GameObject> zone(const char* name, Vector3 at) {
+        auto o = create_object(name);
+        o->transform().set_position(at);
+        auto box = o->add<BoxCollider>();
+        box->set_size({2.0f, 2.0f, 2.0f});
+        box->set_is_trigger(true);
+        o->add<Probe>()->out = &lines;
+        return o;
+    }
+    Handle<GameObject> body(const char* name, Vector3 at) {
+        auto o = create_object(name);
+        o->transform().set_position(at);
+        o->add<SphereCollider>()->set_radius(0.5f);
+        o->add<Probe>()->out = &lines;
+        return o;
+    }
+    Lines take() {
+        Lines l;
+        l.swap(lines);
+        return l;
+    }
+    Lines lines;
+};
+
+TEST_F(ContactStepTest, EnterThenStayEveryStepThenExitOnBothSides) {
+    rt();
+    zone("Zone", {0, 0, 0});
+    auto b = body("Ball", {10, 0, 0});
+    step();
+    EXPECT_TRUE(take().empty()) << "far apart: no callbacks";
+
+    b->transform().set_position({0.5f, 0, 0});
+    step();
+    EXPECT_EQ(take(), (Lines{"Zone.enter.Ball", "Ball.enter.Zone"})) << "trigger side first, each gets the other";
+    step();
+    step();
+    EXPECT_EQ(take(), (Lines{"Zone.stay.Ball", "Ball.stay.Zone", "Zone.stay.Ball", "Ball.stay.Zone"}));
+
+    b->transform().set_position({10, 0, 0});
+    step();
+    EXPECT_EQ(take(), (Lines{"Zone.exit.Ball", "Ball.exit.Zone"}));
+    step();
+    EXPECT_TRUE(take().empty());
+}
+
+TEST_F(ContactStepTest, OneStepSendsExitsThenEntersThenStaysEachSortedByTriggerId) {
+    rt();
+    zone("First", {0, 0, 0});
+    zone("Second", {2.2f, 0, 0});
+    auto a = body("A", {0.9f, 0, 0});  // inside both zones
+    auto b = body("B", {20, 0, 0});
+    step();
+    EXPECT_EQ(take(), (Lines{"First.enter.A", "A.enter.First", "Second.enter.A", "A.enter.Second"}));
+
+    a->transform().set_position({-0.5f, 0, 0});  // leaves Second, stays in First
+    b->transform().set_position({0.0f, 0, 0});   // enters First
+    step();
+    EXPECT_EQ(take(), (Lines{"Second.exit.A", "A.exit.Second", "First.enter.B", "B.enter.First", "First.stay.A",
+                             "A.stay.First"}));
+}
+
+struct SwitchOff {
+    const char* name;
+    std::function<void(Handle<GameObject> zone, Handle<GameObject> ball)> off;
+    std::function<void(Handle<GameObject> zone, Handle<GameObject> ball)> on;  ///< empty: gone for good
+};
+
+TEST_F(ContactStepTest, SwitchingEitherSideOffForgetsThePairWithoutExitAndBackOnEntersAgain) {
+    const SwitchOff cases[] = {
+        {"disable ball collider", [](auto, auto b) { b->template get<SphereCollider>()->set_enabled(false); },
+         [](auto, auto b) { b->template get<SphereCollider>()->set_enabled(true); }},
+        {"disable zone collider", [](auto z, auto) { z->template get<BoxCollider>()->set_enabled(false); },
+         [](auto z, auto) { z->template get<BoxCollider>()->set_enabled(true); }},
+        {"deactivate ball", [](auto, auto b) { b->set_active(false); }, [](auto, auto b) { b->set_active(true); }},
+        {"deactivate zone", [](auto z, auto) { z->set_active(false); }, [](auto z, auto) { z->set_active(true); }},
+        {"destroy ball now", [](auto, auto b) { destroy_immediate(b); }, nullptr},
+        {"destroy ball collider", [](auto, auto b) { destroy_immediate(b->template get_handle<SphereCollider>()); },
+         nullptr},
+    };
+    for (const SwitchOff& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        lines.clear();
+        auto z = zone("Zone", {0, 0, 0});
+        auto b = body("Ball", {0, 0, 0});
+        step();
+        ASSERT_EQ(take(), (Lines{"Zone.enter.Ball", "Ball.enter.Zone"}));
+
+        c.off(z, b);
+        step();
+        step();
+        EXPECT_TRUE(take().empty()) << "no exit and no stay once switched off";
+        if (!c.on) continue;
+        c.on(z, b);
+        step();
+        EXPECT_EQ(take(), (Lines{"Zone.enter.Ball", "Ball.enter.Zone"})) << "a fresh enter while still overlapping";
+    }
+}
+
+TEST_F(ContactStepTest, OffAndOnBetweenTwoStepsIsAFreshEnterNotAStay) {
+    rt();
+    zone("Zone", {0, 0, 0});
+    auto b = body("Ball", {0, 0, 0});
+    step();
+    take();
+    auto* col = b->get<SphereCollider>();
+    col->set_enabled(false);
+    col->set_enabled(true);
+    step();
+    EXPECT_EQ(take(), (Lines{"Zone.enter.Ball", "Ball.enter.Zone"}));
+}
+
+TEST_F(ContactStepTest, SolidsOnlyLayersSwitchedOffAndTheSameObjectMakeNoPair) {
+    rt();
+    auto a = body("A", {0, 0, 0});
+    body("B", {0.2f, 0, 0});
+    step();
+    EXPECT_TRUE(take().empty()) << "two solid colliders never make a trigger pair";
+
+    auto z = zone("Zone", {0, 0, 0});
+    z->add<SphereCollider>();  // a second volume on the zone itself
+    Layers::set_layer_name(8, "Playable");
+    Layers::set_layer_name(9, "Staff");
+    z->set_layer(Layers::name_to_layer("Playable"));
+    a->set_layer(Layers::name_to_layer("Staff"));
+    Layers::set_collision(8, 9, false);
+    step();
+    for (const std::string& l : take()) {
+        const bool touches_a = l.rfind("A.", 0) == 0 || (l.size() >= 2 && l.compare(l.size() - 2, 2, ".A") == 0);
+        EXPECT_FALSE(touches_a) << l << ": layers 8 and 9 must not interact";
+        EXPECT_NE(l, "Zone.enter.Zone") << "colliders of one object never pair";
+    }
+    EXPECT_EQ(Layers::name_to_layer("Nope"), -1);
+    EXPECT_EQ(Layers::layer_to_name(9), "Staff");
+}
+
+TEST_F(ContactStepTest, CallbackDestroyingTheOtherSideEndsThePairSafely) {
+    rt();
+    auto z = zone("Zone", {0, 0, 0});
+    auto b = body("Ball", {0, 0, 0});
+    z->get<Probe>()->on_enter = [](Collider& other) { destroy_immediate(other.game_object_handle()); };
+    step();
+    EXPECT_EQ(take(), (Lines{"Zone.enter.Ball"})) << "the destroyed side is not told";
+    step();
+    EXPECT_TRUE(take().empty());
+    EXPECT_FALSE(b);
+}
+
+TEST_F(ContactStepTest, AnInstantiatedCopyOfAZoneTakesPartOnItsOwn) {
+    rt();
+    auto original = zone("Zone", {0, 0, 0});
+    auto copy = instantiate(original);
+    copy->transform().set_position({10, 0, 0});
+    body("Ball", {10, 0, 0});
+    step();
+    EXPECT_EQ(take(), (Lines{"Zone(Clone).enter.Ball", "Ball.enter.Zone(Clone)"}));
+}
+
+TEST_F(ContactStepTest, InjectedPairsHoldUntilInjectedExit) {
+    rt();
+    auto z = zone("Zone", {0, 0, 0});
+    auto b = body("Ball", {30, 0, 0});
+    Physics::inject_enter(*z->get<BoxCollider>(), *b->get<SphereCollider>());
+    EXPECT_EQ(take(), (Lines{"Zone.enter.Ball", "Ball.enter.Zone"})) << "sent at once";
+    Physics::run_contacts_now();
+    EXPECT_EQ(take(), (Lines{"Zone.stay.Ball", "Ball.stay.Zone"})) << "held although apart";
+    Physics::inject_exit(*z->get<BoxCollider>(), *b->get<SphereCollider>());
+    EXPECT_EQ(take(), (Lines{"Zone.exit.Ball", "Ball.exit.Zone"}));
+    step();
+    EXPECT_TRUE(take().empty());
+}
+
+TEST_F(ContactStepTest, OverlapQueriesSkipDestroyedInactiveAndFilteredColliders) {
+    rt();
+    body("Near1", {1, 0, 0});
+    auto gone = body("Gone", {0, 0, 0});
+    auto off = body("Off", {0, 0, 0});
+    body("High", {0, 5, 0});
+    body("Far", {9, 0, 0});
+    auto other_layer = body("Other", {0, 0, 0.5f});
+    other_layer->set_layer(3);
+    destroy_immediate(gone);
+    off->set_active(false);
+
+    std::vector<std::string> names;
+    for (Collider* c : Physics::overlap_sphere({0, 0, 0}, 1.0f)) names.push_back(c->name());
+    EXPECT_EQ(names, (Lines{"Near1", "Other"}));
+
+    names.clear();
+    for (Collider* c : Physics::overlap_circle({0, 0, 0}, 1.0f, LayerMask::of_layer(0))) names.push_back(c->name());
+    EXPECT_EQ(names, (Lines{"Near1", "High"})) << "the circle ignores height; the mask drops layer 3";
+}
+
+}  // namespace
