@@ -132,7 +132,7 @@ TEST_F(LifecycleTest, ExceptionInACallbackIsLoggedWithItsStackAndTheLoopGoesOn) 
     };
     rt();
     create_object("t")->add<Thrower>();
-    auto r = recorder(create_object("o"), "after");
+    recorder(create_object("o"), "after");
     calls.clear();
     step();
     EXPECT_EQ(calls, (Calls{"after.start", "after.update"}));
@@ -148,7 +148,7 @@ TEST_F(LifecycleTest, ExceptionInACallbackIsLoggedWithItsStackAndTheLoopGoesOn) 
 TEST_F(LifecycleTest, PauseAndQuitReachEveryComponentAndQuitDestroysEverything) {
     rt();
     auto obj = create_object("o");
-    auto r = recorder(obj, "a");
+    recorder(obj, "a");
     step();
     calls.clear();
     rt().background(10.0);
