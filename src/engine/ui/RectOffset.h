@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+
+/// Padding of a layout group, in pixels.
+struct RectOffset {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+};
+
+}  // namespace engine
