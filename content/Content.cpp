@@ -3,12 +3,19 @@
 #include "scenes/Scenes.h"
 #include "pool/PoolDataAsset.h"
 #include "settings/BuildSettingAsset.h"
+#include "ads/AdsAppHooks.h"
+#include "analytics/AnalyticsAppHooks.h"
+#include "devtools/DevToolsAppHooks.h"
 
 namespace content {
 
 void register_all(engine::Resources& resources) {
     register_build_setting_asset(resources);
     register_pool_data_asset(resources);
+    // App sits below the subsystems it calls; they answer through its slots.
+    Kavendro::Ads::AdsAppHooks::Register();
+    Kavendro::Analytics::AnalyticsAppHooks::Register();
+    Kavendro::DevTools::DevToolsAppHooks::Register();
 }
 
 std::vector<engine::SceneDef> scenes() { return {loader_scene(), game_scene()}; }

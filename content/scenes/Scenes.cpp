@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/App.h"
 #include "engine/Engine.h"
 #include "engine/compat/Format.h"
 
@@ -30,7 +31,10 @@ private:
 }  // namespace
 
 engine::SceneDef loader_scene() {
-    return {"Loader", [] { engine::create_object("Heartbeat")->add<Heartbeat>(); }};
+    return {"Loader", [] {
+                engine::create_object("App")->add<Kavendro::Core::App>();
+                engine::create_object("Heartbeat")->add<Heartbeat>();
+            }};
 }
 
 engine::SceneDef game_scene() {

@@ -46,7 +46,9 @@ void register_build_setting_asset(engine::Resources& resources)
         s->_max_appopen_ads_aos = "stand-in-max-appopen-aos";
         s->_max_appopen_ads_ios = "stand-in-max-appopen-ios";
         s->_partnerLogo = nullptr;
-        s->_isOnDebugLogAtReleaseMode = false;
+        // The headless build is watched through its log, so release keeps it;
+        // --quiet is the switch for a silent run.
+        s->_isOnDebugLogAtReleaseMode = true;
         s->_isDeployAll = false;
         s->_bundleId = "com.example.prisonidle";
         s->_optimizedFramePacing = true;

@@ -1,0 +1,20 @@
+#include "ads/AdsAppHooks.h"
+
+#include "ads/AdManager.h"
+#include "ads/UMPHelper.h"
+#include "app/AppHooks.h"
+
+namespace Kavendro::Ads {
+
+void AdsAppHooks::Register()
+{
+    Core::AppHooks& hooks = Core::AppHooks::Current();
+    hooks.RunUMPProc = [](Core::AppHooks::Done done) { UMPHelper::RunUMPProc(done); };
+    hooks.EnablePauseAd = [] { return AdManager::EnablePauseAd(); };
+    hooks.ShowInterstitialByCondition = [](Core::AppHooks::Done callback, const std::string& placement,
+                                           bool condition) {
+        AdManager::ShowInterstitialByCondition(callback, placement, condition);
+    };
+}
+
+}  // namespace Kavendro::Ads

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Kavendro::Analytics {
+
+/// Puts the session tracker, the frame-rate monitor and the interstitial
+/// prompt into App's slots for the current runtime.
+class AnalyticsAppHooks {
+public:
+    static void Register();
+    AnalyticsAppHooks() = delete;
+};
+
+}  // namespace Kavendro::Analytics

@@ -1,0 +1,113 @@
+#pragma once
+// The bootstrap component on the first scene's kept object: the first game
+// code that runs. It does what must come before anything else (consent flow,
+// user profile, log level, frame rate, crash-log forwarder), waits for the
+// consent flow, runs the start-up sequence and then raises its initialised
+// flag. For the rest of the run it hosts timed routines for objects that are
+// not engine objects, owns the language and the remote-configuration flags,
+// and passes pause, resume and quit on to the trackers.
+//
+// There is one App per runtime; a second one (a reload of the first scene)
+// destroys itself before doing anything. Everything static answers for the
+// current runtime and starts fresh with a new one.
+
+#include <functional>
+#include <optional>
+
+#include "engine/Component.h"
+#include "engine/Routine.h"
+#include "engine/compat/DateTime.h"
+#include "engine/compat/Event.h"
+#include "engine/system/SystemLanguage.h"
+
+namespace Kavendro::Core {
+
+class App final : public engine::Behaviour {
+public:
+    enum class ResolutionType { Native = 0, _540 = 1, _720 = 2, _900 = 3, _1080 = 4 };
+
+    struct Resolution {
+        int width = 0;
+        int height = 0;
+        bool fullScreen = true;
+        friend bool operator==(const Resolution&, const Resolution&) = default;
+    };
+
+    static constexpr engine::SystemLanguage DEFAULT_LAN = engine::SystemLanguage::English;
+    static constexpr const char* KEY_LANGUAGE = "sa_l";
+    static constexpr const char* KEY_CHANGED_LANGUAGE = "sa_cl";
+    static constexpr int TARGET_FRAME_RATE = 60;
+    static constexpr int VSYNC_COUNT = 0;
+    /// Away longer than this re-activates the social-network service.
+    static constexpr double RESUME_ACTIVATION_SECONDS = 5.0;
+    /// Away longer than this may offer the "paused" interstitial.
+    static constexpr double RESUME_INTERSTITIAL_SECONDS = 90.0;
+    static constexpr const char* PAUSED_PLACEMENT = "paused";
+
+    // --- static state ------------------------------------------------------------
+    /// The registered instance, or null.
+    [[nodiscard]] static App* singleton();
+    /// The stored language ("sa_l"), English when none or not a language; cached.
+    [[nodiscard]] static engine::SystemLanguage Language();
+    /// A different value is cached, stored and marks the language as changed.
+    static void Language(engine::SystemLanguage value);
+    [[nodiscard]] static bool IsChangedLanguage();
+    static void IsChangedLanguage(bool value);
+    [[nodiscard]] static bool IsInitialized();
+    /// Raised when the A/B configuration service reports changed values at start-up.
+    [[nodiscard]] static engine::compat::Event<>& OnChangedRemoteConfig();
+    /// The social-network service step of start-up has run.
+    [[nodiscard]] static bool _initFB();
+    static void _initFB(bool value);
+    /// Set from the remote-configuration service's thread, so it is atomic.
+    [[nodiscard]] static bool IsInitedFirebase();
+    static void IsInitedFirebase(bool value);
+    [[nodiscard]] static bool IsWaitingUMPProc();
+    static void IsWaitingUMPProc(bool value);
+    [[nodiscard]] static bool IsBannedUser();
+    static void IsBannedUser(bool value);
+    [[nodiscard]] static bool IsDoneFirebaseRemoteConfig();
+    static void IsDoneFirebaseRemoteConfig(bool value);
+
+    // --- routine host (each does nothing without a registered App) --------------
+    /// Starts the routine on App; its first step runs inside this call.
+    static engine::RoutineHandle Coroutine(engine::Routine routine);
+    static void CancelCoroutine(const engine::RoutineHandle& handle);
+    /// Stops the routine in the slot, then starts `routine` into it (an absent
+    /// routine leaves the slot empty): one slot per purpose means restarting a
+    /// purpose cancels its previous run.
+    static void SwapCoroutine(engine::RoutineHandle& slot, engine::Routine routine);
+    static void ReleaseCoroutine(engine::RoutineHandle& slot);
+
+    // --- display ---------------------------------------------------------------
+    static void SetResolution(ResolutionType type);
+    /// Asks for that short side when the screen is at least that big; full screen.
+    static void SetResolution(int shortSide);
+    static void SetResolutionNative();
+    /// The size SetResolution asks for on a screen of that size.
+    [[nodiscard]] static Resolution ResolutionFor(int shortSide, int screenWidth, int screenHeight);
+    /// Activates the registered App's object and keeps it across scene loads.
+    static void RegistDontDestroy();
+
+    // --- instance ----------------------------------------------------------------
+    /// Done callback of the running remote-configuration chain.
+    std::function<void()> _firebaseRemoteConfigDoneCallback;
+
+    void on_create() override;
+    void on_start() override;
+    void on_app_pause(bool paused) override;
+    void on_app_quit() override;
+    void on_destroy() override;
+
+private:
+    [[nodiscard]] bool IsRegistered() const;
+    void DevTesterStep();
+    static void InstallLogForwarder();
+    engine::Routine Co_Start();
+
+    bool _isInitialized = false;
+    /// When the app last went to the background; none until it first did.
+    std::optional<engine::compat::DateTime> _pausedTime;
+};
+
+}  // namespace Kavendro::Core

@@ -1,0 +1,121 @@
+#include "data/DataBase.h"
+
+#include <map>
+
+#include "engine/Runtime.h"
+#include "engine/compat/Record.h"
+
+namespace Kavendro::Statics {
+
+namespace {
+
+struct State {
+    std::uint32_t runtime_serial = 0;
+    bool initialized = false;
+    std::map<std::type_index, DataBase::IdTable> object_set_by_id;
+    std::map<std::type_index, DataBase::KeyTable> object_set_by_key;
+    engine::compat::OrderedMap<std::string, std::string> remote_config_cache;
+};
+
+// The tables live as long as the runtime that loaded them.
+State& state()
+{
+    static std::unique_ptr<State> current;
+    const std::uint32_t serial = engine::runtime().serial();
+    if (current == nullptr || current->runtime_serial != serial) {
+        current = std::make_unique<State>();
+        current->runtime_serial = serial;
+    }
+    return *current;
+}
+
+}  // namespace
+
+bool DataBase::Initialized() { return state().initialized; }
+void DataBase::SetInitialized() { state().initialized = true; }
+
+DataBase::IdTable* DataBase::IdTableOf(std::type_index type)
+{
+    auto& tables = state().object_set_by_id;
+    const auto it = tables.find(type);
+    return it == tables.end() ? nullptr : &it->second;
+}
+
+DataBase::KeyTable* DataBase::KeyTableOf(std::type_index type)
+{
+    auto& tables = state().object_set_by_key;
+    const auto it = tables.find(type);
+    return it == tables.end() ? nullptr : &it->second;
+}
+
+std::string DataBase::SimpleName(const std::string& qualified)
+{
+    const std::size_t pos = qualified.rfind("::");
+    return pos == std::string::npos ? qualified : qualified.substr(pos + 2);
+}
+
+void DataBase::ParseRows(std::type_index type, const std::string& typeName, std::string_view jsonString,
+                         const RowFactory& make, const RowDecoder& decode)
+{
+    if (jsonString.empty()) {
+        return;
+    }
+    const std::optional<engine::compat::Json> json = engine::compat::parse_json(jsonString);
+    if (!json.has_value() || !json->is_array() || json->size() < 2) {
+        engine::log(engine::LogType::Error, "Static - " + typeName + "이 비어있습니다.");
+        return;
+    }
+    const engine::compat::Json& header = (*json)[0];
+    const bool hasId = header.is_object() && header.contains("id");
+    const bool hasKey = header.is_object() && header.contains("key");
+
+    State& s = state();
+    IdTable* ids = hasId ? &s.object_set_by_id[type] : nullptr;
+    KeyTable* keys = hasKey ? &s.object_set_by_key[type] : nullptr;
+
+    for (std::size_t i = 1; i < json->size(); ++i) {
+        const engine::compat::Json& element = (*json)[i];
+        if (!element.is_object()) {
+            continue;
+        }
+        std::shared_ptr<Data> row = make();
+        if (ids != nullptr) {
+            const auto it = element.find("id");
+            const std::int32_t id =
+                it == element.end() ? 0 : Util::StringExtensions::DecodeInt32(Util::StringExtensions::MemberText(*it));
+            if (id >= 1) {
+                ids->insert_or_assign(id, row);
+            }
+        }
+        if (keys != nullptr) {
+            const auto it = element.find("key");
+            const std::string key = it == element.end() ? std::string() : Util::StringExtensions::MemberText(*it);
+            if (!key.empty()) {
+                keys->insert_or_assign(key, row);
+            }
+        }
+        decode(element, *row);
+        row->ParseJson();
+    }
+}
+
+void DataBase::AddRemoteConfig(std::string_view key, std::optional<std::string_view> value)
+{
+    if (key.empty()) {
+        return;
+    }
+    state().remote_config_cache.insert_or_assign(std::string(key), std::string(value.value_or(std::string_view())));
+}
+
+bool DataBase::ContainsRemoteConfigKey(std::string_view key)
+{
+    return state().remote_config_cache.contains(std::string(key));
+}
+
+std::optional<std::string> DataBase::GetRemoteConfigValue(std::string_view key)
+{
+    const std::string* value = state().remote_config_cache.get(std::string(key));
+    return value == nullptr ? std::nullopt : std::optional<std::string>(*value);
+}
+
+}  // namespace Kavendro::Statics
