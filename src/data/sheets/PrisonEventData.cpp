@@ -1,0 +1,59 @@
+#include "data/sheets/PrisonEventData.h"
+
+#include "data/DataBase.h"
+#include "data/save/RuntimeScoped.h"
+#include "data/save/UserStageData.h"
+#include "engine/compat/Format.h"
+#include "engine/compat/OrderedMap.h"
+
+namespace Kavendro::Statics {
+
+namespace {
+
+struct State {
+    engine::compat::OrderedMap<std::int32_t, std::vector<PrisonEventData*>> dicPrisonEventDatas;
+};
+
+Zuzeze::Data::RuntimeScoped<State> g_state;
+
+}  // namespace
+
+void PrisonEventData::ParseJson()
+{
+    // Regrouped from the table each time rather than appended to, so a row
+    // that a later one with the same id replaced (and freed) is never listed.
+    State& s = g_state.Get();
+    s.dicPrisonEventDatas = {};
+    for (PrisonEventData* row : DataBase::GetValues<PrisonEventData>(DataBase::TYPE_BY::ID)) {
+        s.dicPrisonEventDatas.try_emplace(row->map_id).first->second.push_back(row);
+    }
+}
+
+void PrisonEventData::IntervalUpdate(float elapsed)
+{
+    if (Zuzeze::Data::UserStageData::Level() >= user_level) {
+        _interval += elapsed;
+    }
+}
+
+bool PrisonEventData::IntervalUpdate(float amount, bool /*flag*/)
+{
+    _interval += amount;
+    if (_interval >= static_cast<float>(interval) * 0.1f) {
+        _interval = 0.0f;
+        return true;
+    }
+    return false;
+}
+
+std::vector<PrisonEventData*> PrisonEventData::GetPrisonEventData(std::int32_t mapId)
+{
+    if (const auto* list = g_state.Get().dicPrisonEventDatas.get(mapId)) {
+        return *list;
+    }
+    engine::log(engine::LogType::Warning,
+                engine::compat::format("PrisonEventData.GetPrisonEventData: {0} 에 해당하는 이벤트가 없습니다.", mapId));
+    return {};
+}
+
+}  // namespace Kavendro::Statics
