@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Runtime.h"
+#include "engine/ui/Screen.h"
 #include "engine/world/Animator.h"
 #include "engine/world/AudioSource.h"
 #include "engine/world/ClipPlayer.h"
@@ -21,6 +22,8 @@ std::uint32_t g_registry_serial = 0;
 }  // namespace
 
 WorldRegistry::WorldRegistry(Runtime& rt) : rt_(rt), contacts_(std::make_unique<ContactStep>(*this)) {
+    // Cameras see the screen the input and screen system reports.
+    screen_source_ = [] { return ScreenSize{Screen::width(), Screen::height()}; };
     layer_names_[0] = "Default";
     collide_mask_.fill(0xFFFFFFFFu);
     rt_.add_phase_hook(Runtime::HookPhase::AfterFixedUpdate, [this] { contacts_->run(); });

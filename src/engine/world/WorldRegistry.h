@@ -57,8 +57,8 @@ public:
     [[nodiscard]] bool layers_collide(int a, int b) const;
 
     // --- screen and quality ---------------------------------------------------
-    /// Cameras read the screen through this, so the input/screen system can
-    /// own the real numbers; the default is a fixed portrait phone.
+    /// Cameras read the screen through this; the default reads the engine's
+    /// Screen, and tests may replace it.
     void set_screen_source(std::function<ScreenSize()> source) { screen_source_ = std::move(source); }
     [[nodiscard]] ScreenSize screen() const { return screen_source_ ? screen_source_() : ScreenSize{}; }
     [[nodiscard]] bool shadows() const noexcept { return shadows_; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ui/Screen.h"
 #include "engine/world/Camera.h"
 #include "engine/world/WorldRegistry.h"
 #include "support/RuntimeFixture.h"
@@ -91,6 +92,23 @@ TEST_F(CameraTest, TestsMayOverrideTheProjection) {
     const Vector3 s = cam->world_to_screen({50, 0, 0});
     EXPECT_NEAR(s.x, 400.0f, 1e-3f);
     EXPECT_NEAR(s.y, 200.0f, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CameraScreenTest, CamerasReadTheScreenTheScreenSystemReports) {
+    testsupport::TempDir data;
+    engine::Config config;
+    config.persistent_dir = data.path();
+    engine::Runtime runtime(config);
+    runtime.boot();
+    engine::Screen::set_device(720, 1280);
+    auto cam = engine::create_object("Main Camera")->add<engine::Camera>();
+    EXPECT_EQ(cam->pixel_width(), 720);
+    engine::Screen::set_device(1440, 2560);
+    EXPECT_EQ(cam->pixel_width(), 1440);
 }
 
 }  // namespace
