@@ -4,6 +4,7 @@
 
 #include "data/DataBase.h"
 #include "data/RemoteConfig.h"
+#include "data/sheets/SheetParses.h"
 
 namespace Kavendro::Statics {
 
@@ -28,6 +29,9 @@ bool Parser::IsSheetName(std::string_view name)
 
 void Parser::ParseStatic(std::string_view key, std::string_view jsonString)
 {
+    if (SheetParses::ParseStatic(key, jsonString)) {
+        return;
+    }
     for (const SheetParse& entry : kParses) {
         if (entry.name == key) {
             entry.parse(jsonString);

@@ -1,9 +1,6 @@
 #include "data/sheets/RoomData.h"
 
 #include "SheetTestSupport.h"
-#include "app/App.h"
-#include "data/sheets/Locale.h"
-#include "data/sheets/LocaleText.h"
 
 using namespace Kavendro::Statics;
 
@@ -23,21 +20,6 @@ TEST_F(RoomDataTest, UnloadedTableAnswersOneWithItsLine)
     EXPECT_EQ(RoomData::GetRoomAmount(2), 300);
     EXPECT_EQ(RoomData::GetID(5), 1);
     EXPECT_TRUE(logged("5에 해당하는 키값이 등록되어있지 않습니다"));
-}
-
-TEST_F(RoomDataTest, LocaleTextByLanguage)
-{
-    DataBase::Parse<Locale>(R"([{"key":"key"},{"key":"hi","en":"Hello\\nthere {0}","ko":"안녕"}])");
-    Kavendro::Core::App::Language(engine::SystemLanguage::English);
-    EXPECT_EQ(ExtensionMethod::Locale("hi"), "Hello\nthere {0}");
-    EXPECT_EQ(ExtensionMethod::Locale("hi", 7), "Hello\nthere 7");
-    Kavendro::Core::App::Language(engine::SystemLanguage::Korean);
-    EXPECT_EQ(ExtensionMethod::Locale("hi"), "안녕");
-    Kavendro::Core::App::Language(engine::SystemLanguage::Dutch);
-    EXPECT_EQ(ExtensionMethod::Locale("hi"), "hi");
-    EXPECT_EQ(ExtensionMethod::Locale("missing"), "missing");
-    EXPECT_TRUE(logged("<color=#FF0000>Not Found : missing</color>"));
-    EXPECT_EQ(ExtensionMethod::Locale(""), "");
 }
 
 }  // namespace

@@ -1,0 +1,332 @@
+// The shipped balance sheets, loaded through the game's loader: every sheet
+// loads cleanly, the links between sheets that lookups rely on resolve for
+// every stage, and the economy of each stage's unlock order holds up.
+//
+// Income model of the balance table (a lower bound: level-up money, stage
+// rewards, VIPs and events are left out):
+//  - a stage starts with the money of its first user-level row (paid when
+//    the stage opens at level 1);
+//  - purchases come in `seq_idx` order; each must be affordable from the
+//    money saved so far, which it then uses up;
+//  - after each purchase the prison plays kServiceRounds rounds, and each
+//    round yields once per bought place: the `prisoner_drop_money` of a
+//    cell's bought level, the `reward_value` of a facility whose
+//    `reward_type` is money (1);
+//  - experience: the `open_reward_star` of each purchase plus, per round,
+//    the `reward_value` of bought facilities whose `reward_type` is 2; a
+//    purchase's `unlock_level` must be reached by the experience before it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "data/DataBase.h"
+#include "data/Helper.h"
+#include "data/Parser.h"
+#include "data/save/UserData.h"
+#include "data/sheets/ActionCountData.h"
+#include "data/sheets/BuildingData.h"
+#include "data/sheets/CharUpgradeData.h"
+#include "data/sheets/DISWPData.h"
+#include "data/sheets/FacilityData.h"
+#include "data/sheets/MapData.h"
+#include "data/sheets/ObjectData.h"
+#include "data/sheets/ObjectGuideData.h"
+#include "data/sheets/PrisonEventData.h"
+#include "data/sheets/SheetParses.h"
+#include "data/sheets/ShopProductData.h"
+#include "data/sheets/StageCompleteRewardData.h"
+#include "data/sheets/UnlockSeqData.h"
+#include "data/sheets/UpgradeData.h"
+#include "data/sheets/UserLevelData.h"
+#include "data/sheets/UserLevelUnlockData.h"
+#include "data/sheets/VipRewardData.h"
+#include "data/sheets/VipSpawnData.h"
+#include "data/sheets/WorldData.h"
+#include "data/RemoteConfig.h"
+#include "engine/Engine.h"
+#include "support/RuntimeFixture.h"
+
+using namespace Kavendro::Statics;
+
+namespace {
+
+constexpr int kServiceRounds = 12;
+using Status = Zuzeze::Data::PurchaseStatus::STATUS;
+
+// Every sheet of the index: the balance sheets here, the remote configuration by the game's parser.
+class AllSheetsParser : public IParser {
+public:
+    void ParseStatic(std::string_view key, std::string_view jsonString) override
+    {
+        if (!SheetParses::ParseStatic(key, jsonString)) {
+            Parser().ParseStatic(key, jsonString);
+        }
+    }
+};
+
+class StubPlatform : public Zuzeze::StaticData::IWorldPlatform {
+public:
+    engine::Handle<engine::GameObject> PlatformObject() const override { return {}; }
+    engine::Handle<engine::GameObject> PurchasePlace() const override { return {}; }
+    bool IsPurchase() const override { return false; }
+    Status GetPlatformStatus() const override { return status; }
+    void SetNewPurchaseStatus(Status value) override { status = value; }
+    Status status = Status::NotOpen;
+};
+
+class ContentSheetsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::Config config;
+        config.persistent_dir = data.path();
+        config.content_root = std::string(PRISON_SOURCE_DIR) + "/content/resources";
+        runtime = std::make_unique<engine::Runtime>(config);
+        runtime->boot();
+        Helper::Init(std::make_shared<AllSheetsParser>());
+        Helper::singleton()->Load([this](bool ok) { loaded = ok; });
+        Zuzeze::Data::UserData::LoadData();
+    }
+    void TearDown() override { runtime.reset(); }
+
+    template <class T>
+    static std::vector<T*> Rows()
+    {
+        return DataBase::GetValues<T>(DataBase::TYPE_BY::ID);
+    }
+    template <class T, class Pred>
+    static std::vector<T*> RowsWhere(Pred pred)
+    {
+        std::vector<T*> rows;
+        for (T* row : Rows<T>()) {
+            if (pred(*row)) {
+                rows.push_back(row);
+            }
+        }
+        return rows;
+    }
+    /// The places of a stage: objects whose level-1 group is one of the stage's unlock rows.
+    static std::vector<int> PlatformsOf(const MapData& map)
+    {
+        std::vector<int> places;
+        for (const UpgradeData* row : Rows<UpgradeData>()) {
+            const UnlockSeqData* unlock = DataBase::Get<UnlockSeqData>(row->group_id);
+            if (row->level_of_group == 1 && row->index_of_level == 1 && unlock != nullptr &&
+                unlock->map_id == map.object_data_group) {
+                places.push_back(row->object_id);
+            }
+        }
+        return places;
+    }
+
+    testsupport::TempDir data;
+    std::unique_ptr<engine::Runtime> runtime;
+    bool loaded = false;
+};
+
+TEST_F(ContentSheetsTest, EverySheetOfTheIndexLoadsWithoutAnError)
+{
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(runtime->log().count(engine::LogType::Error), 0u);
+    for (const std::string& line : runtime->log().lines_of(engine::LogType::Error)) {
+        ADD_FAILURE() << line;
+    }
+    const std::string index = Helper::staticVersions();
+    for (const std::string_view name : Parser::SHEET_NAMES) {
+        SCOPED_TRACE(std::string(name));
+        EXPECT_NE(index.find("\"" + std::string(name) + "\""), std::string::npos) << "every sheet of the parser stands in the index";
+    }
+    EXPECT_LT(index.find("\"MapData\""), index.find("\"ShopProductData\""));
+    const std::pair<const char*, int> counts[] = {
+        {"MapData", DataBase::GetCount<MapData>()},
+        {"UnlockSeqData", DataBase::GetCount<UnlockSeqData>()},
+        {"ObjectData", DataBase::GetCount<ObjectData>()},
+        {"ObjectGuideData", DataBase::GetCount<ObjectGuideData>()},
+        {"StageCompleteRewardData", DataBase::GetCount<StageCompleteRewardData>()},
+        {"UpgradeData", DataBase::GetCount<UpgradeData>()},
+        {"BuildingData", DataBase::GetCount<BuildingData>()},
+        {"ShopProductData", DataBase::GetCount<ShopProductData>()},
+        {"FacilityData", DataBase::GetCount<FacilityData>()},
+        {"CharUpgradeData", DataBase::GetCount<CharUpgradeData>()},
+        {"ActionCountData", DataBase::GetCount<ActionCountData>()},
+        {"PrisonEventData", DataBase::GetCount<PrisonEventData>()},
+        {"VipRewardData", DataBase::GetCount<VipRewardData>()},
+        {"VipSpawnData", DataBase::GetCount<VipSpawnData>()},
+        {"UserLevelData", DataBase::GetCount<UserLevelData>()},
+        {"UserLevelUnlockData", DataBase::GetCount<UserLevelUnlockData>()},
+        {"DISWPData", DataBase::GetCount<DISWPData>()},
+    };
+    for (const auto& [name, count] : counts) {
+        EXPECT_GT(count, 0) << name;
+    }
+    EXPECT_EQ(DataBase::GetCount<MapData>(), 5);
+}
+
+TEST_F(ContentSheetsTest, LinksResolveForEveryStage)
+{
+    ASSERT_TRUE(loaded);
+    const std::map<int, EStageType> themes = {{1, EStageType::Vezaraze}, {2, EStageType::Soviet},
+                                              {3, EStageType::Quellor},  {4, EStageType::Wasteland},
+                                              {5, EStageType::JunkTown}};
+    for (int stage = 1; stage <= 5; ++stage) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        const MapData* map = DataBase::Get<MapData>(stage);
+        ASSERT_NE(map, nullptr);
+        EStageType theme{};
+        ASSERT_TRUE(MapData::TryGetStageType(stage, theme));
+        EXPECT_EQ(theme, themes.at(stage));
+        const int themeValue = static_cast<int>(theme);
+        EXPECT_EQ(map->facility_data_group, themeValue);
+        EXPECT_EQ(map->character_upgrade_data_group, themeValue);
+        EXPECT_FALSE(map->stage_path.empty());
+
+        // Unlock rows: the first (id ending in 000001) is left out of the list.
+        const auto unlocks = RowsWhere<UnlockSeqData>([&](const UnlockSeqData& r) { return r.map_id == map->object_data_group; });
+        ASSERT_FALSE(unlocks.empty());
+        EXPECT_EQ(unlocks.front()->id % 1000000, 1);
+        const auto* listed = UnlockSeqData::GetListUnlockSeqData(stage);
+        ASSERT_NE(listed, nullptr);
+        EXPECT_EQ(listed->size() + 1, unlocks.size());
+        std::map<int, int> seqOfGroup;
+        for (const UnlockSeqData* row : unlocks) {
+            seqOfGroup[row->id] = row->seq_idx;
+        }
+        for (const UnlockSeqData* row : unlocks) {
+            SCOPED_TRACE("group " + std::to_string(row->id));
+            EXPECT_GT(row->unlock_level, 0);
+            EXPECT_NE(UpgradeData::GetObjectID(row->id), -1) << "an upgrade row names the group";
+            if (row->view_condition > 0) {
+                ASSERT_TRUE(seqOfGroup.count(row->view_condition)) << "shown after a group of the same stage";
+                EXPECT_LT(seqOfGroup[row->view_condition], row->seq_idx);
+            }
+        }
+
+        // Every platform registers; every upgrade row has a model.
+        const std::vector<int> platforms = PlatformsOf(*map);
+        Zuzeze::StaticData::WorldData::Init(stage);
+        EXPECT_EQ(Zuzeze::StaticData::WorldData::ObjectDataGroup(), map->object_data_group);
+        for (const int place : platforms) {
+            EXPECT_TRUE(Zuzeze::StaticData::WorldData::AddObjectPairId(place, std::make_shared<StubPlatform>())) << place;
+            const auto ids = UpgradeData::GetIds(place, 1);
+            ASSERT_TRUE(ids.has_value());
+        }
+        EXPECT_FALSE(Zuzeze::StaticData::WorldData::RegisteredIds().empty());
+        EXPECT_EQ(Zuzeze::StaticData::WorldData::RegisteredIds().size(), platforms.size());
+        for (const UpgradeData* row : Rows<UpgradeData>()) {
+            const UnlockSeqData* unlock = DataBase::Get<UnlockSeqData>(row->group_id);
+            ASSERT_NE(unlock, nullptr) << "upgrade row " << row->id;
+            if (unlock->map_id == map->object_data_group) {
+                EXPECT_NE(BuildingData::GetData(row->object_id, row->level_of_group, row->index_of_level), nullptr)
+                    << row->id;
+            }
+        }
+
+        // Facilities and staff under the theme, on the stage's own places.
+        const auto facilities = RowsWhere<FacilityData>([&](const FacilityData& r) { return r.map_id == themeValue; });
+        EXPECT_EQ(facilities.size(), 7u) << "arrest, release, mining, hungry, health, sick, visit";
+        for (const FacilityData* row : facilities) {
+            EXPECT_NE(std::find(platforms.begin(), platforms.end(), row->object_id), platforms.end()) << row->object_id;
+        }
+        EXPECT_EQ(FacilityData::GetOrders(themeValue).size(), 5u);
+        EXPECT_FALSE(RowsWhere<CharUpgradeData>([&](const CharUpgradeData& r) { return r.map_id == themeValue; }).empty());
+        std::set<int> eventTypes;
+        for (const PrisonEventData* row : PrisonEventData::GetPrisonEventData(themeValue)) {
+            eventTypes.insert(row->event_type);
+        }
+        EXPECT_EQ(eventTypes, (std::set<int>{1, 2, 3}));
+
+        // Rows filed under the stage's groups.
+        Zuzeze::Data::UserData::Stage(stage);
+        EXPECT_GT(VipRewardData::GetCurrentReward(1), 0);
+        const auto* rewards = StageCompleteRewardData::GetCompleteData(stage);
+        ASSERT_NE(rewards, nullptr);
+        EXPECT_EQ(rewards->size(), 3u);
+        EXPECT_GE(RowsWhere<UserLevelData>([&](const UserLevelData& r) { return r.map_id == map->user_level_data_group; }).size(), 2u);
+        EXPECT_FALSE(RowsWhere<UserLevelUnlockData>([&](const UserLevelUnlockData& r) { return r.map_id == map->user_level_unlock_group; }).empty());
+        EXPECT_FALSE(RowsWhere<ActionCountData>([&](const ActionCountData& r) { return r.map_id == map->action_count_data_group; }).empty());
+        for (const ObjectGuideData* guide : Rows<ObjectGuideData>()) {
+            if (guide->open_object / 1000 == map->stage_group) {
+                EXPECT_TRUE(seqOfGroup.count(guide->open_object)) << guide->id;
+            }
+        }
+    }
+    ASSERT_NE(DataBase::Get<VipSpawnData>(1), nullptr);
+    const int diswpGroup = std::stoi(DataBase::Get<RemoteConfig>(RemoteConfig::DISWP_G_ID)->value);
+    EXPECT_FALSE(RowsWhere<DISWPData>([&](const DISWPData& r) { return r.group == diswpGroup; }).empty());
+    std::map<int, int> playerSkinsPerStage;
+    for (int product = 1; product <= 10; ++product) {
+        SCOPED_TRACE("product " + std::to_string(product));
+        ShopProductData* row = nullptr;
+        ASSERT_TRUE(ShopProductData::TryGetProductList(static_cast<EProductName>(product), row));
+        EXPECT_FALSE(row->EnableStageList.empty());
+        if (product >= 3 && product <= 6) {
+            for (const int stage : row->EnableStageList) {
+                ++playerSkinsPerStage[stage];
+            }
+        }
+    }
+    for (const auto& [stage, count] : playerSkinsPerStage) {
+        EXPECT_EQ(count, 1) << "stage " << stage << " has one warden skin";
+    }
+}
+
+TEST_F(ContentSheetsTest, EachPurchaseIsAffordableFromTheIncomeBeforeIt)
+{
+    ASSERT_TRUE(loaded);
+    for (int stage = 1; stage <= 5; ++stage) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        const MapData* map = DataBase::Get<MapData>(stage);
+        ASSERT_NE(map, nullptr);
+        const auto levels = RowsWhere<UserLevelData>([&](const UserLevelData& r) { return r.map_id == map->user_level_data_group; });
+        ASSERT_GE(levels.size(), 2u);
+        const auto threshold = [&](int level) {
+            return levels[static_cast<std::size_t>(std::min<int>(level, static_cast<int>(levels.size()) - 1))]->require_exp;
+        };
+        auto unlocks = RowsWhere<UnlockSeqData>([&](const UnlockSeqData& r) { return r.map_id == map->object_data_group; });
+        std::stable_sort(unlocks.begin(), unlocks.end(),
+                         [](const UnlockSeqData* a, const UnlockSeqData* b) { return a->seq_idx < b->seq_idx; });
+        const auto facilities = RowsWhere<FacilityData>([&](const FacilityData& r) { return r.map_id == map->facility_data_group; });
+
+        long long money = levels.front()->reward_value;
+        long long moneyRate = 0;
+        long long exp = 0;
+        long long expRate = 0;
+        int previousCost = 0;
+        std::map<int, int> dropOfPlace;
+        for (const UnlockSeqData* row : unlocks) {
+            SCOPED_TRACE("group " + std::to_string(row->id));
+            EXPECT_GT(row->unlock_cost, previousCost) << "costs rise along the unlock order";
+            previousCost = row->unlock_cost;
+            EXPECT_GE(money, row->unlock_cost) << "affordable from the money saved before it";
+
+            int level = 1;
+            for (long long left = exp; left >= threshold(level); ++level) {
+                left -= threshold(level);
+            }
+            EXPECT_GE(level, row->unlock_level) << "its user level is reached before it";
+
+            money -= row->unlock_cost;
+            const int place = UpgradeData::GetObjectID(row->id);
+            const int placeLevel = UpgradeData::GetObjectLevelByGroupId(row->id);
+            const UpgradeData* bought = UpgradeData::GetData(place, placeLevel, 1);
+            ASSERT_NE(bought, nullptr);
+            exp += bought->open_reward_star;
+            moneyRate += bought->prisoner_drop_money - dropOfPlace[place];
+            dropOfPlace[place] = bought->prisoner_drop_money;
+            for (const FacilityData* facility : facilities) {
+                if (facility->object_id == place && placeLevel == 1) {
+                    (facility->reward_type == 1 ? moneyRate : expRate) += facility->reward_value;
+                }
+            }
+            money += kServiceRounds * moneyRate;
+            exp += kServiceRounds * expRate;
+        }
+    }
+}
+
+}  // namespace
