@@ -41,6 +41,13 @@ std::optional<TextAsset> Resources::load_text(const std::string& path) const {
     return std::nullopt;
 }
 
+Resources::Kind Resources::kind_of(const std::string& path) const {
+    if (templates_.count(path) != 0) return Kind::Template;
+    if (assets_.count(path) != 0) return Kind::Asset;
+    if (texts_.count(path) != 0 || load_text(path)) return Kind::Text;
+    return Kind::None;
+}
+
 void Resources::register_template(std::string path, TemplateBuilder builder) {
     TemplateEntry& e = templates_[std::move(path)];
     e.builder = std::move(builder);

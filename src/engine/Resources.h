@@ -77,9 +77,16 @@ public:
     [[nodiscard]] T* load_component(const std::string& path);
     [[nodiscard]] bool has_template(const std::string& path) const { return templates_.count(path) != 0; }
 
+    /// What a path names: object templates are engine objects, everything
+    /// else is an asset. Releasing code must not unload the former.
+    enum class Kind { None, Template, Text, Asset };
+    [[nodiscard]] Kind kind_of(const std::string& path) const;
+
     /// Recorded no-ops: assets live for the whole run.
+    void unload(const std::string& path) { unloaded_.push_back(path); }
     void unload_unused() { ++unload_calls_; }
     [[nodiscard]] int unload_calls() const noexcept { return unload_calls_; }
+    [[nodiscard]] const std::vector<std::string>& unloaded() const noexcept { return unloaded_; }
 
 private:
     struct Entry {
@@ -96,6 +103,7 @@ private:
     std::map<std::string, std::string, std::less<>> texts_;
     std::map<std::string, TemplateEntry, std::less<>> templates_;
     int unload_calls_ = 0;
+    std::vector<std::string> unloaded_;
 };
 
 }  // namespace engine

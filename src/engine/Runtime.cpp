@@ -112,6 +112,7 @@ void Runtime::boot() {
 }
 
 void Runtime::step(double dt) {
+    require_main_thread("step");
     if (ended_ || paused_) return;
     if (dt <= 0.0) dt = config_.frame_dt;
     if (!booted_) boot();
@@ -223,6 +224,14 @@ void Runtime::crash() {
     prefs_->crash();
     stop_workers();
     ended_ = true;
+}
+
+void Runtime::require_main_thread(std::string_view what) const {
+#ifndef NDEBUG
+    if (!is_main_thread()) throw std::logic_error(std::string(what) + " called off the main thread");
+#else
+    (void)what;
+#endif
 }
 
 void Runtime::stop_workers() {
@@ -357,6 +366,7 @@ std::int32_t Runtime::register_object(std::unique_ptr<EngineObject> obj) {
 }
 
 Handle<GameObject> Runtime::create_object(std::string name, ObjectSpace space) {
+    require_main_thread("create_object");
     auto obj = std::make_unique<GameObject>(std::move(name));
     GameObject* raw = obj.get();
     raw->space_ = space;
@@ -466,6 +476,7 @@ void Runtime::on_active_changed(GameObject& obj) {
 }
 
 void Runtime::destroy(EngineObject* obj) {
+    require_main_thread("destroy");
     if (obj == nullptr || obj->dying_ || obj->destroy_pending_) return;
     obj->destroy_pending_ = true;
     destroy_queue_.push_back(obj->instance_id());
@@ -602,6 +613,7 @@ struct CloneMap final : RefVisitor {
 }  // namespace
 
 Handle<GameObject> Runtime::instantiate(GameObject* src, GameObject* parent) {
+    require_main_thread("instantiate");
     if (src == nullptr || src->dying_) {
         log_->error("Instantiate: the object to copy is null or destroyed");
         return {};
@@ -743,6 +755,7 @@ void Runtime::build_scene(int index) {
 // routines
 
 RoutineHandle Runtime::start_routine(Behaviour& host, Routine r) {
+    require_main_thread("start");
     if (resolve(host.instance_id()) != &host || host.dying_ || !r.valid()) return {};
     if (host.owner_ == nullptr || !host.owner_->active_in_hierarchy_) {
         log_->error("Coroutine couldn't be started because the game object '" +

@@ -114,6 +114,9 @@ public:
     [[nodiscard]] WorkerGroup& workers() noexcept { return *workers_; }
     [[nodiscard]] const Config& config() const noexcept { return config_; }
     [[nodiscard]] bool is_main_thread() const noexcept { return std::this_thread::get_id() == main_thread_; }
+    /// Objects, components, scenes and routines belong to the main thread;
+    /// checked builds stop a call from any other thread with a logic_error.
+    void require_main_thread(std::string_view what) const;
 
     // --- objects -----------------------------------------------------------
     Handle<GameObject> create_object(std::string name, ObjectSpace space = ObjectSpace::Scene);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/RuntimeFixture.h"
@@ -318,6 +319,45 @@ TEST_F(LifecycleTest, SetParentKeepsTheWorldPose) {
     EXPECT_TRUE(c->transform().position() == Vector3(0, 0, 5));
     c->set_parent(nullptr);
     EXPECT_TRUE(c->transform().position() == Vector3(0, 0, 5));
+}
+
+}  // namespace
+
+namespace {
+
+class ThreadRuleTest : public testsupport::RuntimeTest {};
+
+TEST_F(ThreadRuleTest, ObjectCallsFromAWorkerThreadAreRefusedInCheckedBuilds) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the check is compiled into checked builds only";
+#else
+    rt();
+    bool refused = false;
+    std::thread worker([&] {
+        try {
+            (void)rt().create_object("from a worker");
+        } catch (const std::logic_error&) {
+            refused = true;
+        }
+    });
+    worker.join();
+    EXPECT_TRUE(refused);
+#endif
+}
+
+TEST_F(ThreadRuleTest, ResourceKindsTellTemplatesFromAssets) {
+    rt();
+    resources().register_template("UI/Thing", [](GameObject&) {});
+    resources().register_asset<int>("Settings/Number", [] { return std::make_shared<int>(3); });
+    resources().register_text("text/hello", "hi");
+    EXPECT_EQ(resources().kind_of("UI/Thing"), Resources::Kind::Template);
+    EXPECT_EQ(resources().kind_of("Settings/Number"), Resources::Kind::Asset);
+    EXPECT_EQ(resources().kind_of("text/hello"), Resources::Kind::Text);
+    EXPECT_EQ(resources().kind_of("missing"), Resources::Kind::None);
+    EXPECT_EQ(resources().load<float>("Settings/Number"), nullptr) << "a type mismatch gives null";
+    EXPECT_EQ(resources().load<int>("Settings/Number"), resources().load<int>("Settings/Number")) << "cached";
+    EXPECT_FALSE(resources().load_text("../etc/passwd"));
+    EXPECT_FALSE(resources().load_text("/etc/passwd"));
 }
 
 }  // namespace
