@@ -1,5 +1,7 @@
 #include "data/save/SaveTextReader.h"
 
+#include "engine/compat/Text.h"
+
 
 #include <charconv>
 #include <cstdint>
@@ -20,24 +22,6 @@ bool ends_token(char c)
     return is_blank(c) || c == ',' || c == ':' || c == '[' || c == ']' || c == '{' || c == '}' || c == '"';
 }
 
-void append_utf8(std::uint32_t cp, std::string& out)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 // JSON's number grammar only: "Infinity", "NaN", "+1" or "1." stay words.
 bool is_json_number(std::string_view t)
@@ -232,7 +216,7 @@ private:
     {
         std::uint32_t unit = 0;
         if (!Hex4(unit)) {
-            append_utf8(0xFFFD, out);
+            engine::compat::append_utf8(out, 0xFFFD);
             return;
         }
         if (unit >= 0xD800 && unit <= 0xDBFF && pos_ + 1 < text_.size() && text_[pos_] == '\\' &&
@@ -241,12 +225,12 @@ private:
             pos_ += 2;
             std::uint32_t low = 0;
             if (Hex4(low) && low >= 0xDC00 && low <= 0xDFFF) {
-                append_utf8(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00), out);
+                engine::compat::append_utf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
                 return;
             }
             pos_ = save;
         }
-        append_utf8(unit >= 0xD800 && unit <= 0xDFFF ? 0xFFFD : unit, out);
+        engine::compat::append_utf8(out, unit >= 0xD800 && unit <= 0xDFFF ? 0xFFFD : unit);
     }
 
     bool Hex4(std::uint32_t& unit)

@@ -26,6 +26,8 @@ namespace engine::compat {
 // and each unpaired surrogate, becomes U+FFFD, as the runtime's decoders do.
 std::u16string utf8_to_utf16(std::string_view utf8);
 std::string utf16_to_utf8(std::u16string_view utf16);
+/// Appends one code point as UTF-8 (the caller keeps it a valid scalar value).
+void append_utf8(std::string& out, char32_t cp);
 
 // The runtime's string length: UTF-16 code units of the decoded text.
 std::size_t utf16_length(std::string_view utf8);

@@ -1,5 +1,6 @@
 #include "engine/system/FileSystem.h"
 
+#include "engine/compat/Text.h"
 #include "engine/system/Log.h"
 
 #include <fcntl.h>
@@ -19,58 +20,20 @@ namespace engine {
 
 namespace {
 
-void append_utf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 /// Decodes UTF-16 after its mark; unpaired surrogates and a dangling odd byte
 /// become U+FFFD, as a lenient text reader would show them.
 std::string utf16_to_utf8(const std::string& raw, std::size_t start, bool big_endian) {
-    constexpr char32_t kReplacement = 0xFFFD;
-    std::string out;
-    out.reserve(raw.size());
-    auto unit_at = [&](std::size_t i) -> char16_t {
+    std::u16string units;
+    units.reserve(raw.size() / 2);
+    std::size_t i = start;
+    for (; i + 1 < raw.size(); i += 2) {
         const auto a = static_cast<unsigned char>(raw[i]);
         const auto b = static_cast<unsigned char>(raw[i + 1]);
-        return static_cast<char16_t>(big_endian ? (a << 8) | b : (b << 8) | a);
-    };
-    std::size_t i = start;
-    while (i + 1 < raw.size()) {
-        const char16_t u = unit_at(i);
-        i += 2;
-        if (u >= 0xD800 && u <= 0xDBFF) {
-            if (i + 1 < raw.size()) {
-                const char16_t low = unit_at(i);
-                if (low >= 0xDC00 && low <= 0xDFFF) {
-                    i += 2;
-                    append_utf8(out, 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (low - 0xDC00));
-                    continue;
-                }
-            }
-            append_utf8(out, kReplacement);
-        } else if (u >= 0xDC00 && u <= 0xDFFF) {
-            append_utf8(out, kReplacement);
-        } else {
-            append_utf8(out, u);
-        }
+        units.push_back(static_cast<char16_t>(big_endian ? (a << 8) | b : (b << 8) | a));
     }
-    if (i < raw.size()) {
-        append_utf8(out, kReplacement);
-    }
+    std::string out = compat::utf16_to_utf8(units);
+    if (i < raw.size()) compat::append_utf8(out, 0xFFFD);
     return out;
 }
 
