@@ -19,16 +19,20 @@ if(PRISON_TSAN)
   target_link_options(prison_flags INTERFACE -fsanitize=thread)
 endif()
 
-# A library per source folder: every .cpp below it, include root at src/.
-# FLAT takes only the folder's own files, for folders whose subfolders are
-# libraries of their own.
+# The .cpp files of the calling folder: FLAT takes only the folder's own
+# files, for folders whose subfolders are libraries of their own.
+macro(prison_sources out flat)
+  if(${flat})
+    file(GLOB ${out} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB_RECURSE ${out} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+endmacro()
+
+# A library per source folder, include root at src/.
 function(prison_library name)
   cmake_parse_arguments(ARG "FLAT" "" "DEPS" ${ARGN})
-  if(ARG_FLAT)
-    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  else()
-    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  endif()
+  prison_sources(srcs ARG_FLAT)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC prison_flags ${ARG_DEPS})
@@ -37,11 +41,7 @@ endfunction()
 # A test program per test folder; each test case runs in its own process.
 function(prison_test name)
   cmake_parse_arguments(ARG "FLAT" "" "DEPS" ${ARGN})
-  if(ARG_FLAT)
-    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  else()
-    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  endif()
+  prison_sources(srcs ARG_FLAT)
   if(NOT srcs)
     # A test folder whose first files have not landed yet.
     return()

@@ -283,10 +283,12 @@ void Runtime::add_phase_hook(HookPhase phase, std::function<void()> fn) {
 }
 
 void Runtime::guarded(Component& c, std::string_view callback, const std::function<void()>& fn) {
+    // The callback may destroy its own component, so name it beforehand.
+    const std::type_info& type = typeid(c);
     try {
         fn();
     } catch (...) {
-        log_->log_exception(std::current_exception(), c.type_name() + "." + std::string(callback));
+        log_->log_exception(std::current_exception(), demangled_name(type) + "." + std::string(callback));
     }
 }
 
@@ -298,10 +300,13 @@ void Runtime::for_each_listed(std::vector<Behaviour*>& list, std::uint8_t, std::
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = list[i];
         if (b == nullptr || !b->runnable_) continue;
+        const std::int32_t id = b->instance_id();
         try {
             call(*b);
         } catch (...) {
-            log_->log_exception(std::current_exception(), b->type_name() + "." + std::string(name));
+            // A callback may destroy its own component before it throws.
+            const std::string type = resolve(id) == b ? b->type_name() : std::string("(destroyed component)");
+            log_->log_exception(std::current_exception(), type + "." + std::string(name));
         }
     }
 }

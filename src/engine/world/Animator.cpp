@@ -347,14 +347,17 @@ void Animator::advance(std::size_t layer, double dt) {
             due.push_back(e.function);
         }
     }
+    // An event may destroy this animator at once: only the id is safe to read then.
+    const std::int32_t id = instance_id();
     for (const std::string& fn : due) {
-        if (Runtime::current()->resolve(instance_id()) != this) return;
+        if (Runtime::current()->resolve(id) != this) return;
         fire_event(fn);
     }
 }
 
 void Animator::fire_event(const std::string& function) {
     Runtime& rt = runtime();
+    const std::string owner = game_object().name();
     std::vector<std::int32_t> ids;
     for (const Component* c : game_object().components()) ids.push_back(c->instance_id());
     bool received = false;
@@ -363,7 +366,7 @@ void Animator::fire_event(const std::string& function) {
         if (b == nullptr || b->dying()) continue;
         rt.guarded(*b, function, [&] { received = b->call_named(function) || received; });
     }
-    if (!received) log(LogType::Warning, "Animation event '" + function + "' has no receiver on " + game_object().name());
+    if (!received) log(LogType::Warning, "Animation event '" + function + "' has no receiver on " + owner);
 }
 
 void Animator::simulate() {
@@ -378,8 +381,8 @@ void Animator::simulate() {
     }
     const double dt = time::delta_time();
     const std::int32_t id = instance_id();
-    for (std::size_t l = 0; l < layers_.size(); ++l) {
-        if (Runtime::current()->resolve(id) != this) return;
+    for (std::size_t l = 0;; ++l) {
+        if (Runtime::current()->resolve(id) != this || l >= layers_.size()) return;
         Layer& L = layers_[l];
         if (L.play_pending) {
             L.play_pending = false;

@@ -1,6 +1,7 @@
 #include "engine/world/WorldRegistry.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/Runtime.h"
 #include "engine/ui/Screen.h"
@@ -58,19 +59,29 @@ void WorldRegistry::enroll(WorldKind kind, const Component& c) {
 
 Component* WorldRegistry::resolve(std::int32_t id) const { return dynamic_cast<Component*>(rt_.resolve(id)); }
 
+namespace {
+
+// A callback (an animation event, a director's stopped event) may destroy a
+// later component at once, so the snapshot is read back by id, never by pointer.
+template <class T, class F>
+void tick_each(WorldRegistry& registry, Runtime& rt, WorldKind kind, std::string_view what, F tick) {
+    std::vector<std::int32_t> ids;
+    for (T* c : registry.live<T>(kind)) ids.push_back(c->instance_id());
+    for (std::int32_t id : ids)
+        if (auto* c = dynamic_cast<T*>(rt.resolve(id))) rt.guarded(*c, what, [&] { tick(*c); });
+}
+
+}  // namespace
+
 void WorldRegistry::run_simulation() {
-    for (NavAgent* a : live<NavAgent>(WorldKind::NavAgent))
-        if (rt_.resolve(a->instance_id()) == a) rt_.guarded(*a, "NavAgent", [a] { a->simulate(); });
-    for (Animator* a : live<Animator>(WorldKind::Animator))
-        if (rt_.resolve(a->instance_id()) == a) rt_.guarded(*a, "Animator", [a] { a->simulate(); });
-    for (ClipPlayer* p : live<ClipPlayer>(WorldKind::ClipPlayer))
-        if (rt_.resolve(p->instance_id()) == p) rt_.guarded(*p, "ClipPlayer", [p] { p->simulate(); });
-    for (TimelineDirector* d : live<TimelineDirector>(WorldKind::Director))
-        if (rt_.resolve(d->instance_id()) == d) rt_.guarded(*d, "TimelineDirector", [d] { d->simulate(); });
-    for (ParticleEmitter* e : live<ParticleEmitter>(WorldKind::Particles))
-        if (rt_.resolve(e->instance_id()) == e) rt_.guarded(*e, "ParticleEmitter", [e] { e->simulate_frame(); });
-    for (AudioSource* s : live<AudioSource>(WorldKind::Audio))
-        if (rt_.resolve(s->instance_id()) == s) rt_.guarded(*s, "AudioSource", [s] { s->simulate(); });
+    tick_each<NavAgent>(*this, rt_, WorldKind::NavAgent, "NavAgent", [](NavAgent& a) { a.simulate(); });
+    tick_each<Animator>(*this, rt_, WorldKind::Animator, "Animator", [](Animator& a) { a.simulate(); });
+    tick_each<ClipPlayer>(*this, rt_, WorldKind::ClipPlayer, "ClipPlayer", [](ClipPlayer& p) { p.simulate(); });
+    tick_each<TimelineDirector>(*this, rt_, WorldKind::Director, "TimelineDirector",
+                                [](TimelineDirector& d) { d.simulate(); });
+    tick_each<ParticleEmitter>(*this, rt_, WorldKind::Particles, "ParticleEmitter",
+                               [](ParticleEmitter& e) { e.simulate_frame(); });
+    tick_each<AudioSource>(*this, rt_, WorldKind::Audio, "AudioSource", [](AudioSource& s) { s.simulate(); });
 }
 
 const std::string& WorldRegistry::layer_name(int layer) const {

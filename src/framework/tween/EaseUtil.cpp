@@ -165,9 +165,6 @@ template <class F>
 void EaseUtil::Sample(engine::AnimationCurve& curve, std::uint16_t keyCount, engine::WeightedMode weightedMode,
                       F&& f)
 {
-    if (curve.length() == 0) {
-        return;
-    }
     const int n = keyCount < 2 ? 2 : static_cast<int>(keyCount);
     // Spaced by 1/n, not 1/(n - 1): the last gap is twice the others, as the
     // curves shipped with the game were sampled.

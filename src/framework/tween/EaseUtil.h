@@ -78,9 +78,9 @@ public:
     /// A up to p, B after it; t == p already uses B. p == 1 gives NaN from t >= 1.
     [[nodiscard]] static float Interpolate(EaseType typeA, EaseType typeB, float t, float p);
 
-    /// Replaces the keys of a non-empty curve by keyCount samples (at least 2)
-    /// at times i / keyCount and a last key at exactly 1. An empty curve is
-    /// left alone: callers hand in curves authored with at least one key.
+    /// Replaces every key of the curve, a fresh keyless one included, by
+    /// keyCount samples (at least 2) at times i / keyCount and a last key at
+    /// exactly 1.
     static void ToAnimationCurve(engine::AnimationCurve& curve, EaseType type, std::uint16_t keyCount,
                                  engine::WeightedMode weightedMode = engine::WeightedMode::Both);
     static void ToAnimationCurve(engine::AnimationCurve& curve, EaseType typeA, EaseType typeB,

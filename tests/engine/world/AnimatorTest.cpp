@@ -166,4 +166,34 @@ TEST_F(AnimatorTest, FireEventHookCallsTheNamedMethodNow) {
     EXPECT_TRUE(logged_fragment("NoSuchCall"));
 }
 
+
+/// Ends an object at once from inside an animation event: the hit that
+/// finishes a prisoner removes it, or the one walking behind it.
+struct Finisher : Behaviour {
+    Handle<GameObject> victim;
+    Finisher() { register_call<Finisher>("OnStep", &Finisher::finish); }
+    void finish() { destroy_immediate(victim.get()); }
+    void visit_refs(RefVisitor& v) override { v(victim); }
+};
+
+TEST_F(AnimatorTest, AnEventMayDestroyItsOwnOrALaterAnimatorAtOnce) {
+    // Each case: which object the first animator's event destroys.
+    for (const bool own : {true, false}) {
+        SCOPED_TRACE(own ? "own object" : "a later animator's object");
+        auto first = create_object("First");
+        first->add<Animator>()->set_controller(guard_controller());
+        auto second = create_object("Second");
+        second->add<Animator>()->set_controller(guard_controller());
+        auto second_receiver = second->add<Receiver>();
+        first->add<Finisher>()->victim = own ? first : second;
+
+        run_frames(40);  // the Idle event at 0.5 fires in frame 30
+        EXPECT_FALSE(own ? first : second) << "the event destroyed it";
+        EXPECT_TRUE(own ? second : first);
+        if (own) {
+            EXPECT_EQ(second_receiver->steps, 1) << "the later animator still ran that frame";
+        }
+    }
+}
+
 }  // namespace

@@ -160,11 +160,14 @@ TEST(EaseUtilTest, SamplerWritesJoinedCurvesAndTheChosenWeighting)
     EXPECT_EQ(curve.key(1).value, 1.0f);
 }
 
-TEST(EaseUtilTest, SamplerLeavesAnEmptyCurveAlone)
+TEST(EaseUtilTest, SamplerFillsAFreshCurveThatHasNoKeysYet)
 {
+    // The usual call hands in a newly made curve; it must come back sampled.
     engine::AnimationCurve curve;
     EXPECT_NO_THROW(EaseUtil::ToAnimationCurve(curve, EaseType::BounceOut, 8));
-    EXPECT_EQ(curve.length(), 0);
+    ASSERT_EQ(curve.length(), 8);
+    EXPECT_EQ(curve.key(7).time, 1.0f);
+    EXPECT_EQ(curve.key(7).value, EaseUtil::BounceOut(1.0f));
 }
 
 }  // namespace
