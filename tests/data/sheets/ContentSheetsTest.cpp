@@ -19,10 +19,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 
 #include "data/DataBase.h"
 #include "data/Helper.h"
@@ -49,6 +51,7 @@
 #include "data/sheets/WorldData.h"
 #include "data/RemoteConfig.h"
 #include "engine/Engine.h"
+#include "framework/StringExtensions.h"
 #include "support/RuntimeFixture.h"
 
 using namespace Kavendro::Statics;
@@ -122,6 +125,42 @@ protected:
             }
         }
         return places;
+    }
+
+    /// Every cell of the row type's bool columns in the shipped sheet's own
+    /// text, as (where, text); a missing cell reads as false and is not listed.
+    template <class T>
+    static std::vector<std::pair<std::string, std::string>> BoolCells(std::string_view sheet)
+    {
+        std::vector<std::string> columns;
+        T probe;
+        engine::compat::for_each_field(probe, [&](std::string_view name, auto& member) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(member)>, bool>) {
+                columns.emplace_back(name);
+            }
+        });
+        std::vector<std::pair<std::string, std::string>> cells;
+        const std::optional<engine::compat::Json> index = engine::compat::parse_json(Helper::staticVersions());
+        if (columns.empty() || !index.has_value() || !index->contains(std::string(sheet))) {
+            return cells;
+        }
+        using Kavendro::Util::StringExtensions;
+        const int version = StringExtensions::DecodeInt32(StringExtensions::MemberText((*index)[std::string(sheet)]));
+        std::string text;
+        if (!Helper::LoadData(sheet, version, text)) {
+            return cells;
+        }
+        const std::optional<engine::compat::Json> rows = engine::compat::parse_json(text);
+        for (std::size_t i = 1; rows.has_value() && rows->is_array() && i < rows->size(); ++i) {
+            for (const std::string& column : columns) {
+                const auto cell = (*rows)[i].find(column);
+                if (cell != (*rows)[i].end()) {
+                    cells.emplace_back(std::string(sheet) + " row " + std::to_string(i) + " " + column,
+                                       StringExtensions::MemberText(*cell));
+                }
+            }
+        }
+        return cells;
     }
 
     testsupport::TempDir data;
@@ -272,6 +311,100 @@ TEST_F(ContentSheetsTest, LinksResolveForEveryStage)
     }
     for (const auto& [stage, count] : playerSkinsPerStage) {
         EXPECT_EQ(count, 1) << "stage " << stage << " has one warden skin";
+    }
+}
+
+TEST_F(ContentSheetsTest, BoolCellsAreSpelledOut)
+{
+    ASSERT_TRUE(loaded);
+    // Any non-empty text but "true" and "false" reads as true, "0" included.
+    const std::vector<std::vector<std::pair<std::string, std::string>>> sheets = {
+        BoolCells<RemoteConfig>("RemoteConfig"),
+        BoolCells<MapData>("MapData"),
+        BoolCells<UnlockSeqData>("UnlockSeqData"),
+        BoolCells<ObjectData>("ObjectData"),
+        BoolCells<ObjectGuideData>("ObjectGuideData"),
+        BoolCells<StageCompleteRewardData>("StageCompleteRewardData"),
+        BoolCells<UpgradeData>("UpgradeData"),
+        BoolCells<BuildingData>("BuildingData"),
+        BoolCells<ShopProductData>("ShopProductData"),
+        BoolCells<FacilityData>("FacilityData"),
+        BoolCells<CharUpgradeData>("CharUpgradeData"),
+        BoolCells<ActionCountData>("ActionCountData"),
+        BoolCells<PrisonEventData>("PrisonEventData"),
+        BoolCells<VipRewardData>("VipRewardData"),
+        BoolCells<VipSpawnData>("VipSpawnData"),
+        BoolCells<UserLevelData>("UserLevelData"),
+        BoolCells<UserLevelUnlockData>("UserLevelUnlockData"),
+        BoolCells<DISWPData>("DISWPData"),
+    };
+    std::size_t seen = 0;
+    for (const auto& cells : sheets) {
+        for (const auto& [where, text] : cells) {
+            ++seen;
+            EXPECT_TRUE(text == "true" || text == "false") << where << ": \"" << text << "\"";
+        }
+    }
+    EXPECT_GT(seen, 0u) << "the guide sheet's flags are read";
+}
+
+// Each later prison is a bigger economy. Read through each stage's own
+// groups and theme, this also tells apart stages 3 and 4, whose theme and
+// group numbers cross (Quellor 4000 on group 3000, Wasteland 3000 on 4000).
+TEST_F(ContentSheetsTest, LaterStagesPayAndCostMore)
+{
+    ASSERT_TRUE(loaded);
+    struct Measure {
+        const char* name;
+        std::function<long long(const MapData&)> of;
+    };
+    const Measure measures[] = {
+        {"VIP reward at expansion 1 (stage group)",
+         [](const MapData& map) {
+             Zuzeze::Data::UserData::Stage(map.id);
+             return static_cast<long long>(VipRewardData::GetCurrentReward(1));
+         }},
+        {"prison event rewards (theme)",
+         [](const MapData& map) {
+             long long sum = 0;
+             for (const PrisonEventData* row : PrisonEventData::GetPrisonEventData(map.prison_event_group)) {
+                 sum += row->reward_amount;
+             }
+             return sum;
+         }},
+        {"character upgrade costs (theme)",
+         [](const MapData& map) {
+             long long sum = 0;
+             for (const CharUpgradeData* row : Rows<CharUpgradeData>()) {
+                 sum += row->map_id == map.prison_event_group ? row->upgrade_cost : 0;
+             }
+             return sum;
+         }},
+        {"stage reward amounts (object data group)",
+         [](const MapData& map) {
+             const auto* rewards = StageCompleteRewardData::GetCompleteData(map.id);
+             return rewards == nullptr || rewards->empty() ? 0LL : static_cast<long long>(rewards->front().reward_amount);
+         }},
+        {"level rewards (user level group)",
+         [](const MapData& map) {
+             long long sum = 0;
+             for (const UserLevelData* row : Rows<UserLevelData>()) {
+                 sum += row->map_id == map.user_level_data_group ? row->reward_value : 0;
+             }
+             return sum;
+         }},
+    };
+    for (const Measure& measure : measures) {
+        SCOPED_TRACE(measure.name);
+        long long previous = 0;
+        for (int stage = 1; stage <= 5; ++stage) {
+            SCOPED_TRACE("stage " + std::to_string(stage));
+            const MapData* map = DataBase::Get<MapData>(stage);
+            ASSERT_NE(map, nullptr);
+            const long long value = measure.of(*map);
+            EXPECT_GT(value, previous);
+            previous = value;
+        }
     }
 }
 
