@@ -22,12 +22,17 @@ int VersionData::TryGetCurrentVersion()
 
 void VersionData::TryBackwardCompatibleLoad(const Deserialize& deserialize)
 {
+    TryBackwardCompatibleLoad(deserialize, [](std::string_view text) { return engine::compat::parse_json(text); });
+}
+
+void VersionData::TryBackwardCompatibleLoad(const Deserialize& deserialize, const Parse& parse)
+{
     const std::string legacy = FileSaveUtil::Load(LEGACY_FILE_NAME, false, false);
     if (legacy.empty()) {
         return;
     }
     FileSaveUtil::Save(LEGACY_FILE_NAME, "", false, false);
-    std::optional<engine::compat::Json> json = engine::compat::parse_json(legacy);
+    std::optional<engine::compat::Json> json = parse ? parse(legacy) : std::nullopt;
     if (json.has_value() && json->is_object() && deserialize) {
         deserialize(*json);
     }

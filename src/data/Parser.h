@@ -21,7 +21,7 @@ public:
 
     [[nodiscard]] static bool IsSheetName(std::string_view name);
 
-/// Parses one sheet of the index into its rows; a name outside the table parses nothing.
+    /// Parses one sheet of the index into its rows; a name outside the table parses nothing.
     void ParseStatic(std::string_view key, std::string_view jsonString) override;
 };
 

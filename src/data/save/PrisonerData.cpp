@@ -61,7 +61,8 @@ void PrisonerData::Load(int stage)
                                        "by the legacy save when there is one, else it starts empty",
                                        "PrisonerData", data.Path, data.Version, current));
     data.Version = current;
-    VersionData::TryBackwardCompatibleLoad([&data](const Json& object) { data.Count = SaveNode::Int(&object, "count"); });
+    VersionData::TryBackwardCompatibleLoad(
+        [&data](const Json& object) { data.Count = SaveNode::Int(&object, "count"); }, &SaveTextReader::Tree);
 }
 
 bool PrisonerData::Save()

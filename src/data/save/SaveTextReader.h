@@ -33,6 +33,8 @@ public:
     };
 
     [[nodiscard]] static Result Parse(std::string_view text);
+    /// The tree alone: nothing for an empty or a rejected text.
+    [[nodiscard]] static std::optional<Json> Tree(std::string_view text) { return Parse(text).tree; }
 
     SaveTextReader() = delete;
 };

@@ -137,7 +137,8 @@ void UserData::LoadData()
                                        "by the legacy save when there is one, else it starts empty",
                                        "UserData", std::string(KEY_PATH), data.Version, current));
     data.Version = current;
-    VersionData::TryBackwardCompatibleLoad([&data](const Json& object) { read_members(object, data); });
+    VersionData::TryBackwardCompatibleLoad([&data](const Json& object) { read_members(object, data); },
+                                           &SaveTextReader::Tree);
     delete_all_prefs();
 }
 

@@ -89,7 +89,8 @@ UserStageData::Data load_record(int stage)
                                        "by the legacy save when there is one, else it starts empty",
                                        "UserStageData", data.Path, data.Version, current));
     data.Version = current;
-    VersionData::TryBackwardCompatibleLoad([&data](const Json& object) { read_members(object, data); });
+    VersionData::TryBackwardCompatibleLoad([&data](const Json& object) { read_members(object, data); },
+                                           &SaveTextReader::Tree);
     return data;
 }
 

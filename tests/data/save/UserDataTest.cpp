@@ -96,6 +96,19 @@ TEST_F(UserDataTest, OlderVersionMigratesFromTheLegacyFileAndWipesPreferences)
     EXPECT_EQ(savetest::file_text("InGameUserData"), R"({"stage":"2", "unlock_stage_level":"5", "version":"5"})");
 }
 
+// The legacy file was written in the save-text form, which keeps control
+// characters raw inside quotes; a stricter JSON reader dropped the whole of
+// it after it had been emptied.
+TEST_F(UserDataTest, LegacyFileIsReadWithTheSaveTextRules)
+{
+    savetest::plant("InGameUserData", R"({"stage":"4", "unlock_stage_level":"4", "version":"4"})");
+    savetest::plant("SaveData", "{\"nick\":\"a\tb\x01\", \"stage\":\"2\", \"unlock_stage_level\":\"5\"}");
+    UserData::LoadData();
+    EXPECT_EQ(UserData::Stage(), 2);
+    EXPECT_EQ(UserData::UnLockStageLevel(), 5);
+    EXPECT_EQ(savetest::file_text("SaveData"), "");
+}
+
 TEST_F(UserDataTest, OlderVersionWithoutLegacyKeepsStageOne)
 {
     savetest::plant("InGameUserData", R"({"stage":"4", "unlock_stage_level":"4", "version":"4"})");
