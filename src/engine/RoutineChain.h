@@ -4,6 +4,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <vector>
 
 #include "engine/Routine.h"
@@ -11,23 +12,24 @@
 namespace engine::detail {
 
 struct RoutineChain {
-    // Hot fields first: the routine phase reads these for every chain.
-    WaitRecord wait;
+    // Hot header: what every resume and suspension touches, in one cache line.
+    // The wait kind, its seconds, the suspension frame and the clock reading
+    // live in the runtime's dense routine slot instead.
+    std::coroutine_handle<> leaf;  ///< the frame suspended on the current wait
+    std::size_t order_index = 0;   ///< its slot in the start order
+    std::exception_ptr error;
     bool running = false;
-    int frame = 0;              ///< frame of the suspension
-    double t0 = 0.0;            ///< clock reading at suspension, for timed waits
-    std::coroutine_handle<> leaf;  ///< the frame suspended on `wait`
+    bool stop_requested = false;
+    bool finished = false;
 
     std::uint64_t id = 0;
     std::int32_t host = 0;  ///< behaviour id
+    std::uint64_t awaited = 0;      ///< Handle waits: the chain awaited
+    std::function<bool()> until;    ///< Predicate waits
+    int due_frame = 0;              ///< end-of-frame waits
+    std::uint64_t fixed_mark = 0;   ///< fixed-step waits
     /// Owned frames, the started coroutine first and the innermost nested last.
     std::vector<Routine::Handle> stack;
-    int due_frame = 0;          ///< end-of-frame waits
-    std::uint64_t fixed_mark = 0;
-    std::size_t order_index = 0;
-    bool stop_requested = false;
-    bool finished = false;
-    std::exception_ptr error;
     std::vector<std::uint64_t> waiters;  ///< chains awaiting this one's end
 };
 

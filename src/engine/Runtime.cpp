@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/Lifecycle.h"
@@ -26,6 +27,11 @@ constexpr double kEpsilon = 1e-6;
 // 2026-01-01T00:00:00Z in ticks: a fixed, readable default for the wall clock.
 constexpr Ticks kDefaultUtc = 639'028'512'000'000'000LL;
 constexpr int kMaxFixedSteps = 8;
+
+// The clock a routine slot is due on, as an index into the readings the
+// routine phase takes once: a timed wait compares one double, a next-frame
+// wait is always due, and waits resumed elsewhere are never due here.
+enum SlotClock : std::uint8_t { kScaledClock, kUnscaledClock, kRealClock, kAlways, kNever, kPredicateClock };
 }  // namespace
 
 namespace detail {
@@ -775,9 +781,8 @@ RoutineHandle Runtime::start_routine(Behaviour& host, Routine r) {
     root.promise().chain = c;
     c->stack.push_back(root);
     c->leaf = root;
-    c->frame = clock_.frame_count;
     c->order_index = order_.size();
-    order_.push_back({c, 0.0, 0.0, c->frame, WaitKind::None});
+    order_.push_back({c, 0.0, clock_.frame_count, WaitKind::None, kNever});
     host.routines_.push_back(c->id);
     chains_.emplace(c->id, std::move(chain));
     const RoutineHandle handle(c->id, serial_);
@@ -789,19 +794,21 @@ bool Runtime::routine_running(std::uint64_t id) const noexcept { return chains_.
 
 void Runtime::suspend(detail::RoutineChain* chain, std::coroutine_handle<> leaf, detail::WaitRecord&& w) {
     chain->leaf = leaf;
-    chain->wait.kind = w.kind;
-    chain->wait.seconds = w.seconds;
-    chain->wait.awaited = w.awaited;
-    if (w.until || chain->wait.until) chain->wait.until = std::move(w.until);
-    chain->frame = clock_.frame_count;
     RoutineSlot& slot = order_[chain->order_index];
-    slot.kind = chain->wait.kind;
-    slot.seconds = chain->wait.seconds;
-    slot.frame = chain->frame;
-    switch (chain->wait.kind) {
-        case WaitKind::Scaled: slot.t0 = chain->t0 = clock_.time; break;
-        case WaitKind::Unscaled: slot.t0 = chain->t0 = clock_.unscaled_time; break;
-        case WaitKind::Realtime: slot.t0 = chain->t0 = clock_.realtime_since_startup(); break;
+    slot.kind = w.kind;
+    slot.frame = clock_.frame_count;
+    slot.clock = kNever;
+    slot.due = 0.0;
+    const double wait = w.seconds - kEpsilon;
+    switch (w.kind) {
+        case WaitKind::NextFrame: slot.clock = kAlways; break;
+        case WaitKind::Scaled: slot.clock = kScaledClock; slot.due = clock_.time + wait; break;
+        case WaitKind::Unscaled: slot.clock = kUnscaledClock; slot.due = clock_.unscaled_time + wait; break;
+        case WaitKind::Realtime: slot.clock = kRealClock; slot.due = clock_.realtime_since_startup() + wait; break;
+        case WaitKind::Predicate:
+            slot.clock = kPredicateClock;
+            chain->until = std::move(w.until);
+            break;
         case WaitKind::EndOfFrame:
             chain->due_frame = (in_frame_ && phase_ < 10) ? clock_.frame_count : clock_.frame_count + 1;
             eof_waiters_.push_back(chain);
@@ -811,9 +818,13 @@ void Runtime::suspend(detail::RoutineChain* chain, std::coroutine_handle<> leaf,
             fixed_waiters_.push_back(chain);
             break;
         case WaitKind::Handle: {
-            auto it = chains_.find(chain->wait.awaited);
+            chain->awaited = w.awaited;
+            auto it = chains_.find(w.awaited);
             if (it != chains_.end()) it->second->waiters.push_back(chain->id);
-            else slot.kind = chain->wait.kind = WaitKind::NextFrame;  // ended meanwhile
+            else {  // ended meanwhile
+                slot.kind = WaitKind::NextFrame;
+                slot.clock = kAlways;
+            }
             break;
         }
         default: break;
@@ -821,8 +832,9 @@ void Runtime::suspend(detail::RoutineChain* chain, std::coroutine_handle<> leaf,
 }
 
 void Runtime::resume_chain(detail::RoutineChain* chain) {
-    chain->wait.kind = WaitKind::None;
-    order_[chain->order_index].kind = WaitKind::None;
+    RoutineSlot& slot = order_[chain->order_index];
+    slot.kind = WaitKind::None;
+    slot.clock = kNever;
     chain->running = true;
     chain->leaf.resume();
     chain->running = false;
@@ -867,7 +879,7 @@ void Runtime::end_chain(detail::RoutineChain* chain) {
         auto w = chains_.find(wid);
         if (w == chains_.end()) continue;
         detail::RoutineChain* wc = w->second.get();
-        if (wc->wait.kind == WaitKind::Handle && wc->wait.awaited == chain->id && !wc->running) resume_chain(wc);
+        if (order_[wc->order_index].kind == WaitKind::Handle && wc->awaited == chain->id && !wc->running) resume_chain(wc);
     }
 }
 
@@ -890,30 +902,25 @@ void Runtime::stop_routines_of(Behaviour& host) {
 void Runtime::run_routines() {
     const std::size_t n = order_.size();
     const int frame = clock_.frame_count;
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const double now[] = {clock_.time, clock_.unscaled_time, clock_.realtime_since_startup(), kInf, -kInf, kInf};
     for (std::size_t i = 0; i < n; ++i) {
         const RoutineSlot& slot = order_[i];
-        if (slot.chain == nullptr || slot.frame >= frame) continue;
-        bool due = false;
-        switch (slot.kind) {
-            case WaitKind::NextFrame: due = true; break;
-            case WaitKind::Scaled: due = clock_.time - slot.t0 >= slot.seconds - kEpsilon; break;
-            case WaitKind::Unscaled: due = clock_.unscaled_time - slot.t0 >= slot.seconds - kEpsilon; break;
-            case WaitKind::Realtime: due = clock_.realtime_since_startup() - slot.t0 >= slot.seconds - kEpsilon; break;
-            case WaitKind::Predicate: {
-                detail::RoutineChain* c = slot.chain;
-                if (c->running) continue;
-                try {
-                    due = c->wait.until();
-                } catch (...) {
-                    chain_faulted(c, std::current_exception());
-                    after_resume(c);
-                    continue;
-                }
-                break;
+        if (slot.chain == nullptr || slot.frame >= frame || now[slot.clock] < slot.due) continue;
+        detail::RoutineChain* c = slot.chain;
+        if (c->running) continue;
+        if (slot.clock == kPredicateClock) {
+            bool due = false;
+            try {
+                due = c->until();
+            } catch (...) {
+                chain_faulted(c, std::current_exception());
+                after_resume(c);
+                continue;
             }
-            default: break;
+            if (!due) continue;
         }
-        if (due && !order_[i].chain->running) resume_chain(order_[i].chain);
+        resume_chain(c);
     }
 }
 

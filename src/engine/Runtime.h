@@ -234,10 +234,10 @@ private:
     /// thousands of waiting routines touches one dense array.
     struct RoutineSlot {
         detail::RoutineChain* chain = nullptr;  ///< null after the chain ended
-        double t0 = 0.0;
-        double seconds = 0.0;
-        int frame = 0;
+        double due = 0.0;   ///< resume once the slot's clock reaches this
+        int frame = 0;      ///< frame of the suspension; resumes come later
         WaitKind kind = WaitKind::None;
+        std::uint8_t clock = 0;  ///< index into the phase's clock readings
     };
     std::vector<RoutineSlot> order_;  ///< start order
     std::vector<detail::RoutineChain*> eof_waiters_;
