@@ -9,6 +9,13 @@
 // stop, a stop by host deactivation or an exception ends the whole chain at
 // once and runs the destructors of every local. A Routine object is inert
 // until it is started or awaited.
+//
+// Compiler hazard (g++ 12): a temporary aggregate or lambda closure that owns
+// resources and appears inside a co_await expression is destroyed twice, e.g.
+//   co_await wait_until([name] { ... });      // name a std::string: double free
+//   co_await Co_Load(Request{path});          // same
+// Build such waits and arguments as named locals first, then co_await them.
+// Closures that capture only references, pointers, handles or numbers are fine.
 
 #include <coroutine>
 #include <cstdint>
