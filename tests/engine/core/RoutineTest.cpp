@@ -315,3 +315,24 @@ TEST_F(RoutineTest, FixedStepWaitResumesAfterTheNextFixedUpdate) {
 }
 
 }  // namespace
+
+namespace {
+
+class RoutineLocalsTest : public testsupport::RuntimeTest {};
+
+// The documented safe form for predicates that own what they capture.
+TEST_F(RoutineLocalsTest, APredicateOwningItsCapturesWaitsFromANamedLocal) {
+    rt();
+    auto host = create_object("h")->add<Host>();
+    int done = 0;
+    auto body = [&]() -> Routine {
+        const std::string needle = "a string long enough to live on the heap";
+        const PredicateWait ready = wait_until([needle, &done] { return needle.size() > 3 && done >= 0; });
+        co_await ready;
+        done = 1;
+    };
+    start(*host, body());
+    EXPECT_EQ(done, 1);
+}
+
+}  // namespace
