@@ -3,8 +3,10 @@
 #include "scenes/Scenes.h"
 #include "pool/PoolDataAsset.h"
 #include "settings/BuildSettingAsset.h"
+#include "settings/ServiceSettingsAssets.h"
 #include "ads/AdsAppHooks.h"
 #include "analytics/AnalyticsAppHooks.h"
+#include "data/DataAppHooks.h"
 #include "devtools/DevToolsAppHooks.h"
 
 namespace content {
@@ -12,7 +14,9 @@ namespace content {
 void register_all(engine::Resources& resources) {
     register_build_setting_asset(resources);
     register_pool_data_asset(resources);
+    register_service_settings_assets(resources);
     // App sits below the subsystems it calls; they answer through its slots.
+    Kavendro::Statics::DataAppHooks::Register();
     Kavendro::Ads::AdsAppHooks::Register();
     Kavendro::Analytics::AnalyticsAppHooks::Register();
     Kavendro::DevTools::DevToolsAppHooks::Register();

@@ -1,6 +1,7 @@
 #include "ads/AdsAppHooks.h"
 
 #include "ads/AdManager.h"
+#include "ads/AppOpenAdManager.h"
 #include "ads/UMPHelper.h"
 #include "app/AppHooks.h"
 
@@ -15,6 +16,11 @@ void AdsAppHooks::Register()
                                            bool condition) {
         AdManager::ShowInterstitialByCondition(callback, placement, condition);
     };
+    hooks.AdManagerInit = [](Core::AppHooks::Done done) { AdManager::Init(done); };
+    hooks.IsInterstitialReady = [] { return AdManager::IsInterstitialReady(); };
+    hooks.AppOpenLoadAd = [] { AppOpenAdManager::Instance().LoadAd(); };
+    hooks.AppOpenIsAdAvailable = [] { return AppOpenAdManager::Instance().IsAdAvailable(); };
+    hooks.AppOpenShowAdIfAvailable = [] { AppOpenAdManager::Instance().ShowAdIfAvailable(); };
 }
 
 }  // namespace Kavendro::Ads

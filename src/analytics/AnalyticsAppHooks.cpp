@@ -4,6 +4,8 @@
 #include "analytics/PerformanceManager.h"
 #include "analytics/SessionTimeTracker.h"
 #include "app/AppHooks.h"
+#include "services/AnalyticsService.h"
+#include "services/ServiceHub.h"
 
 namespace Kavendro::Analytics {
 
@@ -21,6 +23,21 @@ void AnalyticsAppHooks::Register()
     hooks.InterstitialPrompt = [](const std::string& placement) {
         AnalyticsSender::AdsInterstitialEvent().Prompt(placement);
     };
+    hooks.SessionTrackingStart = [] { SessionTimeTracker::Initialize(); };
+    // The device information and its install records come with the rest of
+    // the telemetry; until then it reports a fresh installation at once.
+    hooks.DeviceInfoInitialize = [](std::function<void(const Core::DeviceInfoReport&)> done) {
+        Core::DeviceInfoReport report;
+        report.countryCode = "US";
+        report.acquisitionChannel = "Unattributed";
+        report.accessDays = 1;
+        report.sessionCount = 1;
+        if (done) {
+            done(report);
+        }
+    };
+    hooks.AnalyticsInit = [] { AnalyticsSender::Init(); };
+    hooks.CustomEvent = [](const std::string& name) { services::ServiceHub::Current().analytics->log_event(name); };
 }
 
 }  // namespace Kavendro::Analytics

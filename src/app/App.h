@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
@@ -43,6 +45,16 @@ public:
     /// Away longer than this may offer the "paused" interstitial.
     static constexpr double RESUME_INTERSTITIAL_SECONDS = 90.0;
     static constexpr const char* PAUSED_PLACEMENT = "paused";
+    /// The one budget of the remote-configuration start, in frame time.
+    static constexpr float FIREBASE_TIME_LIMIT = 17.0f;
+    /// The pause between the dependency check and the defaults; not counted.
+    static constexpr float FIREBASE_REMOTE_CONFIG_DELAY = 0.1f;
+    /// The budget of the A/B configuration step, in frame time.
+    static constexpr float BYTEBREW_TIME_LIMIT = 5.0f;
+    /// Developer builds report play time once this much frame time has passed.
+    static constexpr float PLAY_TIME_REPORT_SECONDS = 600.0f;
+    static constexpr const char* ANZU_RESOURCE_PATH = "AnzuSDK";
+    static constexpr const char* TRACE_REMOTE_CONFIG_B = "KV_RemoteConfig_b";
 
     // --- static state ------------------------------------------------------------
     /// The registered instance, or null.
@@ -89,8 +101,32 @@ public:
     /// Activates the registered App's object and keeps it across scene loads.
     static void RegistDontDestroy();
 
+    // --- remote configuration ----------------------------------------------------
+    /// The remote-configuration start: dependency check, then defaults, fetch,
+    /// activation and merge, all within FIREBASE_TIME_LIMIT. Nested in start-up.
+    engine::Routine InitFirebase();
+    /// Starts the chain defaults, fetch, activate, merge. Each chain calls
+    /// the callback it was started with, so a late answer of an earlier run
+    /// cannot finish a later one.
+    void InitFirebaseRemoteConfig(std::function<void()> doneCallback);
+    /// Merges every key the service knows into the remote-configuration table
+    /// and reports the A/B status.
+    static void UpdateRemoteConfig();
+    static void AppendCampaignInfoToFirebaseUserProperty();
+    /// The deferred campaign step: runs once, then unsubscribes itself.
+    static void OnChangedAdjustAttribution();
+    /// The device model as a user-property value: ". #$[]/" become "_".
+    [[nodiscard]] static std::string DeviceModelProperty(std::string_view model);
+    /// The A/B configuration step, within BYTEBREW_TIME_LIMIT. Nested in start-up.
+    engine::Routine Co_UpdateRemoteConfigWithByteBrew();
+
+    // Placeholders nothing calls.
+    void LoadAudioAd();
+    void LoadAppBroda();
+    void InitGoogleNative() {}
+
     // --- instance ----------------------------------------------------------------
-    /// Done callback of the running remote-configuration chain.
+    /// Done callback of the chain started last.
     std::function<void()> _firebaseRemoteConfigDoneCallback;
 
     void on_create() override;
@@ -103,7 +139,18 @@ private:
     [[nodiscard]] bool IsRegistered() const;
     void DevTesterStep();
     static void InstallLogForwarder();
+    /// The start-up sequence: the consent wait, then every step in order.
     engine::Routine Co_Start();
+    void StartSessionTracking();
+    void InitSocial();
+    engine::Routine Co_Statics();
+    engine::Routine Co_AnalyticsV3Config();
+    engine::Routine Co_AdManager();
+    void InitAnzu();
+    void AdvertiserTracking();
+    engine::Routine Co_MobileNotification();
+    void LoadAppOpenAd();
+    engine::Routine Co_SendPlayTime();
 
     bool _isInitialized = false;
     /// When the app last went to the background; none until it first did.

@@ -1,0 +1,28 @@
+#include "ServiceSettingsAssets.h"
+
+#include <memory>
+
+#include "app/AdjustEvents.h"
+#include "app/gs/GSSettings.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "services/InGameAdsSdk.h"
+
+void register_service_settings_assets(engine::Resources& resources)
+{
+    using Kavendro::Core::GS::GSSettings;
+    // No game-server address in this build: the lookup fails at once as a
+    // connection error and start-up goes on, so nothing leaves the machine.
+    resources.register_asset<GSSettings>(GSSettings::RESOURCE_PATH, [] {
+        auto s = std::make_shared<GSSettings>();
+        s->_gsDU = "";
+        s->_gsLU = "";
+        s->_ai = "";
+        s->_isBKey = "";
+        s->_gsVersion = 1;
+        return s;
+    });
+    resources.register_asset<Kavendro::Core::AdjustEvents>(Kavendro::Core::AdjustEvents::RESOURCE_PATH,
+                                                          [] { return std::make_shared<Kavendro::Core::AdjustEvents>(); });
+    resources.register_template("AnzuSDK", [](engine::GameObject& root) { root.add<services::InGameAdsSdk>(); });
+}

@@ -1,0 +1,142 @@
+#include "app/FirebasePerformance.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "engine/Runtime.h"
+#include "engine/compat/Format.h"
+#include "engine/system/Platform.h"
+#include "services/ServiceHub.h"
+
+namespace {
+
+using Registry = std::map<std::string, std::unique_ptr<FirebasePerformance>, std::less<>>;
+
+Registry& traceInstances()
+{
+    struct Slot {
+        std::uint32_t runtime_serial = 0;
+        Registry traces;
+    };
+    static std::unique_ptr<Slot> slot;
+    const std::uint32_t serial = engine::runtime().serial();
+    if (slot == nullptr || slot->runtime_serial != serial) {
+        slot = std::make_unique<Slot>();
+        slot->runtime_serial = serial;
+    }
+    return slot->traces;
+}
+
+void Warn(const std::string& text) { engine::log(engine::LogType::Warning, text); }
+
+void WarnMissing(const std::string& name) { Warn("Trace '" + name + "' does not exist."); }
+
+}  // namespace
+
+FirebasePerformance::FirebasePerformance(const std::string& name)
+{
+    if (engine::platform().app().platform != engine::RuntimePlatform::Android) {
+        Warn("Firebase Performance Monitoring is only supported on Android.");
+        return;
+    }
+    try {
+        myTrace = services::ServiceHub::Current().traces->new_trace(name);
+        isInitialized = true;
+    } catch (const std::exception& e) {
+        Warn(std::string("Firebase Performance Monitoring is not available: ") + e.what());
+    }
+}
+
+bool FirebasePerformance::IsRegistered(const std::string& name) { return traceInstances().count(name) != 0; }
+
+void FirebasePerformance::StartTrace(const std::string& name)
+{
+    Registry& traces = traceInstances();
+    auto it = traces.find(name);
+    if (it == traces.end()) {
+        it = traces.emplace(name, std::make_unique<FirebasePerformance>(name)).first;
+    }
+    FirebasePerformance& trace = *it->second;
+    if (trace.isInitialized) {
+        try {
+            trace.myTrace->start();
+            return;
+        } catch (const std::exception&) {
+            // A bridge that broke after the trace was made counts as not initialised.
+        }
+    }
+    Warn("Trace '" + name + "' could not be started. Firebase Performance Monitoring may not be initialized.");
+}
+
+void FirebasePerformance::StopTrace(const std::string& name)
+{
+    Registry& traces = traceInstances();
+    auto it = traces.find(name);
+    if (it == traces.end()) {
+        WarnMissing(name);
+        return;
+    }
+    bool stopped = false;
+    if (it->second->isInitialized) {
+        try {
+            it->second->myTrace->stop();
+            stopped = true;
+        } catch (const std::exception&) {
+        }
+    }
+    if (!stopped) {
+        Warn("Trace '" + name + "' could not be stopped. Firebase Performance Monitoring may not be initialized.");
+    }
+    traces.erase(it);
+}
+
+void FirebasePerformance::CancelTrace(const std::string& name)
+{
+    Registry& traces = traceInstances();
+    auto it = traces.find(name);
+    if (it == traces.end()) {
+        WarnMissing(name);
+        return;
+    }
+    traces.erase(it);
+}
+
+void FirebasePerformance::PutAttribute(const std::string& name, const std::string& key, const std::string& value)
+{
+    Registry& traces = traceInstances();
+    auto it = traces.find(name);
+    if (it == traces.end()) {
+        WarnMissing(name);
+        return;
+    }
+    if (it->second->isInitialized) {
+        try {
+            it->second->myTrace->put_attribute(key, value);
+            return;
+        } catch (const std::exception&) {
+        }
+    }
+    Warn("Attribute could not be added to trace '" + name + " - " + key + " : " + value +
+         "'. Firebase Performance Monitoring may not be initialized.");
+}
+
+void FirebasePerformance::IncrementMetric(const std::string& name, const std::string& metric, int amount)
+{
+    Registry& traces = traceInstances();
+    auto it = traces.find(name);
+    if (it == traces.end()) {
+        WarnMissing(name);
+        return;
+    }
+    if (it->second->isInitialized) {
+        try {
+            it->second->myTrace->increment_metric(metric, amount);
+            return;
+        } catch (const std::exception&) {
+        }
+    }
+    Warn(engine::compat::format("Attribute could not be increced to trace '{0} - {1} : {2}'. Firebase Performance "
+                                "Monitoring may not be initialized.",
+                                name, metric, amount));
+}

@@ -1,0 +1,56 @@
+#include "app/gs/GSSettings.h"
+
+#include <cstdint>
+
+#include "app/BuildSetting.h"
+#include "app/LogClassPrinter.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/compat/Text.h"
+
+namespace Kavendro::Core::GS {
+
+namespace {
+
+Util::LogClassPrinter& Printer()
+{
+    static Util::LogClassPrinter printer("GSSettings", "#ff8855");
+    return printer;
+}
+
+std::string Decode(const std::string& text) { return engine::compat::from_base64_utf8(text).value_or(""); }
+
+}  // namespace
+
+const GSSettings& GSSettings::Instance()
+{
+    struct Slot {
+        std::uint32_t runtime_serial = 0;
+        std::shared_ptr<GSSettings> asset;
+    };
+    static Slot slot;
+    const std::uint32_t serial = engine::runtime().serial();
+    if (slot.asset == nullptr || slot.runtime_serial != serial) {
+        slot.runtime_serial = serial;
+        slot.asset = engine::resources().load<GSSettings>(RESOURCE_PATH);
+        if (slot.asset == nullptr) {
+            Printer().Warning("Instance", "Not found resource. Create new instance.");
+            slot.asset = std::make_shared<GSSettings>();
+        }
+    }
+    return *slot.asset;
+}
+
+std::string GSSettings::GSU() const
+{
+    std::string u = Decode(BuildTools::BuildSetting::IS_DEV() ? _gsDU : _gsLU);
+    if (u.empty() || u.back() != '/') {
+        u += '/';
+    }
+    return u;
+}
+
+std::string GSSettings::AI() const { return Decode(_ai); }
+std::string GSSettings::ISBKey() const { return Decode(_isBKey); }
+
+}  // namespace Kavendro::Core::GS

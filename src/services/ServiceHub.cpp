@@ -1,0 +1,51 @@
+#include "services/ServiceHub.h"
+
+#include <cstdint>
+
+#include "engine/Runtime.h"
+#include "services/AbConfigService.h"
+#include "services/AnalyticsService.h"
+#include "services/AttributionService.h"
+#include "services/ConsentService.h"
+#include "services/CrashLogService.h"
+#include "services/DependencyCheck.h"
+#include "services/InGameAdsService.h"
+#include "services/LocalNotifications.h"
+#include "services/RemoteConfigService.h"
+#include "services/SocialSdk.h"
+#include "services/StoreReview.h"
+#include "services/TraceService.h"
+
+namespace services {
+
+ServiceHub::ServiceHub()
+    : consent(std::make_shared<ConsentService>()),
+      dependencies(std::make_shared<DependencyCheck>()),
+      remote_config(std::make_shared<RemoteConfigService>()),
+      analytics(std::make_shared<AnalyticsService>()),
+      crash_log(std::make_shared<CrashLogService>()),
+      traces(std::make_shared<TraceService>()),
+      attribution(std::make_shared<AttributionService>()),
+      social(std::make_shared<SocialSdk>()),
+      ab_config(std::make_shared<AbConfigService>()),
+      notifications(std::make_shared<LocalNotifications>()),
+      store_review(std::make_shared<StoreReview>()),
+      in_game_ads(std::make_shared<InGameAdsService>()) {}
+
+ServiceHub::~ServiceHub() = default;
+
+ServiceHub& ServiceHub::Current() {
+    struct Slot {
+        std::uint32_t runtime_serial = 0;
+        ServiceHub hub;
+    };
+    static std::unique_ptr<Slot> slot;
+    const std::uint32_t serial = engine::runtime().serial();
+    if (slot == nullptr || slot->runtime_serial != serial) {
+        slot = std::make_unique<Slot>();
+        slot->runtime_serial = serial;
+    }
+    return slot->hub;
+}
+
+}  // namespace services

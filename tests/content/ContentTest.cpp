@@ -1,0 +1,110 @@
+// The shipped build as the executable runs it: every service answers
+// success, nothing leaves the machine, and start-up reaches the game scene
+// with its step lines in the frames of the golden list.
+
+#include "Content.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/Loader.h"
+#include "engine/Engine.h"
+#include "engine/system/Log.h"
+#include "scenes/GameInitializer.h"
+#include "services/InGameAdsSdk.h"
+#include "services/InGameAdsService.h"
+#include "services/ServiceHub.h"
+#include "support/RuntimeFixture.h"
+
+namespace {
+
+struct Step {
+    int frame;
+    std::string text;
+    friend bool operator==(const Step&, const Step&) = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Step& s) { return os << "[frame " << s.frame << "] " << s.text; }
+
+class ContentTest : public testsupport::RuntimeTest {
+protected:
+    void SetUp() override
+    {
+        config.scenes = content::scenes();
+        config.register_content = content::register_all;
+        // The fixture reads text from its own temporary content root, so the
+        // shipped sheets are copied there.
+        std::filesystem::copy(content::resource_root(), content_dir(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+};
+
+const std::vector<Step> kGolden = {
+    {1, "[Kavendro.App.on_start] Begin"},
+    {3, "[Kavendro.App.on_start] Proc Appsflyer. Not USE"},
+    {5, "[Kavendro.App.on_start] Proc Facebook. Begin"},
+    {5, "[Kavendro.App.on_start] Proc Facebook. End"},
+    {6, "[Kavendro.App.on_start] Proc Statics. Begin"},
+    {6, "[Kavendro.App.on_start] Proc Statics. End"},
+    {6, "[Kavendro.App.on_start] Proc AnalyticsV3 Config. Not USE"},
+    {6, "[Kavendro.App.on_start] Proc AudioManager. Use CustomSoundManager"},
+    {7, "[Kavendro.App.on_start] Proc Update RemoteConfig. with GA. Not USE"},
+    {8, "[Kavendro.App.on_start] Proc Analytics v2. Begin"},
+    {8, "[Kavendro.App.on_start] Proc Analytics v2. End"},
+    {9, "[Kavendro.App.on_start] Proc Init Firebase 1. Begin"},
+    {20, "[Kavendro.App.on_start] Proc Init Firebase 1. End"},
+    {20, "[Kavendro.App.on_start] Proc AdManager. Begin"},
+    {20, "[Kavendro.App.on_start] Proc AdManager. End"},
+    {23, "[Kavendro.App.on_start] Proc Anzu. Begin"},
+    {23, "[Kavendro.App.on_start] Proc Anzu. End"},
+    {25, "[Kavendro.App.on_start] Proc Advertiser Tracking. Facebook. enabled: True. Begin"},
+    {25, "[Kavendro.App.on_start] Proc Advertiser Tracking. Facebook. enabled: True. End"},
+    {25, "[Kavendro.App.on_start] Proc Advertiser Tracking. AudienceNetwork. enabled: True. Not USE"},
+    {26, "[Kavendro.App.on_start] Proc Update RemoteConfig. With ByteBrew. Begin"},
+    {27, "[Kavendro.App.on_start] Proc Update RemoteConfig. With ByteBrew. Call ByteBrewABTestHelper.UpdateRemoveConfig"},
+    {28, "[Kavendro.App.on_start] Proc Update RemoteConfig. With ByteBrew. Callback ByteBrewABTestHelper.UpdateRemoveConfig. isChanged: False"},
+    {28, "[Kavendro.App.on_start] Proc Update RemoteConfig. With ByteBrew. End"},
+    {28, "[Kavendro.App.on_start] Proc MobileNotification. Begin"},
+    {28, "[Kavendro.App.on_start] Proc MobileNotification. End"},
+    {28, "[Kavendro.App.on_start] Proc AppOpenAd. Begin"},
+    {28, "[Kavendro.App.on_start] Proc AppOpenAd. End"},
+    {33, "[Kavendro.App.on_start] End"},
+};
+
+TEST_F(ContentTest, TheDefaultRunGoesThroughStartUpToTheGameScene)
+{
+    rt();
+    ASSERT_EQ(rt().active_scene_name(), "Loader");
+    ASSERT_TRUE(rt().run_until([] { return Zuzeze::GameInitializer::IsStarted(); }, 60 * 30));
+
+    std::vector<Step> steps;
+    for (const engine::LogLine& l : engine::log_sink().lines()) {
+        if (l.text.rfind("[Kavendro.App.on_start]", 0) == 0) {
+            steps.push_back({l.frame, l.text});
+        }
+    }
+    EXPECT_EQ(steps, kGolden);
+    EXPECT_EQ(rt().active_scene_name(), "Game");
+    EXPECT_TRUE(Kavendro::Core::App::IsInitialized());
+    EXPECT_TRUE(Kavendro::Core::Loader::IsDone());
+    // The sheets loaded and the remote values merged over them.
+    EXPECT_TRUE(logged("Update Remote AOA_ENABLE : 1"));
+    // The in-game advertising object was made from its template and kept.
+    EXPECT_EQ(services::ServiceHub::Current().in_game_ads->sdk_objects(), 1);
+    EXPECT_NE(rt().find_first_of_type<services::InGameAdsSdk>(), nullptr);
+    // No game-server address is set: the lookup failed at once.
+    EXPECT_TRUE(logged("[Kavendro.GSManager.Init] STOP | Failed to call API"));
+    // The loading screen is gone; App lives on.
+    EXPECT_EQ(rt().find_first_of_type<Kavendro::Core::Loader>(), nullptr);
+    EXPECT_NE(Kavendro::Core::App::singleton(), nullptr);
+    EXPECT_TRUE(rt().log().lines_of(engine::LogType::Error).empty());
+
+    run_for(5.0);
+    EXPECT_EQ(rt().active_scene_name(), "Game");
+}
+
+}  // namespace
