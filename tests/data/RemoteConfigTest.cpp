@@ -179,11 +179,13 @@ protected:
     bool loaded = false;
 };
 
-// Every key name the game's code names through the key constants.
+// Every key name the game's code names: through the key constants, and as
+// literal keys of the lookups layers below data reach the table with.
 std::set<std::string> KeysNamedInSources()
 {
     const std::set<std::string> members = {"KEYS", "ValueOr", "Merge", "value"};
-    const std::regex use(R"(RemoteConfig::([A-Za-z_][A-Za-z0-9_]*))");
+    const std::regex use(
+        R"re(RemoteConfig::([A-Za-z_][A-Za-z0-9_]*)|(?:RemoteConfigValue|ServiceValue|ValueOr)\(\s*"([A-Za-z_][A-Za-z0-9_]*)")re");
     std::set<std::string> keys;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(PRISON_SOURCE_DIR) + "/src")) {
         const std::string ext = entry.path().extension().string();
@@ -195,7 +197,7 @@ std::set<std::string> KeysNamedInSources()
         text << in.rdbuf();
         const std::string s = text.str();
         for (std::sregex_iterator it(s.begin(), s.end(), use), end; it != end; ++it) {
-            const std::string name = (*it)[1];
+            const std::string name = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
             if (members.count(name) == 0) {
                 keys.insert(name);
             }
