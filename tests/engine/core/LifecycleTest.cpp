@@ -361,3 +361,26 @@ TEST_F(ThreadRuleTest, ResourceKindsTellTemplatesFromAssets) {
 }
 
 }  // namespace
+
+#include "engine/PerRuntime.h"
+
+namespace {
+
+class PerRuntimeTest : public testsupport::RuntimeTest {};
+
+TEST_F(PerRuntimeTest, StateStartsFreshInEveryRuntime) {
+    struct Counter {
+        int value = 0;
+        int inits = 0;
+    };
+    static engine::PerRuntime<Counter> counter;
+    rt();
+    counter.get([](Counter& c) { ++c.inits; }).value = 5;
+    EXPECT_EQ(counter.get().value, 5);
+    restart();
+    EXPECT_EQ(counter.get([](Counter& c) { ++c.inits; }).value, 0);
+    EXPECT_EQ(counter.get().inits, 1);
+    counter.reset();
+}
+
+}  // namespace
