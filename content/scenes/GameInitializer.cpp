@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/Loader.h"
+#include "engine/PerRuntime.h"
 #include "engine/Runtime.h"
 
 namespace Zuzeze {
@@ -10,18 +11,13 @@ namespace Zuzeze {
 namespace {
 
 struct State {
-    std::uint32_t runtime_serial = 0;
     bool started = false;
 };
 
 State& state()
 {
-    static State s;
-    const std::uint32_t serial = engine::runtime().serial();
-    if (s.runtime_serial != serial) {
-        s = State{serial, false};
-    }
-    return s;
+    static engine::PerRuntime<State> current;
+    return current.get();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/PerRuntime.h"
 #include "engine/Runtime.h"
 
 namespace Kavendro::Ads {
@@ -10,7 +11,6 @@ namespace Kavendro::Ads {
 namespace {
 
 struct State {
-    std::uint32_t runtime_serial = 0;
     bool inited = false;
     bool enablePauseAd = false;
     std::string lastPlacement;
@@ -18,13 +18,8 @@ struct State {
 
 State& state()
 {
-    static std::unique_ptr<State> current;
-    const std::uint32_t serial = engine::runtime().serial();
-    if (current == nullptr || current->runtime_serial != serial) {
-        current = std::make_unique<State>();
-        current->runtime_serial = serial;
-    }
-    return *current;
+    static engine::PerRuntime<State> current;
+    return current.get();
 }
 
 }  // namespace

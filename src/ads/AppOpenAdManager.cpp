@@ -3,23 +3,16 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/PerRuntime.h"
 #include "engine/Runtime.h"
 
 namespace Kavendro::Ads {
 
 AppOpenAdManager& AppOpenAdManager::Instance()
 {
-    struct Slot {
-        std::uint32_t runtime_serial = 0;
-        std::unique_ptr<AppOpenAdManager> manager;
-    };
-    static Slot slot;
-    const std::uint32_t serial = engine::runtime().serial();
-    if (slot.manager == nullptr || slot.runtime_serial != serial) {
-        slot.runtime_serial = serial;
-        slot.manager.reset(new AppOpenAdManager());
-    }
-    return *slot.manager;
+    // Held by pointer: only this class may call its constructor.
+    static engine::PerRuntime<std::unique_ptr<AppOpenAdManager>> manager;
+    return *manager.get([](std::unique_ptr<AppOpenAdManager>& made) { made.reset(new AppOpenAdManager()); });
 }
 
 void AppOpenAdManager::LoadAd()

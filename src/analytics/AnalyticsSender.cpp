@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/PerRuntime.h"
 #include "engine/Runtime.h"
 
 namespace Kavendro::Analytics {
@@ -10,20 +11,14 @@ namespace Kavendro::Analytics {
 namespace {
 
 struct State {
-    std::uint32_t runtime_serial = 0;
     bool inited = false;
     AnalyticsSender::InterstitialEventDelegator interstitial;
 };
 
 State& state()
 {
-    static std::unique_ptr<State> current;
-    const std::uint32_t serial = engine::runtime().serial();
-    if (current == nullptr || current->runtime_serial != serial) {
-        current = std::make_unique<State>();
-        current->runtime_serial = serial;
-    }
-    return *current;
+    static engine::PerRuntime<State> current;
+    return current.get();
 }
 
 }  // namespace

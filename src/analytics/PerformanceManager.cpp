@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/PerRuntime.h"
 #include "engine/Runtime.h"
 
 namespace KvPerformance {
@@ -9,19 +10,13 @@ namespace KvPerformance {
 namespace {
 
 struct State {
-    std::uint32_t runtime_serial = 0;
     std::unique_ptr<PerformanceManager> instance;
 };
 
 State& state()
 {
-    static std::unique_ptr<State> current;
-    const std::uint32_t serial = engine::runtime().serial();
-    if (current == nullptr || current->runtime_serial != serial) {
-        current = std::make_unique<State>();
-        current->runtime_serial = serial;
-    }
-    return *current;
+    static engine::PerRuntime<State> current;
+    return current.get();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/PerRuntime.h"
 #include "engine/Runtime.h"
 
 namespace Kavendro::Analytics {
@@ -16,7 +17,6 @@ struct Tracker {
 };
 
 struct State {
-    std::uint32_t runtime_serial = 0;
     std::unique_ptr<Tracker> tracker;
 };
 
@@ -28,13 +28,8 @@ std::mutex& creation_lock()
 
 State& state()
 {
-    static std::unique_ptr<State> current;
-    const std::uint32_t serial = engine::runtime().serial();
-    if (current == nullptr || current->runtime_serial != serial) {
-        current = std::make_unique<State>();
-        current->runtime_serial = serial;
-    }
-    return *current;
+    static engine::PerRuntime<State> current;
+    return current.get();
 }
 
 Tracker* tracker() { return state().tracker.get(); }

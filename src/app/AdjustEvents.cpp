@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/PerRuntime.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 
@@ -9,20 +10,13 @@ namespace Kavendro::Core {
 
 const AdjustEvents& AdjustEvents::singleton()
 {
-    struct Slot {
-        std::uint32_t runtime_serial = 0;
-        std::shared_ptr<AdjustEvents> asset;
-    };
-    static Slot slot;
-    const std::uint32_t serial = engine::runtime().serial();
-    if (slot.asset == nullptr || slot.runtime_serial != serial) {
-        slot.runtime_serial = serial;
-        slot.asset = engine::resources().load<AdjustEvents>(RESOURCE_PATH);
-        if (slot.asset == nullptr) {
-            slot.asset = std::make_shared<AdjustEvents>();
+    static engine::PerRuntime<std::shared_ptr<AdjustEvents>> asset;
+    return *asset.get([](std::shared_ptr<AdjustEvents>& loaded) {
+        loaded = engine::resources().load<AdjustEvents>(RESOURCE_PATH);
+        if (loaded == nullptr) {
+            loaded = std::make_shared<AdjustEvents>();
         }
-    }
-    return *slot.asset;
+    });
 }
 
 }  // namespace Kavendro::Core

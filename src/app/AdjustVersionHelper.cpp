@@ -6,7 +6,9 @@
 
 #include "app/AppHooks.h"
 #include "app/BuildSetting.h"
+#include "app/LogClassPrinter.h"
 #include "engine/GameObject.h"
+#include "engine/PerRuntime.h"
 #include "engine/Runtime.h"
 #include "engine/system/Platform.h"
 #include "services/AttributionService.h"
@@ -19,30 +21,23 @@ namespace {
 using BuildTools::BuildSetting;
 
 struct State {
-    std::uint32_t runtime_serial = 0;
     bool isChangedAttribution = false;
     engine::compat::Event<> onChangedAttribution;
 };
 
 State& state()
 {
-    static std::unique_ptr<State> current;
-    const std::uint32_t serial = engine::runtime().serial();
-    if (current == nullptr || current->runtime_serial != serial) {
-        current = std::make_unique<State>();
-        current->runtime_serial = serial;
-    }
-    return *current;
+    static engine::PerRuntime<State> current;
+    return current.get();
 }
 
-void Log(std::string_view func, std::string_view text)
+const Util::LogClassPrinter& Printer()
 {
-    std::string line = "[Kavendro.App.AdjustVersionHelper.";
-    line += func;
-    line += "] ";
-    line += text;
-    engine::log(engine::LogType::Log, line);
+    static const Util::LogClassPrinter printer("App.AdjustVersionHelper", "#cc88ff");
+    return printer;
 }
+
+void Log(std::string_view func, std::string_view text) { Printer().Log(func, text); }
 
 }  // namespace
 

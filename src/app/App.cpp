@@ -10,11 +10,13 @@
 #include "app/AppHooks.h"
 #include "app/BuildSetting.h"
 #include "app/FirebasePerformance.h"
+#include "app/LogClassPrinter.h"
 #include "app/MobileNotificationRegister.h"
 #include "app/User.h"
 #include "app/gs/GSManager.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/PerRuntime.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/compat/Format.h"
@@ -55,7 +57,6 @@ constexpr std::string_view kStart = "on_start";
 constexpr std::string_view kPause = "on_app_pause";
 
 struct State {
-    std::uint32_t runtime_serial = 0;
     engine::Handle<App> singleton;
     SystemLanguage language = SystemLanguage::Unknown;
     bool initFB = false;
@@ -73,23 +74,17 @@ struct State {
 // App's static state lives as long as the runtime it was first used in.
 State& state()
 {
-    static std::unique_ptr<State> current;
-    const std::uint32_t serial = engine::runtime().serial();
-    if (current == nullptr || current->runtime_serial != serial) {
-        current = std::make_unique<State>();
-        current->runtime_serial = serial;
-    }
-    return *current;
+    static engine::PerRuntime<State> current;
+    return current.get();
 }
 
-void Log(std::string_view func, std::string_view text)
+const Util::LogClassPrinter& Printer()
 {
-    std::string line = "[Kavendro.App.";
-    line += func;
-    line += "] ";
-    line += text;
-    engine::log(engine::LogType::Log, line);
+    static const Util::LogClassPrinter printer("App", "#ffcc55");
+    return printer;
 }
+
+void Log(std::string_view func, std::string_view text) { Printer().Log(func, text); }
 
 DateTime LocalNow() { return DateTime(engine::clock().local_now(), DateTimeKind::Local); }
 
@@ -493,8 +488,8 @@ void OnRemoteConfigFetchComplete(services::FetchResult result, std::function<voi
     }
     services::RemoteConfigService& rc = *ServiceHub::Current().remote_config;
     const services::RemoteConfigInfo info = rc.info();
-    LogLine(engine::compat::format("[Kavendro.App.FirebaseOnRemoteConfigFetchComplete] result info status: {0}",
-                                   LastFetchStatusName(info.last_fetch_status)));
+    Log("FirebaseOnRemoteConfigFetchComplete",
+        engine::compat::format("result info status: {0}", LastFetchStatusName(info.last_fetch_status)));
     switch (info.last_fetch_status) {
     case services::LastFetchStatus::Success:
         rc.activate(OnMain<bool>([done, fetchTime = info.fetch_time](bool) {
@@ -685,7 +680,7 @@ engine::Routine App::Co_Statics()
     Log(kStart, "Proc Statics. Begin");
     const auto& load = AppHooks::Current().StaticsLoad;
     if (!load) {
-        engine::log(engine::LogType::Error, "[Kavendro.App.on_start] Proc Statics. Fail. Kavendro.Statics.Parser is null");
+        Printer().Error(kStart, "Proc Statics. Fail. Kavendro.Statics.Parser is null");
         co_return;
     }
     auto wait = std::make_shared<bool>(true);
@@ -798,15 +793,15 @@ engine::Routine App::Co_SendPlayTime()
 
 engine::Routine App::InitFirebase()
 {
-    constexpr std::string_view kInit = "[Kavendro.App.InitFirebase] ";
-    LogLine(std::string(kInit) + "BEGIN");
+    constexpr std::string_view kInit = "InitFirebase";
+    Log(kInit, "BEGIN");
     auto run = std::make_shared<FirebaseRun>();
     float timer = FIREBASE_TIME_LIMIT;
-    LogLine(std::string(kInit) + "CALL | CheckAndFixDependenciesAsync");
+    Log(kInit, "CALL | CheckAndFixDependenciesAsync");
     std::shared_ptr<std::atomic<bool>> inited = state().isInitedFirebase;
     ServiceHub::Current().dependencies->check_and_fix_dependencies([run, inited](services::DependencyStatus status) {
         // Service thread: only logs and flags.
-        LogLine("[Kavendro.App.InitFirebase] CALLBACK | CheckAndFixDependenciesAsync");
+        Log("InitFirebase", "CALLBACK | CheckAndFixDependenciesAsync");
         if (status == services::DependencyStatus::Available) {
             inited->store(true, std::memory_order_release);
         } else {
@@ -820,43 +815,43 @@ engine::Routine App::InitFirebase()
     while (run->wait.load(std::memory_order_acquire)) {
         timer -= engine::time::delta_time();
         if (timer < 0.0f) {
-            LogLine(std::string(kInit) + "STOP | Timeout");
+            Log(kInit, "STOP | Timeout");
             co_return;
         }
         co_await engine::next_frame();
     }
 
     if (IsInitedFirebase()) {
-        LogLine(std::string(kInit) + "InitFirebaseRemoteConfig");
+        Log(kInit, "InitFirebaseRemoteConfig");
         co_await engine::wait_seconds(FIREBASE_REMOTE_CONFIG_DELAY);
         auto chain = std::make_shared<std::atomic<bool>>(true);
         InitFirebaseRemoteConfig([chain] { chain->store(false); });
         while (chain->load()) {
             timer -= engine::time::delta_time();
             if (timer < 0.0f) {
-                LogLine(std::string(kInit) + "STOP | remoteconfig Timeout");
+                Log(kInit, "STOP | remoteconfig Timeout");
                 co_return;
             }
             co_await engine::next_frame();
         }
-        LogLine(std::string(kInit) + "Done InitFirebaseRemoteConfig");
+        Log(kInit, "Done InitFirebaseRemoteConfig");
     }
 
     if (IsInitedFirebase()) {
-        LogLine(std::string(kInit) + "SetUserProperty");
+        Log(kInit, "SetUserProperty");
         SetUserProperty("version", engine::platform().app().version);
         if (AdjustVersionHelper::IsChangedAttribution()) {
-            LogLine(std::string(kInit) + "AppendCampaignInfo at now");
+            Log(kInit, "AppendCampaignInfo at now");
             AppendCampaignInfoToFirebaseUserProperty();
         } else {
-            LogLine(std::string(kInit) + "AppendCampaignInfo lazy");
+            Log(kInit, "AppendCampaignInfo lazy");
             State& s = state();
             if (!s.campaignToken) {
                 s.campaignToken = AdjustVersionHelper::RegisterOnChangedAttribution([] { OnChangedAdjustAttribution(); });
             }
         }
     }
-    LogLine(std::string(kInit) + "END");
+    Log(kInit, "END");
     co_await engine::next_frame();
 }
 
@@ -941,33 +936,33 @@ void App::UpdateRemoteConfig()
 
 void App::AppendCampaignInfoToFirebaseUserProperty()
 {
-    constexpr std::string_view kTag = "[Kavendro.App.AppendCampaign] ";
-    LogLine(std::string(kTag) + "BEGIN");
+    constexpr std::string_view kTag = "AppendCampaign";
+    Log(kTag, "BEGIN");
     const auto& hook = AppHooks::Current().CampaignName;
     const std::string name = hook ? hook() : std::string();
     if (name.empty()) {
-        LogLine(std::string(kTag) + "STOP | name is null or empty");
+        Log(kTag, "STOP | name is null or empty");
         return;
     }
     const auto [first, rest] = SplitCodePoints(name, 36);
     SetUserProperty("campaign_name1", first);
     SetUserProperty("campaign_name2", rest);
-    LogLine(std::string(kTag) + "name: " + name);
+    Log(kTag, "name: " + name);
     const std::size_t begin = name.rfind('(');
     const std::size_t end = name.rfind(')');
     if (begin == std::string::npos || end == std::string::npos || end <= begin) {
-        LogLine(std::string(kTag) + "STOP | not found id.");
+        Log(kTag, "STOP | not found id.");
         return;
     }
     const std::string id = name.substr(begin + 1, end - begin - 1);
     if (id.empty()) {
-        LogLine(engine::compat::format("[Kavendro.App.AppendCampaign] id is null or empty. begin: {0},  end: {1}",
-                                       static_cast<long long>(begin), static_cast<long long>(end)));
+        Log(kTag, engine::compat::format("id is null or empty. begin: {0},  end: {1}", static_cast<long long>(begin),
+                                         static_cast<long long>(end)));
         return;
     }
     SetUserProperty("campaign_id", id);
-    LogLine(std::string(kTag) + "id: " + id);
-    LogLine(std::string(kTag) + "END");
+    Log(kTag, "id: " + id);
+    Log(kTag, "END");
 }
 
 void App::OnChangedAdjustAttribution()
@@ -989,7 +984,7 @@ engine::Routine App::Co_UpdateRemoteConfigWithByteBrew()
         co_await engine::next_frame();
         timeLimit -= engine::time::delta_time();
         if (timeLimit < 0.0f) {
-            LogLine("[Kavendro.App.Co_UpdateRemoteConfigWithByteBrew] STOP. Timeout");
+            Log("Co_UpdateRemoteConfigWithByteBrew", "STOP. Timeout");
             FirebasePerformance::StopTrace(TRACE_REMOTE_CONFIG_B);
             co_return;
         }

@@ -1,5 +1,6 @@
 #include "app/BuildSetting.h"
 
+#include "engine/PerRuntime.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/system/Platform.h"
@@ -22,7 +23,6 @@ namespace Kavendro::BuildTools {
 namespace {
 
 struct Loaded {
-    std::uint32_t runtime_serial = 0;
     std::shared_ptr<const BuildSetting> asset;
     bool found = false;
 };
@@ -31,19 +31,16 @@ struct Loaded {
 // in tests) loads it again.
 Loaded& loaded()
 {
-    static Loaded state;
-    engine::Runtime& rt = engine::runtime();
-    if (state.asset == nullptr || state.runtime_serial != rt.serial()) {
-        state.runtime_serial = rt.serial();
-        state.asset = rt.resources().load<BuildSetting>(BuildSetting::RESOURCE_PATH);
-        state.found = state.asset != nullptr;
-        if (!state.found) {
+    static engine::PerRuntime<Loaded> state;
+    return state.get([](Loaded& fresh) {
+        fresh.asset = engine::resources().load<BuildSetting>(BuildSetting::RESOURCE_PATH);
+        fresh.found = fresh.asset != nullptr;
+        if (!fresh.found) {
             engine::log(engine::LogType::Error,
                         "[Kavendro.BuildTools.BuildSetting.singleton] 설정 파일이 없습니다: Kavendro/BuildSetting");
-            state.asset = std::make_shared<const BuildSetting>();
+            fresh.asset = std::make_shared<const BuildSetting>();
         }
-    }
-    return state;
+    });
 }
 
 bool on_android()

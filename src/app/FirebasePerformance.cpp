@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/PerRuntime.h"
 #include "engine/Runtime.h"
 #include "engine/compat/Format.h"
 #include "engine/system/Platform.h"
@@ -15,17 +16,8 @@ using Registry = std::map<std::string, std::unique_ptr<FirebasePerformance>, std
 
 Registry& traceInstances()
 {
-    struct Slot {
-        std::uint32_t runtime_serial = 0;
-        Registry traces;
-    };
-    static std::unique_ptr<Slot> slot;
-    const std::uint32_t serial = engine::runtime().serial();
-    if (slot == nullptr || slot->runtime_serial != serial) {
-        slot = std::make_unique<Slot>();
-        slot->runtime_serial = serial;
-    }
-    return slot->traces;
+    static engine::PerRuntime<Registry> traces;
+    return traces.get();
 }
 
 void Warn(const std::string& text) { engine::log(engine::LogType::Warning, text); }

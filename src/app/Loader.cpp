@@ -9,8 +9,10 @@
 #include "app/AppHooks.h"
 #include "app/BuildSetting.h"
 #include "app/FirebasePerformance.h"
+#include "app/LogClassPrinter.h"
 #include "app/User.h"
 #include "engine/GameObject.h"
+#include "engine/PerRuntime.h"
 #include "engine/Runtime.h"
 #include "engine/compat/Format.h"
 #include "engine/math/Random.h"
@@ -31,7 +33,6 @@ namespace {
 using engine::Vector2;
 
 struct State {
-    std::uint32_t runtime_serial = 0;
     bool isDoneLogoAnim = false;
     bool isDone = false;
     std::shared_ptr<engine::compat::Event<>> onLoadComplete = std::make_shared<engine::compat::Event<>>();
@@ -39,25 +40,18 @@ struct State {
 
 State& state()
 {
-    static std::unique_ptr<State> current;
-    const std::uint32_t serial = engine::runtime().serial();
-    if (current == nullptr || current->runtime_serial != serial) {
-        current = std::make_unique<State>();
-        current->runtime_serial = serial;
-    }
-    return *current;
+    static engine::PerRuntime<State> current;
+    return current.get();
 }
 
-void Log(std::string_view func, std::string_view text)
+const Util::LogClassPrinter& Printer()
 {
-    std::string line = "[Kavendro.Loader.";
-    line += func;
-    line += "] ";
-    line += text;
-    engine::log(engine::LogType::Log, line);
+    static const Util::LogClassPrinter printer("Loader", "#55ccff");
+    return printer;
 }
 
-void LogLine(std::string_view text) { engine::log(engine::LogType::Log, text); }
+void Log(std::string_view func, std::string_view text) { Printer().Log(func, text); }
+
 
 constexpr std::string_view kStart = "on_start";
 
@@ -208,13 +202,13 @@ void Loader::UpdateGauge(float loadingTimer, Vector2 s, Vector2 e)
 engine::Routine Loader::CO_Loading(engine::Handle<engine::UiGroup> group,
                                    std::vector<engine::Handle<engine::Animator>> animators)
 {
-    LogLine("[Kavendro.Loader.CO_Loading] Begin");
+    Log("CO_Loading", "Begin");
     float loadingTimer = LOADING_SECONDS;
     const Vector2 e = _loadingGauge ? _loadingGauge->size_delta() : Vector2{0.0f, 0.0f};
     const Vector2 s{GAUGE_START_WIDTH, e.y};
     co_await engine::next_frame();
 
-    LogLine("[Kavendro.Loader.CO_Loading] Proc. UI Directing");
+    Log("CO_Loading", "Proc. UI Directing");
     for (const auto& animator : animators) {
         if (animator) {
             animator->play("Logo");
@@ -222,14 +216,13 @@ engine::Routine Loader::CO_Loading(engine::Handle<engine::UiGroup> group,
     }
     co_await engine::wait_seconds(1.0);
 
-    LogLine("[Kavendro.Loader.CO_Loading] Proc. UI Alpha Directing");
+    Log("CO_Loading", "Proc. UI Alpha Directing");
     float p = 0.0f;
     float tempTimer = 5.0f;
     do {
         if (tempTimer >= 5.0f) {
             tempTimer -= 5.0f;
-            LogLine(engine::compat::format("[Kavendro.Loader.Co_Loading.DirectingWhile] timescale: {0}",
-                                           engine::time::time_scale()));
+            Log("Co_Loading.DirectingWhile", engine::compat::format("timescale: {0}", engine::time::time_scale()));
         }
         tempTimer += engine::time::unscaled_delta_time();
         p += engine::time::delta_time();
@@ -240,7 +233,7 @@ engine::Routine Loader::CO_Loading(engine::Handle<engine::UiGroup> group,
     } while (p <= 1.0f);
 
     state().isDoneLogoAnim = true;
-    LogLine("[Kavendro.Loader.CO_Loading] Proc. Bar Show");
+    Log("CO_Loading", "Proc. Bar Show");
     if (_bar) {
         _bar->set_active(true);
     }
@@ -278,7 +271,7 @@ engine::Routine Loader::CO_Loading(engine::Handle<engine::UiGroup> group,
         engine::load_scene(NextSceneIdx);
     }
     float adLoadTimer = AD_LOAD_SECONDS;
-    LogLine("[Kavendro.Loader.CO_Loading] Proc. APP_OPEN_ADS");
+    Log("CO_Loading", "Proc. APP_OPEN_ADS");
 
     AppHooks& hooks = AppHooks::Current();
     while (!Hook(hooks.AppOpenIsAdAvailable) && loadingTimer > 0.0f && adLoadTimer > 0.0f) {
@@ -287,14 +280,14 @@ engine::Routine Loader::CO_Loading(engine::Handle<engine::UiGroup> group,
         UpdateGauge(loadingTimer, s, e);
         co_await engine::next_frame();
     }
-    LogLine("[Kavendro.Loader.CO_Loading] Proc. AD_MONETIZATION");
+    Log("CO_Loading", "Proc. AD_MONETIZATION");
     while (!Hook(hooks.IsInterstitialReady) && loadingTimer > 0.0f && adLoadTimer > 0.0f) {
         loadingTimer -= engine::time::delta_time();
         adLoadTimer -= engine::time::delta_time();
         UpdateGauge(loadingTimer, s, e);
         co_await engine::next_frame();
     }
-    LogLine("[Kavendro.Loader.CO_Loading] Proc. finish timer");
+    Log("CO_Loading", "Proc. finish timer");
     while (loadingTimer > 0.0f) {
         loadingTimer -= DRAIN_SPEED * engine::time::delta_time();
         UpdateGauge(loadingTimer, s, e);
@@ -304,27 +297,27 @@ engine::Routine Loader::CO_Loading(engine::Handle<engine::UiGroup> group,
         _loadingGauge->set_size_delta(e);
     }
     co_await engine::next_frame();
-    LogLine("[Kavendro.Loader.CO_Loading] End.");
+    Log("CO_Loading", "End.");
 }
 
 void Loader::ShowAppOpenAdIfAvailable()
 {
     if (User::NoAds()) {
-        LogLine("[Kavendro.Loader.ShowAppOpenAdIfAvailable] return. Has NoAds");
+        Log("ShowAppOpenAdIfAvailable", "return. Has NoAds");
         return;
     }
     if (User::Stage() <= 1 && !User::IsOnOpenAppAds()) {
-        LogLine("[Kavendro.Loader.ShowAppOpenAdIfAvailable] return. Invalid stage or Off open app ads");
+        Log("ShowAppOpenAdIfAvailable", "return. Invalid stage or Off open app ads");
         return;
     }
     AppHooks& hooks = AppHooks::Current();
     if (hooks.RemoteConfigValue) {
         if (const auto value = hooks.RemoteConfigValue("AOA_ENABLE"); value.has_value() && *value == "0") {
-            LogLine("[Kavendro.Loader.ShowAppOpenAdIfAvailable] return. Disabled A/B value");
+            Log("ShowAppOpenAdIfAvailable", "return. Disabled A/B value");
             return;
         }
     }
-    LogLine("[Kavendro.Loader.ShowAppOpenAdIfAvailable] Try show.");
+    Log("ShowAppOpenAdIfAvailable", "Try show.");
     if (hooks.AppOpenShowAdIfAvailable) {
         hooks.AppOpenShowAdIfAvailable();
     }

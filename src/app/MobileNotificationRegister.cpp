@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "app/BuildSetting.h"
+#include "app/LogClassPrinter.h"
+#include "engine/PerRuntime.h"
 #include "engine/Runtime.h"
 #include "engine/compat/Format.h"
 #include "engine/compat/TimeSpan.h"
@@ -18,24 +20,24 @@ namespace {
 using engine::compat::DateTime;
 
 struct State {
-    std::uint32_t runtime_serial = 0;
     std::vector<MobileNotificationRegister::NotificationMessage> queue;
 };
 
 State& state()
 {
-    static std::unique_ptr<State> current;
-    const std::uint32_t serial = engine::runtime().serial();
-    if (current == nullptr || current->runtime_serial != serial) {
-        current = std::make_unique<State>();
-        current->runtime_serial = serial;
-    }
-    return *current;
+    static engine::PerRuntime<State> current;
+    return current.get();
 }
 
 services::LocalNotifications& Service() { return *services::ServiceHub::Current().notifications; }
 
 std::string TimeText(const DateTime& time) { return time.format(); }
+
+const Util::LogClassPrinter& Printer()
+{
+    static const Util::LogClassPrinter printer("MobileNotiRegister", "#88ff88");
+    return printer;
+}
 
 }  // namespace
 
@@ -53,11 +55,7 @@ bool MobileNotificationRegister::isInitialized()
 
 void MobileNotificationRegister::PrintLog(std::string_view operation, std::string_view text)
 {
-    std::string line = "[Kavendro.MobileNotiRegister.";
-    line += operation;
-    line += "] ";
-    line += text;
-    engine::log(engine::LogType::Log, line);
+    Printer().Log(operation, text);
 }
 
 void MobileNotificationRegister::Initilize()

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/AppHooks.h"
+#include "engine/PerRuntime.h"
 #include "engine/Runtime.h"
 #include "engine/compat/Format.h"
 #include "engine/system/Platform.h"
@@ -14,20 +15,14 @@ namespace Kavendro::Core {
 namespace {
 
 struct State {
-    std::uint32_t runtime_serial = 0;
     std::optional<bool> enabled;
     std::optional<std::map<SNSLinker::ESNSType, std::string>> urlSet;
 };
 
 State& state()
 {
-    static std::unique_ptr<State> current;
-    const std::uint32_t serial = engine::runtime().serial();
-    if (current == nullptr || current->runtime_serial != serial) {
-        current = std::make_unique<State>();
-        current->runtime_serial = serial;
-    }
-    return *current;
+    static engine::PerRuntime<State> current;
+    return current.get();
 }
 
 std::optional<std::string> Value(const std::string& key)

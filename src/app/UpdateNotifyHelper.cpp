@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/PerRuntime.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 
@@ -16,7 +17,6 @@ namespace Kavendro::Core {
 namespace {
 
 struct State {
-    std::uint32_t runtime_serial = 0;
     engine::Handle<engine::GameObject> viewObject;
     IUpdateNotifyPopupView* view = nullptr;
     bool isVisiblePopup = false;
@@ -24,13 +24,8 @@ struct State {
 
 State& state()
 {
-    static std::unique_ptr<State> current;
-    const std::uint32_t serial = engine::runtime().serial();
-    if (current == nullptr || current->runtime_serial != serial) {
-        current = std::make_unique<State>();
-        current->runtime_serial = serial;
-    }
-    return *current;
+    static engine::PerRuntime<State> current;
+    return current.get();
 }
 
 void Error(const std::string& text) { engine::log(engine::LogType::Error, text); }

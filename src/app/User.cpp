@@ -1,6 +1,7 @@
 #include "app/User.h"
 
 #include "app/FileSaveUtil.h"
+#include "engine/PerRuntime.h"
 #include "engine/Runtime.h"
 #include "engine/compat/Format.h"
 #include "engine/compat/Integers.h"
@@ -19,7 +20,6 @@ using engine::compat::DateTimeKind;
 constexpr std::string_view kLogPrefix = "[Kavendro.Core.User.";
 
 struct State {
-    std::uint32_t runtime_serial = 0;
     std::optional<User::UserData> data;
     bool dirty = false;
     int lastLoseCoin = 0;
@@ -38,14 +38,8 @@ DateTime device_local_now()
 // User's static state lives as long as the runtime it was first used in.
 State& state()
 {
-    static std::unique_ptr<State> current;
-    const std::uint32_t serial = engine::runtime().serial();
-    if (current == nullptr || current->runtime_serial != serial) {
-        current = std::make_unique<State>();
-        current->runtime_serial = serial;
-        current->lastAdTime = device_local_now();
-    }
-    return *current;
+    static engine::PerRuntime<State> current;
+    return current.get([](State& s) { s.lastAdTime = device_local_now(); });
 }
 
 User::UserData& data()

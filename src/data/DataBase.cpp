@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/PerRuntime.h"
 #include "engine/Runtime.h"
 #include "engine/compat/Record.h"
 
@@ -10,7 +11,6 @@ namespace Kavendro::Statics {
 namespace {
 
 struct State {
-    std::uint32_t runtime_serial = 0;
     bool initialized = false;
     std::map<std::type_index, DataBase::IdTable> object_set_by_id;
     std::map<std::type_index, DataBase::KeyTable> object_set_by_key;
@@ -20,13 +20,8 @@ struct State {
 // The tables live as long as the runtime that loaded them.
 State& state()
 {
-    static std::unique_ptr<State> current;
-    const std::uint32_t serial = engine::runtime().serial();
-    if (current == nullptr || current->runtime_serial != serial) {
-        current = std::make_unique<State>();
-        current->runtime_serial = serial;
-    }
-    return *current;
+    static engine::PerRuntime<State> current;
+    return current.get();
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "app/BuildSetting.h"
+#include "app/LogClassPrinter.h"
 #include "data/Parser.h"
+#include "engine/PerRuntime.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/compat/Format.h"
@@ -20,26 +22,23 @@ using engine::compat::Json;
 using Util::StringExtensions;
 
 struct State {
-    std::uint32_t runtime_serial = 0;
     std::shared_ptr<Helper> singleton;
     std::optional<Json> staticVersionSet;
 };
 
 State& state()
 {
-    static std::unique_ptr<State> current;
-    const std::uint32_t serial = engine::runtime().serial();
-    if (current == nullptr || current->runtime_serial != serial) {
-        current = std::make_unique<State>();
-        current->runtime_serial = serial;
-    }
-    return *current;
+    static engine::PerRuntime<State> current;
+    return current.get();
 }
 
-void Warn(std::string_view func, std::string_view text)
+const Util::LogClassPrinter& Printer()
 {
-    engine::log(engine::LogType::Warning, "[Kavendro.Statics.Helper." + std::string(func) + "] " + std::string(text));
+    static const Util::LogClassPrinter printer("Statics.Helper", "#ffaa00");
+    return printer;
 }
+
+void Warn(std::string_view func, std::string_view text) { Printer().Warning(func, text); }
 
 struct Pending {
     bool done = false;

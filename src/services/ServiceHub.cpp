@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/PerRuntime.h"
 #include "engine/Runtime.h"
 #include "services/AbConfigService.h"
 #include "services/AnalyticsService.h"
@@ -35,17 +36,8 @@ ServiceHub::ServiceHub()
 ServiceHub::~ServiceHub() = default;
 
 ServiceHub& ServiceHub::Current() {
-    struct Slot {
-        std::uint32_t runtime_serial = 0;
-        ServiceHub hub;
-    };
-    static std::unique_ptr<Slot> slot;
-    const std::uint32_t serial = engine::runtime().serial();
-    if (slot == nullptr || slot->runtime_serial != serial) {
-        slot = std::make_unique<Slot>();
-        slot->runtime_serial = serial;
-    }
-    return slot->hub;
+    static engine::PerRuntime<ServiceHub> hub;
+    return hub.get();
 }
 
 }  // namespace services

@@ -7,6 +7,7 @@
 #include "app/LogClassPrinter.h"
 #include "app/User.h"
 #include "app/gs/GSSettings.h"
+#include "engine/PerRuntime.h"
 #include "engine/Runtime.h"
 #include "engine/compat/Format.h"
 #include "engine/web/UrlEscape.h"
@@ -49,17 +50,9 @@ struct Release {
 
 GSManager& GSManager::Instance()
 {
-    struct Slot {
-        std::uint32_t runtime_serial = 0;
-        std::unique_ptr<GSManager> manager;
-    };
-    static Slot slot;
-    const std::uint32_t serial = engine::runtime().serial();
-    if (slot.manager == nullptr || slot.runtime_serial != serial) {
-        slot.runtime_serial = serial;
-        slot.manager.reset(new GSManager());
-    }
-    return *slot.manager;
+    // Held by pointer: only this class may call its constructor.
+    static engine::PerRuntime<std::unique_ptr<GSManager>> manager;
+    return *manager.get([](std::unique_ptr<GSManager>& made) { made.reset(new GSManager()); });
 }
 
 std::string GSManager::GetFullU(EAType type)

@@ -4,6 +4,7 @@
 
 #include "app/BuildSetting.h"
 #include "app/LogClassPrinter.h"
+#include "engine/PerRuntime.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/compat/Text.h"
@@ -24,21 +25,14 @@ std::string Decode(const std::string& text) { return engine::compat::from_base64
 
 const GSSettings& GSSettings::Instance()
 {
-    struct Slot {
-        std::uint32_t runtime_serial = 0;
-        std::shared_ptr<GSSettings> asset;
-    };
-    static Slot slot;
-    const std::uint32_t serial = engine::runtime().serial();
-    if (slot.asset == nullptr || slot.runtime_serial != serial) {
-        slot.runtime_serial = serial;
-        slot.asset = engine::resources().load<GSSettings>(RESOURCE_PATH);
-        if (slot.asset == nullptr) {
+    static engine::PerRuntime<std::shared_ptr<GSSettings>> asset;
+    return *asset.get([](std::shared_ptr<GSSettings>& loaded) {
+        loaded = engine::resources().load<GSSettings>(RESOURCE_PATH);
+        if (loaded == nullptr) {
             Printer().Warning("Instance", "Not found resource. Create new instance.");
-            slot.asset = std::make_shared<GSSettings>();
+            loaded = std::make_shared<GSSettings>();
         }
-    }
-    return *slot.asset;
+    });
 }
 
 std::string GSSettings::GSU() const

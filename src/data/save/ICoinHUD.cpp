@@ -1,6 +1,6 @@
 #include "data/save/ICoinHUD.h"
+#include "engine/PerRuntime.h"
 
-#include "data/save/RuntimeScoped.h"
 
 namespace Zuzeze::Data {
 
@@ -12,8 +12,8 @@ struct State {
 
 State& state()
 {
-    static RuntimeScoped<State> scoped;
-    return scoped.Get();
+    static engine::PerRuntime<State> scoped;
+    return scoped.get();
 }
 
 }  // namespace

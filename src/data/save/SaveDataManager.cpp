@@ -1,6 +1,6 @@
 #include "data/save/SaveDataManager.h"
 
-#include "data/save/RuntimeScoped.h"
+#include "engine/PerRuntime.h"
 #include "engine/Runtime.h"
 #include "engine/compat/Format.h"
 
@@ -25,8 +25,8 @@ struct State {
 
 State& state()
 {
-    static RuntimeScoped<State> scoped;
-    return scoped.Get();
+    static engine::PerRuntime<State> scoped;
+    return scoped.get();
 }
 
 void warn(std::string text)

@@ -1,6 +1,6 @@
 #include "data/save/StageRoutines.h"
+#include "engine/PerRuntime.h"
 
-#include "data/save/RuntimeScoped.h"
 
 #include <utility>
 
@@ -14,8 +14,8 @@ struct State {
 
 State& state()
 {
-    static RuntimeScoped<State> scoped;
-    return scoped.Get();
+    static engine::PerRuntime<State> scoped;
+    return scoped.get();
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include "app/FileSaveUtil.h"
 #include "app/VersionData.h"
-#include "data/save/RuntimeScoped.h"
 #include "data/save/SaveNode.h"
 #include "data/save/SaveTextReader.h"
 #include "data/save/SaveTextWriter.h"
 #include "data/save/UserStageData.h"
+#include "engine/PerRuntime.h"
 #include "engine/Runtime.h"
 #include "engine/compat/Format.h"
 #include "engine/system/Prefs.h"
@@ -34,8 +34,8 @@ struct State {
 
 State& state()
 {
-    static RuntimeScoped<State> scoped;
-    return scoped.Get();
+    static engine::PerRuntime<State> scoped;
+    return scoped.get();
 }
 
 void save_prefs()

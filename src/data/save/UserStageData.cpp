@@ -3,12 +3,12 @@
 #include "app/FileSaveUtil.h"
 #include "app/VersionData.h"
 #include "data/save/ICoinHUD.h"
-#include "data/save/RuntimeScoped.h"
 #include "data/save/SaveNode.h"
 #include "data/save/SaveTextReader.h"
 #include "data/save/SaveTextWriter.h"
 #include "data/save/StageRoutines.h"
 #include "data/save/UserData.h"
+#include "engine/PerRuntime.h"
 #include "engine/Runtime.h"
 #include "engine/compat/Format.h"
 #include "engine/compat/Integers.h"
@@ -36,8 +36,8 @@ struct State {
 
 State& state()
 {
-    static RuntimeScoped<State> scoped;
-    return scoped.Get();
+    static engine::PerRuntime<State> scoped;
+    return scoped.get();
 }
 
 UserStageData::Data new_record(int stage)

@@ -2,8 +2,8 @@
 
 #include "data/DataBase.h"
 #include "data/RemoteConfig.h"
-#include "data/save/RuntimeScoped.h"
 #include "data/sheets/UpgradeData.h"
+#include "engine/PerRuntime.h"
 #include "engine/compat/Format.h"
 #include "engine/compat/OrderedMap.h"
 #include "framework/CollectionExtensions.h"
@@ -20,7 +20,7 @@ struct State {
     std::int32_t currentResourceGroup = 0;
 };
 
-Zuzeze::Data::RuntimeScoped<State> g_state;
+engine::PerRuntime<State> g_state;
 
 std::int32_t ReadResourceGroup()
 {
@@ -40,14 +40,14 @@ std::int32_t ReadResourceGroup()
 
 void BuildingData::ParseJson()
 {
-    State& s = g_state.Get();
+    State& s = g_state.get();
     s.dic = {};
     for (const BuildingData* row : DataBase::GetValues<BuildingData>(DataBase::TYPE_BY::ID)) {
         s.dic.insert_or_assign(row->id, std::make_pair(row->resource_group, row->resource_index));
     }
 }
 
-std::int32_t BuildingData::CurrentResourceGroup() { return g_state.Get().currentResourceGroup; }
+std::int32_t BuildingData::CurrentResourceGroup() { return g_state.get().currentResourceGroup; }
 
 BuildingData* BuildingData::GetData(std::int32_t objectId, std::int32_t level, std::int32_t levelIndex)
 {
@@ -55,7 +55,7 @@ BuildingData* BuildingData::GetData(std::int32_t objectId, std::int32_t level, s
     if (upgrade == nullptr) {
         return nullptr;
     }
-    State& s = g_state.Get();
+    State& s = g_state.get();
     if (s.currentResourceGroup == 0) {
         s.currentResourceGroup = ReadResourceGroup();
     }

@@ -1,8 +1,8 @@
 #include "data/sheets/CharUpgradeData.h"
 
-#include "data/save/RuntimeScoped.h"
 #include "data/save/UserData.h"
 #include "data/sheets/MapData.h"
+#include "engine/PerRuntime.h"
 #include "engine/compat/OrderedMap.h"
 
 #include <algorithm>
@@ -15,7 +15,7 @@ struct State {
     engine::compat::OrderedMap<std::int32_t, std::vector<CharUpgradeData::OrderData>> orderDictwithMapId;
 };
 
-Zuzeze::Data::RuntimeScoped<State> g_state;
+engine::PerRuntime<State> g_state;
 
 int OrderOf(ECharacterType type)
 {
@@ -40,7 +40,7 @@ void CharUpgradeData::ParseJson()
     if (_order == 0) {
         return;
     }
-    auto& list = g_state.Get().orderDictwithMapId.try_emplace(map_id).first->second;
+    auto& list = g_state.get().orderDictwithMapId.try_emplace(map_id).first->second;
     if (std::any_of(list.begin(), list.end(), [&](const OrderData& entry) { return entry.Order == _order; })) {
         return;
     }
@@ -52,7 +52,7 @@ std::optional<std::vector<ECharacterType>> CharUpgradeData::GetOrder()
 {
     EStageType stageType{};
     MapData::TryGetStageType(Zuzeze::Data::UserData::Stage(), stageType);
-    const auto* list = g_state.Get().orderDictwithMapId.get(static_cast<std::int32_t>(stageType));
+    const auto* list = g_state.get().orderDictwithMapId.get(static_cast<std::int32_t>(stageType));
     if (list == nullptr) {
         return std::nullopt;
     }

@@ -1,9 +1,9 @@
 #include "data/sheets/FacilityData.h"
 
 #include "data/DataBase.h"
-#include "data/save/RuntimeScoped.h"
 #include "data/save/UserData.h"
 #include "data/sheets/MapData.h"
+#include "engine/PerRuntime.h"
 #include "engine/compat/Format.h"
 #include "engine/compat/OrderedMap.h"
 
@@ -18,13 +18,13 @@ struct State {
     engine::compat::OrderedMap<std::int32_t, std::vector<OrderData>> orderByCharType;
 };
 
-Zuzeze::Data::RuntimeScoped<State> g_state;
+engine::PerRuntime<State> g_state;
 
 }  // namespace
 
 void FacilityData::ParseJson()
 {
-    State& s = g_state.Get();
+    State& s = g_state.get();
     s.pairIds = {};
     for (const FacilityData* row : DataBase::GetValues<FacilityData>(DataBase::TYPE_BY::ID)) {
         s.pairIds.insert_or_assign(row->object_id, row->id);
@@ -43,7 +43,7 @@ void FacilityData::ParseJson()
 
 std::int32_t FacilityData::GetID(std::int32_t objectId)
 {
-    if (const std::int32_t* id = g_state.Get().pairIds.get(objectId)) {
+    if (const std::int32_t* id = g_state.get().pairIds.get(objectId)) {
         return *id;
     }
     engine::log(engine::LogType::Error, "FacilityData ID값을 찾지 못했습니다.");
@@ -59,7 +59,7 @@ std::vector<OrderData> FacilityData::GetOrders()
 
 std::vector<OrderData> FacilityData::GetOrders(std::int32_t stageType)
 {
-    if (const std::vector<OrderData>* list = g_state.Get().orderByCharType.get(stageType)) {
+    if (const std::vector<OrderData>* list = g_state.get().orderByCharType.get(stageType)) {
         return *list;
     }
     engine::log(engine::LogType::Warning,

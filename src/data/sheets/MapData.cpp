@@ -1,6 +1,6 @@
 #include "data/sheets/MapData.h"
 
-#include "data/save/RuntimeScoped.h"
+#include "engine/PerRuntime.h"
 #include "engine/compat/OrderedMap.h"
 
 #include <memory>
@@ -16,13 +16,13 @@ struct State {
     engine::compat::OrderedMap<std::int32_t, EStageType> eStageTypeDictById;
 };
 
-Zuzeze::Data::RuntimeScoped<State> g_state;
+engine::PerRuntime<State> g_state;
 
 }  // namespace
 
 void MapData::ParseJson()
 {
-    State& s = g_state.Get();
+    State& s = g_state.get();
     if (!s.mapDataDictByGroupId.contains(stage_group)) {
         s.mapDataDictByGroupId.insert_or_assign(stage_group, std::make_shared<MapData>(*this));
     }
@@ -33,14 +33,14 @@ void MapData::ParseJson()
 
 bool MapData::TryGetStageType(std::int32_t id, EStageType& stageType)
 {
-    const EStageType* found = g_state.Get().eStageTypeDictById.get(id);
+    const EStageType* found = g_state.get().eStageTypeDictById.get(id);
     stageType = found == nullptr ? EStageType{} : *found;
     return found != nullptr;
 }
 
 bool MapData::TryGetMapData(std::int32_t stageGroup, MapData*& row)
 {
-    const std::shared_ptr<MapData>* found = g_state.Get().mapDataDictByGroupId.get(stageGroup);
+    const std::shared_ptr<MapData>* found = g_state.get().mapDataDictByGroupId.get(stageGroup);
     row = found == nullptr ? nullptr : found->get();
     return found != nullptr;
 }
@@ -48,7 +48,7 @@ bool MapData::TryGetMapData(std::int32_t stageGroup, MapData*& row)
 std::vector<std::int32_t> MapData::GetIdList()
 {
     std::vector<std::int32_t> ids;
-    for (const auto& entry : g_state.Get().mapDataDictByGroupId) {
+    for (const auto& entry : g_state.get().mapDataDictByGroupId) {
         ids.push_back(entry.second->id);
     }
     return ids;

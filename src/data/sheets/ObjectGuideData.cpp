@@ -1,7 +1,7 @@
 #include "data/sheets/ObjectGuideData.h"
 
 #include "data/DataBase.h"
-#include "data/save/RuntimeScoped.h"
+#include "engine/PerRuntime.h"
 #include "engine/compat/Format.h"
 #include "engine/compat/OrderedMap.h"
 
@@ -13,7 +13,7 @@ struct State {
     engine::compat::OrderedMap<std::int32_t, GuideDataInfo> pairDic;
 };
 
-Zuzeze::Data::RuntimeScoped<State> g_state;
+engine::PerRuntime<State> g_state;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ GuideDataInfo::GuideDataInfo(const ObjectGuideData& row)
 
 void ObjectGuideData::ParseJson()
 {
-    State& s = g_state.Get();
+    State& s = g_state.get();
     s.pairDic = {};
     for (const ObjectGuideData* row : DataBase::GetValues<ObjectGuideData>(DataBase::TYPE_BY::ID)) {
         if (s.pairDic.contains(row->open_object)) {
@@ -41,7 +41,7 @@ void ObjectGuideData::ParseJson()
 
 const GuideDataInfo* ObjectGuideData::GetData(std::int32_t openObject)
 {
-    return g_state.Get().pairDic.get(openObject);
+    return g_state.get().pairDic.get(openObject);
 }
 
 }  // namespace Kavendro::Statics

@@ -1,8 +1,8 @@
 #include "data/sheets/PrisonEventData.h"
 
 #include "data/DataBase.h"
-#include "data/save/RuntimeScoped.h"
 #include "data/save/UserStageData.h"
+#include "engine/PerRuntime.h"
 #include "engine/compat/Format.h"
 #include "engine/compat/OrderedMap.h"
 
@@ -14,7 +14,7 @@ struct State {
     engine::compat::OrderedMap<std::int32_t, std::vector<PrisonEventData*>> dicPrisonEventDatas;
 };
 
-Zuzeze::Data::RuntimeScoped<State> g_state;
+engine::PerRuntime<State> g_state;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ void PrisonEventData::ParseJson()
 {
     // Regrouped from the table each time rather than appended to, so a row
     // that a later one with the same id replaced (and freed) is never listed.
-    State& s = g_state.Get();
+    State& s = g_state.get();
     s.dicPrisonEventDatas = {};
     for (PrisonEventData* row : DataBase::GetValues<PrisonEventData>(DataBase::TYPE_BY::ID)) {
         s.dicPrisonEventDatas.try_emplace(row->map_id).first->second.push_back(row);
@@ -48,7 +48,7 @@ bool PrisonEventData::IntervalUpdate(float amount, bool /*flag*/)
 
 std::vector<PrisonEventData*> PrisonEventData::GetPrisonEventData(std::int32_t mapId)
 {
-    if (const auto* list = g_state.Get().dicPrisonEventDatas.get(mapId)) {
+    if (const auto* list = g_state.get().dicPrisonEventDatas.get(mapId)) {
         return *list;
     }
     engine::log(engine::LogType::Warning,

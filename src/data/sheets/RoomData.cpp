@@ -1,6 +1,6 @@
 #include "data/sheets/RoomData.h"
 
-#include "data/save/RuntimeScoped.h"
+#include "engine/PerRuntime.h"
 #include "engine/compat/Format.h"
 #include "engine/compat/OrderedMap.h"
 
@@ -14,13 +14,13 @@ struct State {
     std::optional<engine::compat::OrderedMap<std::int32_t, std::int32_t>> dic;
 };
 
-Zuzeze::Data::RuntimeScoped<State> g_state;
+engine::PerRuntime<State> g_state;
 
 }  // namespace
 
 void RoomData::ParseJson()
 {
-    auto& dic = g_state.Get().dic;
+    auto& dic = g_state.get().dic;
     if (!dic.has_value()) {
         dic.emplace();
     }
@@ -29,7 +29,7 @@ void RoomData::ParseJson()
 
 std::int32_t RoomData::GetID(std::int32_t roomType)
 {
-    const auto& dic = g_state.Get().dic;
+    const auto& dic = g_state.get().dic;
     if (!dic.has_value()) {
         engine::log(engine::LogType::Error, "초기화과정이 이루어지지 않았습니다");
         return 1;
@@ -43,7 +43,7 @@ std::int32_t RoomData::GetID(std::int32_t roomType)
 
 std::int32_t RoomData::GetRoomAmount(std::int32_t roomType)
 {
-    const auto& dic = g_state.Get().dic;
+    const auto& dic = g_state.get().dic;
     if (dic.has_value()) {
         if (const std::int32_t* amount = dic->get(roomType)) {
             return *amount;

@@ -1,7 +1,7 @@
 #include "data/sheets/ShopProductData.h"
 
-#include "data/save/RuntimeScoped.h"
 #include "data/sheets/MapData.h"
+#include "engine/PerRuntime.h"
 #include "engine/compat/OrderedMap.h"
 #include "framework/CollectionExtensions.h"
 
@@ -17,7 +17,7 @@ struct State {
     engine::compat::OrderedMap<EProductName, std::shared_ptr<ShopProductData>> productDict;
 };
 
-Zuzeze::Data::RuntimeScoped<State> g_state;
+engine::PerRuntime<State> g_state;
 
 bool IsSkinPack(EProductName name)
 {
@@ -55,7 +55,7 @@ void ShopProductData::ParseJson()
         }
     }
 
-    State& s = g_state.Get();
+    State& s = g_state.get();
     if (!s.productDict.contains(ProductName)) {
         s.productDict.insert_or_assign(ProductName, std::make_shared<ShopProductData>(*this));
     }
@@ -63,7 +63,7 @@ void ShopProductData::ParseJson()
 
 bool ShopProductData::TryGetProductList(EProductName productName, ShopProductData*& row)
 {
-    const std::shared_ptr<ShopProductData>* found = g_state.Get().productDict.get(productName);
+    const std::shared_ptr<ShopProductData>* found = g_state.get().productDict.get(productName);
     row = found == nullptr ? nullptr : found->get();
     return found != nullptr;
 }

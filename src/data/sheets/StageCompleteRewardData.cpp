@@ -1,9 +1,9 @@
 #include "data/sheets/StageCompleteRewardData.h"
 
 #include "data/DataBase.h"
-#include "data/save/RuntimeScoped.h"
 #include "data/save/UserData.h"
 #include "data/sheets/MapData.h"
+#include "engine/PerRuntime.h"
 #include "engine/compat/Format.h"
 #include "engine/compat/OrderedMap.h"
 
@@ -17,13 +17,13 @@ struct State {
     engine::compat::OrderedMap<std::int32_t, std::vector<StageCompleteRewardData::CompleteData>> dic;
 };
 
-Zuzeze::Data::RuntimeScoped<State> g_state;
+engine::PerRuntime<State> g_state;
 
 }  // namespace
 
 void StageCompleteRewardData::ParseJson()
 {
-    auto& list = g_state.Get().dic.try_emplace(map_id).first->second;
+    auto& list = g_state.get().dic.try_emplace(map_id).first->second;
     CompleteData entry;
     entry.reward_id = id;
     entry.reward_amount = reward_amount;
@@ -42,7 +42,7 @@ const std::vector<StageCompleteRewardData::CompleteData>* StageCompleteRewardDat
                     engine::compat::format("StageCompleteRewardData.GetCompleteData: MapData {0} 가 없습니다.", stage));
         return nullptr;
     }
-    return g_state.Get().dic.get(map->object_data_group);
+    return g_state.get().dic.get(map->object_data_group);
 }
 
 float StageCompleteRewardData::GetRewardAmount(std::int32_t rewardId)

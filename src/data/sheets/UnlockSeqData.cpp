@@ -1,8 +1,8 @@
 #include "data/sheets/UnlockSeqData.h"
 
 #include "data/DataBase.h"
-#include "data/save/RuntimeScoped.h"
 #include "data/sheets/MapData.h"
+#include "engine/PerRuntime.h"
 #include "engine/compat/Format.h"
 #include "engine/compat/OrderedMap.h"
 
@@ -19,13 +19,13 @@ struct State {
     engine::compat::OrderedMap<std::int32_t, std::vector<UnlockSeqData*>> dicUnlockSeqData;
 };
 
-Zuzeze::Data::RuntimeScoped<State> g_state;
+engine::PerRuntime<State> g_state;
 
 }  // namespace
 
 void UnlockSeqData::ParseJson()
 {
-    State& s = g_state.Get();
+    State& s = g_state.get();
     if (!s.dicUnlockSeqData.contains(map_id)) {
         if (id % 1000000 == 1) {
             return;
@@ -46,7 +46,7 @@ const std::vector<UnlockSeqData*>* UnlockSeqData::GetListUnlockSeqData(std::int3
                     engine::compat::format("UnlockSeqData.GetListUnlockSeqData: MapData {0} 가 없습니다.", stage));
         return nullptr;
     }
-    return g_state.Get().dicUnlockSeqData.get(map->object_data_group);
+    return g_state.get().dicUnlockSeqData.get(map->object_data_group);
 }
 
 }  // namespace Kavendro::Statics

@@ -1,7 +1,7 @@
 #include "data/sheets/UpgradeData.h"
 
 #include "data/DataBase.h"
-#include "data/save/RuntimeScoped.h"
+#include "engine/PerRuntime.h"
 #include "engine/compat/Format.h"
 #include "engine/compat/OrderedMap.h"
 
@@ -15,18 +15,18 @@ struct State {
     engine::compat::OrderedMap<std::int32_t, std::vector<UpgradeData::DataInfo>> pairDic;
 };
 
-Zuzeze::Data::RuntimeScoped<State> g_state;
+engine::PerRuntime<State> g_state;
 
 const std::vector<UpgradeData::DataInfo>* InfosOf(std::int32_t objectId)
 {
-    return g_state.Get().pairDic.get(objectId);
+    return g_state.get().pairDic.get(objectId);
 }
 
 }  // namespace
 
 void UpgradeData::ParseJson()
 {
-    State& s = g_state.Get();
+    State& s = g_state.get();
     s.pairDic = {};
     for (const UpgradeData* row : DataBase::GetValues<UpgradeData>(DataBase::TYPE_BY::ID)) {
         s.pairDic.try_emplace(row->object_id)
@@ -128,7 +128,7 @@ std::optional<std::vector<std::int32_t>> UpgradeData::GetIds(std::int32_t object
 
 std::int32_t UpgradeData::GetObjectID(std::int32_t groupId)
 {
-    for (const auto& [objectId, infos] : g_state.Get().pairDic) {
+    for (const auto& [objectId, infos] : g_state.get().pairDic) {
         for (const DataInfo& info : infos) {
             if (info.GroupID == groupId) {
                 return objectId;
@@ -140,7 +140,7 @@ std::int32_t UpgradeData::GetObjectID(std::int32_t groupId)
 
 std::int32_t UpgradeData::GetLevelOfRoomObject(std::int32_t groupId)
 {
-    for (const auto& entry : g_state.Get().pairDic) {
+    for (const auto& entry : g_state.get().pairDic) {
         for (const DataInfo& info : entry.second) {
             if (info.GroupID == groupId) {
                 return info.Level;

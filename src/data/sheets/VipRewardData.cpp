@@ -1,9 +1,9 @@
 #include "data/sheets/VipRewardData.h"
 
 #include "data/DataBase.h"
-#include "data/save/RuntimeScoped.h"
 #include "data/save/UserData.h"
 #include "data/sheets/MapData.h"
+#include "engine/PerRuntime.h"
 #include "engine/compat/Format.h"
 #include "engine/compat/OrderedMap.h"
 
@@ -17,13 +17,13 @@ struct State {
     engine::compat::OrderedMap<std::int32_t, std::vector<VipRewardData>> pairDic;
 };
 
-Zuzeze::Data::RuntimeScoped<State> g_state;
+engine::PerRuntime<State> g_state;
 
 }  // namespace
 
 void VipRewardData::ParseJson()
 {
-    g_state.Get().pairDic.try_emplace(map_id).first->second.push_back(*this);
+    g_state.get().pairDic.try_emplace(map_id).first->second.push_back(*this);
 }
 
 std::int32_t VipRewardData::GetCurrentReward(std::int32_t rewardExpand)
@@ -35,7 +35,7 @@ std::int32_t VipRewardData::GetCurrentReward(std::int32_t rewardExpand)
                     engine::compat::format("VipRewardData.GetCurrentReward: MapData {0} 가 없습니다.", stage));
         return 0;
     }
-    if (const auto* list = g_state.Get().pairDic.get(map->stage_group)) {
+    if (const auto* list = g_state.get().pairDic.get(map->stage_group)) {
         for (const VipRewardData& row : *list) {
             if (row.reward_expand == static_cast<float>(rewardExpand)) {
                 return row.reward_amount;

@@ -1,11 +1,11 @@
 #include "data/sheets/WorldData.h"
 
 #include "data/DataBase.h"
-#include "data/save/RuntimeScoped.h"
 #include "data/sheets/MapData.h"
 #include "data/sheets/ObjectGuideData.h"
 #include "data/sheets/UnlockSeqData.h"
 #include "data/sheets/UpgradeData.h"
+#include "engine/PerRuntime.h"
 #include "engine/compat/Format.h"
 #include "engine/compat/OrderedMap.h"
 
@@ -33,9 +33,9 @@ struct State {
     std::vector<PendingExpand> expandEvent;
 };
 
-Data::RuntimeScoped<State> g_state;
+engine::PerRuntime<State> g_state;
 
-WorldData::BuildingData* Find(int platformId) { return g_state.Get().buildingPairId.get(platformId); }
+WorldData::BuildingData* Find(int platformId) { return g_state.get().buildingPairId.get(platformId); }
 
 void WarnUnregistered(int platformId)
 {
@@ -64,7 +64,7 @@ const Kavendro::Statics::UnlockSeqData* UnlockRowOf(int platformId)
 
 void WorldData::Init(int stage)
 {
-    State& s = g_state.Get();
+    State& s = g_state.get();
     s.buildingPairId = {};
     s.unlockLevelPairIds = {};
     s.expandEvent.clear();
@@ -80,7 +80,7 @@ void WorldData::Init(int stage)
 
 bool WorldData::AddObjectPairId(int platformId, std::shared_ptr<IWorldPlatform> platform)
 {
-    State& s = g_state.Get();
+    State& s = g_state.get();
     if (s.buildingPairId.contains(platformId)) {
         engine::log(engine::LogType::Warning, engine::compat::format("중복되는 ID 값이 존재합니다 {0}", platformId));
         return false;
@@ -129,7 +129,7 @@ int WorldData::GetNextLevelBuildingCost(int platformId, int userLevel)
 
 void WorldData::ExpandWorld()
 {
-    State& s = g_state.Get();
+    State& s = g_state.get();
     s.worldExpandLevel += 1;
     std::vector<PendingExpand> waiting;
     for (PendingExpand& pending : s.expandEvent) {
@@ -145,20 +145,20 @@ void WorldData::ExpandWorld()
 std::vector<int> WorldData::RegisteredIds()
 {
     std::vector<int> ids;
-    for (const auto& entry : g_state.Get().buildingPairId) {
+    for (const auto& entry : g_state.get().buildingPairId) {
         ids.push_back(entry.first);
     }
     return ids;
 }
 
-int WorldData::Stage() { return g_state.Get().stage; }
-void WorldData::Stage(int value) { g_state.Get().stage = value; }
-int WorldData::ObjectDataGroup() { return g_state.Get().objectDataGroup; }
-void WorldData::ObjectDataGroup(int value) { g_state.Get().objectDataGroup = value; }
-int WorldData::UpgradeDataGroup() { return g_state.Get().upgradeDataGroup; }
-void WorldData::UpgradeDataGroup(int value) { g_state.Get().upgradeDataGroup = value; }
-int WorldData::WorldExpandLevel() { return g_state.Get().worldExpandLevel; }
-void WorldData::WorldExpandLevel(int value) { g_state.Get().worldExpandLevel = value; }
+int WorldData::Stage() { return g_state.get().stage; }
+void WorldData::Stage(int value) { g_state.get().stage = value; }
+int WorldData::ObjectDataGroup() { return g_state.get().objectDataGroup; }
+void WorldData::ObjectDataGroup(int value) { g_state.get().objectDataGroup = value; }
+int WorldData::UpgradeDataGroup() { return g_state.get().upgradeDataGroup; }
+void WorldData::UpgradeDataGroup(int value) { g_state.get().upgradeDataGroup = value; }
+int WorldData::WorldExpandLevel() { return g_state.get().worldExpandLevel; }
+void WorldData::WorldExpandLevel(int value) { g_state.get().worldExpandLevel = value; }
 
 void WorldData::SetUnlockLevelPairID(int platformId)
 {
@@ -167,7 +167,7 @@ void WorldData::SetUnlockLevelPairID(int platformId)
         engine::log(engine::LogType::Warning, engine::compat::format("시트에 등록된 {0} 가 없습니다.", platformId));
         return;
     }
-    g_state.Get().unlockLevelPairIds.try_emplace(row->unlock_level).first->second.push_back(platformId);
+    g_state.get().unlockLevelPairIds.try_emplace(row->unlock_level).first->second.push_back(platformId);
 }
 
 engine::Handle<engine::GameObject> WorldData::NextObjectCameraTarget(int platformId)
@@ -201,7 +201,7 @@ bool WorldData::IsExpandLevelOpenObect(int platformId)
         WarnNoObject(platformId);
         return false;
     }
-    if (g_state.Get().worldExpandLevel < entry->ExpandLevel) {
+    if (g_state.get().worldExpandLevel < entry->ExpandLevel) {
         return false;
     }
     if (entry->View_Condition <= 0) {
@@ -220,7 +220,7 @@ std::vector<engine::Handle<engine::GameObject>> WorldData::NextOrderOpenObject(i
     }
     opened->IsOpened = true;
     std::vector<engine::Handle<engine::GameObject>> next;
-    State& s = g_state.Get();
+    State& s = g_state.get();
     for (const auto& [level, ids] : s.unlockLevelPairIds) {
         for (const int id : ids) {
             const BuildingData* entry = Find(id);
@@ -240,7 +240,7 @@ std::vector<engine::Handle<engine::GameObject>> WorldData::NextOrderOpenObject(i
 
 void WorldData::AddExpandEvent(engine::Handle<engine::GameObject> target, int expandLevel)
 {
-    State& s = g_state.Get();
+    State& s = g_state.get();
     if (s.worldExpandLevel >= expandLevel) {
         Show(target);
         return;

@@ -1,31 +1,16 @@
 #include "engine/ui/UiRegistry.h"
 
+#include "engine/PerRuntime.h"
 #include "engine/Runtime.h"
 #include "engine/ui/RenderTexture.h"
 
 namespace engine {
 
-namespace {
-// One runtime exists at a time, so the registry keeps only the entry of the
-// current serial; an entry of an ended runtime is dropped on the next lookup.
-struct Slot {
-    std::uint32_t serial = 0;
-    std::unique_ptr<UiRegistry> state;
-};
-Slot& slot() {
-    static Slot s;
-    return s;
-}
-}  // namespace
-
+// One runtime exists at a time, so only the current runtime's registry is
+// kept; one of an ended runtime is dropped on the next lookup.
 UiRegistry& UiRegistry::get() {
-    Runtime& rt = runtime();
-    Slot& s = slot();
-    if (!s.state || s.serial != rt.serial()) {
-        s.state = std::make_unique<UiRegistry>();
-        s.serial = rt.serial();
-    }
-    return *s.state;
+    static PerRuntime<UiRegistry> registry;
+    return registry.get();
 }
 
 int UiRegistry::frame() { return runtime().clock().frame_count; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/PerRuntime.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/compat/Format.h"
@@ -35,7 +36,6 @@ IPool* AsIPool(const engine::Handle<engine::Component>& handle)
 
 // Per runtime, so a test or a restarted app builds its pool afresh.
 struct PoolManager::State {
-    std::uint32_t runtime_serial = 0;
     std::shared_ptr<Data::PoolData> _data;
     engine::Handle<engine::GameObject> _parent;
     std::map<EPool, std::deque<engine::Handle<engine::Component>>> _poolDictionary;
@@ -46,13 +46,8 @@ struct PoolManager::State {
 
 PoolManager::State& PoolManager::state()
 {
-    static State current;
-    const std::uint32_t serial = engine::runtime().serial();
-    if (current.runtime_serial != serial) {
-        current = State{};
-        current.runtime_serial = serial;
-    }
-    return current;
+    static engine::PerRuntime<State> current;
+    return current.get();
 }
 
 void PoolManager::SpawnPoolType::AddPool(const engine::Handle<engine::Component>& pool)

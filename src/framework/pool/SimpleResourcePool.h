@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/PerRuntime.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/system/TypeName.h"
@@ -38,16 +39,10 @@ private:
     // served from the cache of the last one.
     static SimpleResourcePool& Instance()
     {
-        static SimpleResourcePool pool;
-        const std::uint32_t serial = engine::runtime().serial();
-        if (pool.runtime_serial_ != serial) {
-            pool._loadedResourceSet.clear();
-            pool.runtime_serial_ = serial;
-        }
-        return pool;
+        static engine::PerRuntime<SimpleResourcePool> pool;
+        return pool.get();
     }
 
-    std::uint32_t runtime_serial_ = 0;
     std::map<std::string, std::shared_ptr<T>, std::less<>> _loadedResourceSet;
 };
 

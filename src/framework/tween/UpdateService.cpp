@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/GameObject.h"
+#include "engine/PerRuntime.h"
 #include "engine/Runtime.h"
 #include "engine/system/Log.h"
 
@@ -12,7 +13,6 @@ namespace Kavendro::Util {
 // One set per runtime: a new runtime (a test, a restart) starts with an empty
 // table instead of inheriting jobs whose targets belong to a dead world.
 struct UpdateService::State {
-    std::uint32_t runtime_serial = 0;
     engine::Handle<UpdateService> instance;
     // Serial ids ascend, so the map walks in the order jobs were first added.
     std::map<std::int32_t, Entry> jobs;
@@ -22,13 +22,8 @@ struct UpdateService::State {
 
 UpdateService::State& UpdateService::state()
 {
-    static State current;
-    const std::uint32_t serial = engine::runtime().serial();
-    if (current.runtime_serial != serial) {
-        current = State{};
-        current.runtime_serial = serial;
-    }
-    return current;
+    static engine::PerRuntime<State> current;
+    return current.get();
 }
 
 std::int32_t UpdateService::GetOptimalCapacity(std::int64_t count)

@@ -1,4 +1,5 @@
 #include "framework/util/PrefabLoader.h"
+#include "engine/PerRuntime.h"
 
 #include <memory>
 
@@ -6,17 +7,9 @@ namespace Kavendro::Util {
 
 PrefabLoader& PrefabLoader::Instance()
 {
-    struct Slot {
-        std::uint32_t runtime_serial = 0;
-        std::unique_ptr<PrefabLoader> loader;
-    };
-    static Slot slot;
-    const std::uint32_t serial = engine::runtime().serial();
-    if (slot.loader == nullptr || slot.runtime_serial != serial) {
-        slot.runtime_serial = serial;
-        slot.loader.reset(new PrefabLoader());
-    }
-    return *slot.loader;
+    // Held by pointer: only this class may call its constructor.
+    static engine::PerRuntime<std::unique_ptr<PrefabLoader>> loader;
+    return *loader.get([](std::unique_ptr<PrefabLoader>& made) { made.reset(new PrefabLoader()); });
 }
 
 void PrefabLoader::AddResourcePathes(const std::vector<std::type_index>& types,
