@@ -94,20 +94,31 @@ void FirebasePerformance::CancelTrace(const std::string& name)
     traces.erase(it);
 }
 
-void FirebasePerformance::PutAttribute(const std::string& name, const std::string& key, const std::string& value)
+template <class Call>
+std::optional<bool> FirebasePerformance::CallRegistered(const std::string& name, Call&& call)
 {
     Registry& traces = traceInstances();
     auto it = traces.find(name);
     if (it == traces.end()) {
         WarnMissing(name);
-        return;
+        return std::nullopt;
     }
-    if (it->second->isInitialized) {
-        try {
-            it->second->myTrace->put_attribute(key, value);
-            return;
-        } catch (const std::exception&) {
-        }
+    if (!it->second->isInitialized) {
+        return false;
+    }
+    try {
+        call(*it->second->myTrace);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void FirebasePerformance::PutAttribute(const std::string& name, const std::string& key, const std::string& value)
+{
+    const std::optional<bool> done = CallRegistered(name, [&](services::Trace& t) { t.put_attribute(key, value); });
+    if (!done.has_value() || *done) {
+        return;
     }
     Warn("Attribute could not be added to trace '" + name + " - " + key + " : " + value +
          "'. Firebase Performance Monitoring may not be initialized.");
@@ -115,18 +126,9 @@ void FirebasePerformance::PutAttribute(const std::string& name, const std::strin
 
 void FirebasePerformance::IncrementMetric(const std::string& name, const std::string& metric, int amount)
 {
-    Registry& traces = traceInstances();
-    auto it = traces.find(name);
-    if (it == traces.end()) {
-        WarnMissing(name);
+    const std::optional<bool> done = CallRegistered(name, [&](services::Trace& t) { t.increment_metric(metric, amount); });
+    if (!done.has_value() || *done) {
         return;
-    }
-    if (it->second->isInitialized) {
-        try {
-            it->second->myTrace->increment_metric(metric, amount);
-            return;
-        } catch (const std::exception&) {
-        }
     }
     Warn(engine::compat::format("Attribute could not be increced to trace '{0} - {1} : {2}'. Firebase Performance "
                                 "Monitoring may not be initialized.",

@@ -25,6 +25,12 @@ public:
     explicit FirebasePerformance(const std::string& name);
 
 private:
+    /// Runs `call` on the trace registered under `name`: none (warned here)
+    /// when no trace has that name, false when it is not initialised or the
+    /// service refused.
+    template <class Call>
+    static std::optional<bool> CallRegistered(const std::string& name, Call&& call);
+
     std::optional<services::Trace> myTrace;
     bool isInitialized = false;
 };

@@ -165,24 +165,17 @@ engine::Handle<engine::Component> PoolManager::PoolObject(EPool kind)
 
 engine::Handle<engine::GameObject> PoolManager::SpawnObject(EPool kind, engine::Vector3 position)
 {
-    const engine::Handle<engine::Component> pool = PoolObject(kind);
-    IPool* ipool = AsIPool(pool);
-    if (ipool == nullptr) {
-        return {};
-    }
-    engine::Handle<engine::GameObject> object = ipool->PoolObject();
-    if (!object) {
-        return {};
-    }
-    engine::Transform& t = object->transform();
-    t.set_position(position);
-    t.set_local_scale(engine::Vector3::one());
-    object->set_active(true);
-    return object;
+    return Spawn(kind, position, nullptr);
 }
 
 engine::Handle<engine::GameObject> PoolManager::SpawnObject(EPool kind, engine::Vector3 position,
                                                             engine::Quaternion rotation)
+{
+    return Spawn(kind, position, &rotation);
+}
+
+engine::Handle<engine::GameObject> PoolManager::Spawn(EPool kind, engine::Vector3 position,
+                                                      const engine::Quaternion* rotation)
 {
     const engine::Handle<engine::Component> pool = PoolObject(kind);
     IPool* ipool = AsIPool(pool);
@@ -195,7 +188,9 @@ engine::Handle<engine::GameObject> PoolManager::SpawnObject(EPool kind, engine::
     }
     engine::Transform& t = object->transform();
     t.set_position(position);
-    t.set_rotation(rotation);
+    if (rotation != nullptr) {
+        t.set_rotation(*rotation);
+    }
     t.set_local_scale(engine::Vector3::one());
     object->set_active(true);
     return object;

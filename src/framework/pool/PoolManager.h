@@ -72,6 +72,11 @@ public:
     [[nodiscard]] static std::size_t SpawnedCount(EPool kind);
 
 private:
+    /// Takes an object of `kind` out, placed at `position` (and `rotation`
+    /// when given), at unit scale and active.
+    static engine::Handle<engine::GameObject> Spawn(EPool kind, engine::Vector3 position,
+                                                    const engine::Quaternion* rotation);
+
     struct State;
     static State& state();
 
