@@ -33,6 +33,13 @@ endmacro()
 function(prison_library name)
   cmake_parse_arguments(ARG "FLAT" "" "DEPS" ${ARGN})
   prison_sources(srcs ARG_FLAT)
+  if(NOT srcs)
+    # A library whose first sources have not landed yet: a header-only face.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE prison_flags ${ARG_DEPS})
+    return()
+  endif()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC prison_flags ${ARG_DEPS})
@@ -46,7 +53,13 @@ function(prison_test name)
     # A test folder whose first files have not landed yet.
     return()
   endif()
-  add_executable(${name} ${srcs})
+  prison_test_sources(${name} SOURCES ${srcs} DEPS ${ARG_DEPS})
+endfunction()
+
+# A test program from a given source list.
+function(prison_test_sources name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE prison_flags test_support ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")

@@ -4,10 +4,10 @@
 #include "pool/PoolDataAsset.h"
 #include "settings/BuildSettingAsset.h"
 #include "settings/ServiceSettingsAssets.h"
-#include "ads/AdsAppHooks.h"
-#include "analytics/AnalyticsAppHooks.h"
+#include "game/ads/AdsAppHooks.h"
+#include "game/analytics/AnalyticsAppHooks.h"
 #include "data/DataAppHooks.h"
-#include "devtools/DevToolsAppHooks.h"
+#include "game/devtools/DevToolsAppHooks.h"
 
 namespace content {
 

@@ -15,7 +15,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/world/Animator.h"
 #include "engine/world/AnimatorController.h"
-#include "scenes/GameInitializer.h"
+#include "game/world/GameInitializer.h"
 
 namespace content {
 

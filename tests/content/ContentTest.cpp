@@ -14,7 +14,7 @@
 #include "app/Loader.h"
 #include "engine/Engine.h"
 #include "engine/system/Log.h"
-#include "scenes/GameInitializer.h"
+#include "game/world/GameInitializer.h"
 #include "services/InGameAdsSdk.h"
 #include "services/InGameAdsService.h"
 #include "services/ServiceHub.h"

@@ -1,4 +1,4 @@
-#include "analytics/PerformanceManager.h"
+#include "game/analytics/PerformanceManager.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "ads/AppOpenAdManager.h"
+#include "game/ads/AppOpenAdManager.h"
 
 #include <cstdint>
 #include <memory>

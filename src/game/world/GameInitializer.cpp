@@ -1,4 +1,4 @@
-#include "scenes/GameInitializer.h"
+#include "game/world/GameInitializer.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "devtools/TestLabManager.h"
+#include "game/devtools/TestLabManager.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "devtools/DevToolsAppHooks.h"
+#include "game/devtools/DevToolsAppHooks.h"
 
 #include "app/AppHooks.h"
-#include "devtools/DevTesterManager.h"
-#include "devtools/SlackLogger.h"
-#include "devtools/TestLabManager.h"
+#include "game/devtools/DevTesterManager.h"
+#include "game/devtools/SlackLogger.h"
+#include "game/devtools/TestLabManager.h"
 
 namespace Kavendro::DevTools {
 

@@ -1,4 +1,4 @@
-#include "analytics/SessionTimeTracker.h"
+#include "game/analytics/SessionTimeTracker.h"
 
 #include <cstdint>
 #include <memory>

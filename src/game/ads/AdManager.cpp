@@ -1,4 +1,4 @@
-#include "ads/AdManager.h"
+#include "game/ads/AdManager.h"
 
 #include <cstdint>
 #include <memory>

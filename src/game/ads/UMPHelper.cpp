@@ -1,4 +1,4 @@
-#include "ads/UMPHelper.h"
+#include "game/ads/UMPHelper.h"
 
 namespace Kavendro::Ads {
 

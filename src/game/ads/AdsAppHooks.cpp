@@ -1,8 +1,8 @@
-#include "ads/AdsAppHooks.h"
+#include "game/ads/AdsAppHooks.h"
 
-#include "ads/AdManager.h"
-#include "ads/AppOpenAdManager.h"
-#include "ads/UMPHelper.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/AppOpenAdManager.h"
+#include "game/ads/UMPHelper.h"
 #include "app/AppHooks.h"
 
 namespace Kavendro::Ads {

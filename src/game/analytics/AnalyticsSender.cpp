@@ -1,4 +1,4 @@
-#include "analytics/AnalyticsSender.h"
+#include "game/analytics/AnalyticsSender.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "devtools/DevTesterManager.h"
+#include "game/devtools/DevTesterManager.h"
 
 #include "app/BuildSetting.h"
 #include "engine/Runtime.h"

@@ -1,8 +1,8 @@
-#include "analytics/AnalyticsAppHooks.h"
+#include "game/analytics/AnalyticsAppHooks.h"
 
-#include "analytics/AnalyticsSender.h"
-#include "analytics/PerformanceManager.h"
-#include "analytics/SessionTimeTracker.h"
+#include "game/analytics/AnalyticsSender.h"
+#include "game/analytics/PerformanceManager.h"
+#include "game/analytics/SessionTimeTracker.h"
 #include "app/AppHooks.h"
 #include "services/AnalyticsService.h"
 #include "services/ServiceHub.h"
