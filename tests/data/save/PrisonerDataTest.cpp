@@ -1,7 +1,7 @@
 #include "data/save/PrisonerData.h"
 
 #include "support/RuntimeFixture.h"
-#include "SaveFiles.h"
+#include "support/SaveFiles.h"
 
 namespace {
 

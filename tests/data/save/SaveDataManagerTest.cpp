@@ -9,7 +9,7 @@
 #include "data/save/UserSetting.h"
 #include "data/save/UserStageData.h"
 #include "support/RuntimeFixture.h"
-#include "SaveFiles.h"
+#include "support/SaveFiles.h"
 
 #include <map>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "data/save/SaveDataManager.h"
 #include "data/save/UserData.h"
 #include "support/RuntimeFixture.h"
-#include "SaveFiles.h"
+#include "support/SaveFiles.h"
 
 #include <climits>
 #include <memory>

@@ -6,7 +6,7 @@
 #include "data/save/SaveTextReader.h"
 #include "data/save/UserData.h"
 #include "support/RuntimeFixture.h"
-#include "SaveFiles.h"
+#include "support/SaveFiles.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "data/save/UserStageData.h"
 #include "engine/system/Prefs.h"
 #include "support/RuntimeFixture.h"
-#include "SaveFiles.h"
+#include "support/SaveFiles.h"
 
 #include <functional>
 #include <stdexcept>

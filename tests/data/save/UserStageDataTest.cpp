@@ -4,7 +4,7 @@
 #include "data/save/StageRoutines.h"
 #include "data/save/UserData.h"
 #include "support/RuntimeFixture.h"
-#include "SaveFiles.h"
+#include "support/SaveFiles.h"
 
 #include <climits>
 #include <string>

@@ -1,6 +1,6 @@
 #include "data/sheets/BuildingData.h"
 
-#include "SheetTestSupport.h"
+#include "support/SheetTest.h"
 #include "data/RemoteConfig.h"
 #include "data/sheets/UpgradeData.h"
 

@@ -1,6 +1,6 @@
 #include "data/sheets/CharUpgradeData.h"
 
-#include "SheetTestSupport.h"
+#include "support/SheetTest.h"
 #include "data/sheets/MapData.h"
 
 using namespace Kavendro::Statics;

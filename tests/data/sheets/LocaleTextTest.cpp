@@ -1,6 +1,6 @@
 #include "data/sheets/LocaleText.h"
 
-#include "SheetTestSupport.h"
+#include "support/SheetTest.h"
 #include "app/App.h"
 #include "data/sheets/Locale.h"
 

@@ -1,6 +1,6 @@
 #include "data/sheets/MapData.h"
 
-#include "SheetTestSupport.h"
+#include "support/SheetTest.h"
 
 using namespace Kavendro::Statics;
 

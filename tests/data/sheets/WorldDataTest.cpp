@@ -1,6 +1,6 @@
 #include "data/sheets/WorldData.h"
 
-#include "SheetTestSupport.h"
+#include "support/SheetTest.h"
 #include "data/sheets/MapData.h"
 #include "data/sheets/ObjectGuideData.h"
 #include "data/sheets/UnlockSeqData.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Sheets built in a test: a header naming the columns, then one row per
 // object. Each test gets a fresh runtime, so the side indexes start empty.
+// Header only, for test programs that link the data library.
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #pragma once
 // Reading and planting save files byte for byte, beside the file store, so
-// tests see exactly what a player's device holds.
+// tests see exactly what a player's device holds. Header only, for test
+// programs that link the app library; a runtime must be current.
 
 #include "app/FileSaveUtil.h"
 
