@@ -1,5 +1,6 @@
-#include "UiTestSupport.h"
+#include "support/UiTest.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 
 using namespace engine;
@@ -20,6 +21,12 @@ Handle<GameObject> UiTest::make_widget(const Handle<GameObject>& parent, const s
     obj->set_parent(parent, false);
     auto r = obj->add<UiRect>();
     r->set_size_delta(size);
+    return obj;
+}
+
+Handle<GameObject> UiTest::make_image(const Handle<GameObject>& parent, const std::string& name, Vector2 size) {
+    auto obj = make_widget(parent, name, size);
+    obj->add<Image>();
     return obj;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Builds small UI trees on a fresh runtime: a screen canvas and children
-// with rects.
+// with rects. Only a widget with a graphic takes taps (make_image).
 
 #include <string>
 
@@ -19,6 +19,10 @@ protected:
     engine::Handle<engine::GameObject> make_widget(const engine::Handle<engine::GameObject>& parent,
                                                    const std::string& name,
                                                    engine::Vector2 size = {100.0f, 100.0f});
+    /// make_widget with an image: a raycast target.
+    engine::Handle<engine::GameObject> make_image(const engine::Handle<engine::GameObject>& parent,
+                                                  const std::string& name,
+                                                  engine::Vector2 size = {100.0f, 100.0f});
 };
 
 }  // namespace uitest

@@ -16,7 +16,7 @@ class UiRect;
 class Graphic : public Behaviour {
 public:
     Color colour = Color::white();
-    /// Kept for game code that toggles it; taps address widgets directly.
+    /// Off: taps pass through this graphic to whatever is below (UiRaycast).
     bool raycast_target = true;
 
     [[nodiscard]] UiRect* rect_transform() const;

@@ -1,5 +1,6 @@
 #include "engine/ui/Input.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Runtime.h"
@@ -27,12 +28,32 @@ const UiRegistry::ButtonState* key_state(KeyCode k) {
 }
 
 bool valid_button(int button) { return button >= 0 && button < 3; }
+
+/// The touches set by tests, then the simulated pointers' fingers as the
+/// current frame sees them: a change shows in the frame after it, then a
+/// moving finger reads as stationary and a lifted one is gone.
+std::vector<Touch> visible_touches() {
+    std::vector<Touch> out = state().touches;
+    const int now = UiRegistry::frame();
+    for (const UiRegistry::PointerTouch& p : state().pointer_touches) {
+        Touch t = p.touch;
+        if (now > p.changed_frame) {
+            if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
+            t.phase = TouchPhase::Stationary;
+            t.delta_position = {};
+        }
+        out.push_back(t);
+    }
+    return out;
+}
+
+bool on_screen(const Touch& t) { return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled; }
 }  // namespace
 
-int Input::touch_count() { return static_cast<int>(state().touches.size()); }
+int Input::touch_count() { return static_cast<int>(visible_touches().size()); }
 
 Touch Input::get_touch(int index) {
-    const auto& t = state().touches;
+    const std::vector<Touch> t = visible_touches();
     if (index < 0 || index >= static_cast<int>(t.size())) {
         log(LogType::Error, "Input.get_touch: no touch at index " + std::to_string(index));
         return {};
@@ -40,7 +61,7 @@ Touch Input::get_touch(int index) {
     return t[static_cast<std::size_t>(index)];
 }
 
-std::vector<Touch> Input::touches() { return state().touches; }
+std::vector<Touch> Input::touches() { return visible_touches(); }
 bool Input::multi_touch_enabled() { return state().multi_touch; }
 void Input::set_multi_touch_enabled(bool value) { state().multi_touch = value; }
 Vector3 Input::mouse_position() { return state().mouse_position; }
@@ -77,7 +98,10 @@ bool Input::any_key() {
     return false;
 }
 
-bool Input::primary_pointer_held() { return touch_count() > 0 || mouse_button(0); }
+bool Input::primary_pointer_held() {
+    const std::vector<Touch> t = visible_touches();
+    return std::any_of(t.begin(), t.end(), on_screen) || mouse_button(0);
+}
 
 void Input::set_touches(std::vector<Touch> touches) { state().touches = std::move(touches); }
 void Input::set_mouse_position(Vector3 p) { state().mouse_position = p; }

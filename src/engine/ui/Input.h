@@ -1,7 +1,9 @@
 #pragma once
 // Touch, mouse and keyboard state of the current frame. Tests set the state
 // between frames; a change shows as down/up during the next frame only (and
-// until the frame after it starts), held until changed again.
+// until the frame after it starts), held until changed again. The touches
+// are those set here, then one per finger of the simulated pointer
+// (Pointer), in press order.
 
 #include <vector>
 
@@ -33,7 +35,8 @@ public:
     [[nodiscard]] static bool key_up(KeyCode k);
     [[nodiscard]] static bool any_key();
 
-    /// A finger on the screen or the left mouse button held.
+    /// A finger on the screen (a touch not ended or cancelled) or the left
+    /// mouse button held.
     [[nodiscard]] static bool primary_pointer_held();
 
     // --- test side -----------------------------------------------------------

@@ -26,9 +26,9 @@ bool UiGroup::allows_interaction(const GameObject& obj) {
     return ok;
 }
 
-bool UiGroup::allows_input(const GameObject& obj) {
+bool UiGroup::blocks_raycasts(const GameObject& obj) {
     bool ok = true;
-    for_governing(obj, [&](const UiGroup& g) { return ok = g.interactable && g.blocks_input; });
+    for_governing(obj, [&](const UiGroup& g) { return ok = g.blocks_input; });
     return ok;
 }
 

@@ -17,8 +17,9 @@ public:
 
     /// No governing group turns interaction off.
     [[nodiscard]] static bool allows_interaction(const GameObject& obj);
-    /// No governing group turns interaction or input blocking off: a tap can land.
-    [[nodiscard]] static bool allows_input(const GameObject& obj);
+    /// No governing group has blocks_input off: the object's graphic can take
+    /// a tap. Interactability plays no part here; it only stops selectables.
+    [[nodiscard]] static bool blocks_raycasts(const GameObject& obj);
     /// Product of the governing groups' alpha.
     [[nodiscard]] static float effective_alpha(const GameObject& obj);
 };

@@ -55,8 +55,16 @@ public:
         bool run_in_background = false;
     };
 
+    /// The finger of a simulated pointer; its phase ages as frames pass
+    /// (Input reads it so).
+    struct PointerTouch {
+        Touch touch;
+        int changed_frame = 0;  ///< frame in which the last change shows
+    };
+
     struct InputState {
-        std::vector<Touch> touches;
+        std::vector<Touch> touches;  ///< set by tests, held as set
+        std::vector<PointerTouch> pointer_touches;  ///< in press order
         bool multi_touch = true;
         Vector3 mouse_position{};
         Vector2 scroll_delta{};

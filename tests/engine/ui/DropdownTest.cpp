@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "UiTestSupport.h"
+#include "support/UiTest.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
@@ -15,7 +15,7 @@ class DropdownTest : public uitest::UiTest {};
 
 TEST_F(DropdownTest, OptionsValueAndCaption) {
     auto canvas = make_canvas();
-    auto w = make_widget(canvas, "language");
+    auto w = make_image(canvas, "language");
     auto caption = make_widget(w, "caption")->add<Text>();
     auto d = w->add<Dropdown>();
     d->caption_text = caption;

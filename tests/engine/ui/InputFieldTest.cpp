@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "UiTestSupport.h"
+#include "support/UiTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Pointer.h"
@@ -17,7 +17,7 @@ class InputFieldTest : public uitest::UiTest {};
 
 TEST_F(InputFieldTest, TypingNotifiesMirrorsAndEndEditReportsTheText) {
     auto canvas = make_canvas();
-    auto w = make_widget(canvas, "coupon");
+    auto w = make_image(canvas, "coupon");
     auto field = w->add<InputField>();
     auto shown = make_widget(w, "text")->add<Text>();
     auto hint = make_widget(w, "hint")->add<Image>();

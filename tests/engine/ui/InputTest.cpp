@@ -47,6 +47,9 @@ TEST_F(InputTest, TouchesAndPrimaryPointer) {
     EXPECT_TRUE(Input::primary_pointer_held());
     EXPECT_EQ(Input::get_touch(3).finger_id, 0);
     EXPECT_TRUE(logged_fragment("no touch at index 3"));
+    Input::set_touches({{0, {10, 20}, {}, TouchPhase::Ended}, {1, {30, 40}, {}, TouchPhase::Canceled}});
+    EXPECT_EQ(Input::touch_count(), 2);
+    EXPECT_FALSE(Input::primary_pointer_held()) << "lifted and cancelled fingers are off the screen";
     Input::clear_touches();
     EXPECT_FALSE(Input::primary_pointer_held());
     Input::set_multi_touch_enabled(false);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "UiTestSupport.h"
+#include "support/UiTest.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/ScrollView.h"
 
@@ -15,7 +15,7 @@ protected:
     /// A 400 x 400 viewport with 400 x 1400 content anchored to its top.
     void build() {
         auto canvas = make_canvas();
-        view = make_widget(canvas, "shop", {400, 400});
+        view = make_image(canvas, "shop", {400, 400});
         auto content = make_widget(view, "content", {400, 1400});
         UiRect& c = *content->get<UiRect>();
         c.set_anchor_min({0.5f, 1});

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "UiTestSupport.h"
+#include "support/UiTest.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Slider.h"
 
@@ -32,7 +32,7 @@ TEST_F(SliderTest, ValueIsClampedRoundedAndNotifiedOnChange) {
 
 TEST_F(SliderTest, DraggingSetsTheValueFromThePointAlongTheRect) {
     auto canvas = make_canvas();
-    auto w = make_widget(canvas, "bar", {400, 40});  // x 300..700 on screen
+    auto w = make_image(canvas, "bar", {400, 40});  // x 300..700 on screen
     auto s = w->add<Slider>();
     ASSERT_TRUE(Pointer::press(w, {400, 1000}));
     EXPECT_FLOAT_EQ(s->value(), 0.25f);

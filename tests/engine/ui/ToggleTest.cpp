@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "UiTestSupport.h"
+#include "support/UiTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Toggle.h"
@@ -15,7 +15,7 @@ class ToggleTest : public uitest::UiTest {};
 
 TEST_F(ToggleTest, TapFlipsAndNotifiesOnlyOnChange) {
     auto canvas = make_canvas();
-    auto w = make_widget(canvas, "sound");
+    auto w = make_image(canvas, "sound");
     auto mark = make_widget(w, "mark")->add<Image>();
     auto t = w->add<Toggle>();
     t->graphic = mark;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "UiTestSupport.h"
+#include "support/UiTest.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Screen.h"
 
