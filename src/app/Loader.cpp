@@ -35,6 +35,7 @@ using engine::Vector2;
 struct State {
     bool isDoneLogoAnim = false;
     bool isDone = false;
+    bool quickStart = false;
     std::shared_ptr<engine::compat::Event<>> onLoadComplete = std::make_shared<engine::compat::Event<>>();
 };
 
@@ -51,6 +52,8 @@ const Util::LogClassPrinter& Printer()
 }
 
 void Log(std::string_view func, std::string_view text) { Printer().Log(func, text); }
+
+bool QuickStart() { return state().quickStart; }
 
 
 constexpr std::string_view kStart = "on_start";
@@ -89,6 +92,7 @@ void MoveY(const engine::Handle<engine::UiRect>& rect, float dy)
 bool Loader::IsDone() { return state().isDone; }
 bool Loader::IsDoneLogoAnim() { return state().isDoneLogoAnim; }
 std::shared_ptr<engine::compat::Event<>>& Loader::OnLoadComplete() { return state().onLoadComplete; }
+void Loader::SetQuickStartForTests(bool on) { state().quickStart = on; }
 
 float Loader::GaugeFraction(float loadingTimer)
 {
@@ -214,12 +218,14 @@ engine::Routine Loader::CO_Loading(engine::Handle<engine::UiGroup> group,
             animator->play("Logo");
         }
     }
-    co_await engine::wait_seconds(1.0);
+    if (!QuickStart()) {
+        co_await engine::wait_seconds(1.0);
+    }
 
     Log("CO_Loading", "Proc. UI Alpha Directing");
     float p = 0.0f;
     float tempTimer = 5.0f;
-    do {
+    while (!QuickStart()) {
         if (tempTimer >= 5.0f) {
             tempTimer -= 5.0f;
             Log("Co_Loading.DirectingWhile", engine::compat::format("timescale: {0}", engine::time::time_scale()));
@@ -230,7 +236,10 @@ engine::Routine Loader::CO_Loading(engine::Handle<engine::UiGroup> group,
             group->alpha = 1.0f - p;
         }
         co_await engine::next_frame();
-    } while (p <= 1.0f);
+        if (p > 1.0f) {
+            break;
+        }
+    }
 
     state().isDoneLogoAnim = true;
     Log("CO_Loading", "Proc. Bar Show");
@@ -269,6 +278,9 @@ engine::Routine Loader::CO_Loading(engine::Handle<engine::UiGroup> group,
         engine::destroy(events->game_object_handle());
     } else {
         engine::load_scene(NextSceneIdx);
+    }
+    if (QuickStart()) {
+        loadingTimer = 0.0f;
     }
     float adLoadTimer = AD_LOAD_SECONDS;
     Log("CO_Loading", "Proc. APP_OPEN_ADS");

@@ -70,6 +70,12 @@ public:
     LogoKavendroOnly _logoKavendroOnly;
     LogoWithPartner _logoWithParnter;
 
+    /// A seam for tests that start the shipped game: the current runtime's
+    /// loading screen skips its logo and its 5 s gauge (and the ad waits
+    /// that the gauge's time bounds) and finishes as soon as App is
+    /// initialised. Off in every new runtime; the game never turns it on.
+    static void SetQuickStartForTests(bool on);
+
     /// The closing ad offer, with its three gates.
     static void ShowAppOpenAdIfAvailable();
     /// Offers the app-open ad, then removes the loading screen.

@@ -129,6 +129,39 @@ TEST_F(LoaderTest, TimersDrainAndAdWaits)
     }
 }
 
+TEST_F(LoaderTest, QuickStartForTestsFinishesAsSoonAsAppIsInitialised)
+{
+    // No ad ever ready: as shipped, the logo and the gauge's 5 s would pass first.
+    Arrange(0.5, false, false);
+    Loader::SetQuickStartForTests(true);
+    int appReady = -1;
+    float lastWidth = -1.0f;
+    for (int i = 0; i < 2000 && !Loader::IsDone(); ++i) {
+        step();
+        if (appReady < 0 && App::IsInitialized()) {
+            appReady = rt().clock().frame_count;
+        }
+        if (gauge) {
+            lastWidth = gauge->size_delta().x;
+        }
+    }
+    ASSERT_TRUE(Loader::IsDone());
+    EXPECT_NEAR(FrameOf(kAppOpen), appReady, 1) << "the scene loads once App is ready";
+    EXPECT_LE(FrameOf(kEnd) - appReady, 2);
+    EXPECT_EQ(lastWidth, 600.0f) << "the gauge still ends full";
+    EXPECT_TRUE(Loader::IsDoneLogoAnim());
+    EXPECT_EQ(appOpenOffers, 0) << "the closing offer keeps its gates";
+    run_frames(2);
+    EXPECT_EQ(rt().active_scene_index(), 1);
+
+    // A new runtime starts with the switch off again.
+    Arrange(0.5, false, false);
+    for (int i = 0; i < 2000 && !Loader::IsDone(); ++i) {
+        step();
+    }
+    EXPECT_GT(FrameOf(kFinish) - FrameOf(kBarShow), 250) << "the ad waits ran out the 5 s gauge";
+}
+
 TEST_F(LoaderTest, LoadCompleteIsRaisedOnceAndThenDropped)
 {
     Arrange(0.5, true, true);

@@ -2,11 +2,8 @@
 // success, nothing leaves the machine, and start-up reaches the game scene
 // with its step lines in the frames of the golden list.
 
-#include "Content.h"
-
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,11 +11,10 @@
 #include "app/Loader.h"
 #include "engine/Engine.h"
 #include "engine/system/Log.h"
-#include "game/world/GameInitializer.h"
 #include "services/InGameAdsSdk.h"
 #include "services/InGameAdsService.h"
 #include "services/ServiceHub.h"
-#include "support/RuntimeFixture.h"
+#include "support/game/GameTest.h"
 
 namespace {
 
@@ -30,17 +26,10 @@ struct Step {
 
 std::ostream& operator<<(std::ostream& os, const Step& s) { return os << "[frame " << s.frame << "] " << s.text; }
 
-class ContentTest : public testsupport::RuntimeTest {
+class ContentTest : public testsupport::GameTest {
 protected:
-    void SetUp() override
-    {
-        config.scenes = content::scenes();
-        config.register_content = content::register_all;
-        // The fixture reads text from its own temporary content root, so the
-        // shipped sheets are copied there.
-        std::filesystem::copy(content::resource_root(), content_dir(),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    }
+    // The loading screen as shipped, watched from the first frame.
+    ContentTest() { start_up = testsupport::StartUp::Booted; }
 };
 
 const std::vector<Step> kGolden = {
@@ -77,9 +66,9 @@ const std::vector<Step> kGolden = {
 
 TEST_F(ContentTest, TheDefaultRunGoesThroughStartUpToTheGameScene)
 {
-    rt();
     ASSERT_EQ(rt().active_scene_name(), "Loader");
-    ASSERT_TRUE(rt().run_until([] { return Zuzeze::GameInitializer::IsStarted(); }, 60 * 30));
+    run_to_game();
+    ASSERT_TRUE(game_started());
 
     std::vector<Step> steps;
     for (const engine::LogLine& l : engine::log_sink().lines()) {

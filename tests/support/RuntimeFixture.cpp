@@ -41,17 +41,28 @@ engine::Runtime& RuntimeTest::make_runtime() {
 }
 
 engine::Runtime& RuntimeTest::rt() {
-    if (!runtime_) {
-        make_runtime();
-        runtime_->boot();
-    }
+    if (!runtime_) boot_new();
     return *runtime_;
 }
 
 engine::Runtime& RuntimeTest::restart() {
     runtime_.reset();
+    return boot_new();
+}
+
+engine::Runtime& RuntimeTest::graceful_restart() {
+    if (runtime_ && !runtime_->ended()) {
+        runtime_->pause_only();
+        runtime_->quit();
+    }
+    runtime_.reset();
+    return boot_new();
+}
+
+engine::Runtime& RuntimeTest::boot_new() {
     make_runtime();
     runtime_->boot();
+    on_booted(*runtime_);
     return *runtime_;
 }
 

@@ -289,6 +289,23 @@ TEST_F(LifecycleTest, PrefsPersistAcrossARestartOnlyWhenSaved) {
     EXPECT_EQ(prefs().get_string("on quit", ""), "yes");
 }
 
+TEST_F(LifecycleTest, GracefulRestartPausesAndQuitsBeforeTheNewRuntime) {
+    rt();
+    recorder(create_object("o"), "a");
+    step();
+    prefs().set_int("unsaved", 3);
+    calls.clear();
+    const std::uint32_t before = rt().serial();
+    graceful_restart();
+    EXPECT_EQ(calls, (Calls{"a.pause", "a.quit", "a.disable", "a.destroy"}));
+    EXPECT_NE(rt().serial(), before);
+    EXPECT_EQ(prefs().get_int("unsaved", 0), 3) << "saved on the way out";
+    EXPECT_EQ(rt().find_root("o"), nullptr) << "a fresh runtime: scene 0 only";
+    rt().quit();
+    graceful_restart();
+    EXPECT_FALSE(rt().ended()) << "a runtime that already quit just makes way";
+}
+
 TEST_F(LifecycleTest, FindByPathAndFirstOfTypeSkipInactiveObjects) {
     rt();
     auto root = create_object("root");

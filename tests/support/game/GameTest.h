@@ -1,0 +1,72 @@
+#pragma once
+// The shipped game on a fresh data folder: the shipped scenes and content,
+// every outside service a local stand-in, and the start-up run to the game
+// scene before the test body sees the runtime. Scenarios build on this:
+//
+//     class WardenTest : public testsupport::GameTest {};
+//     TEST_F(WardenTest, WalksWhileTheJoystickIsHeld) {
+//         finger.press(joystick);
+//         finger.drag_by({0, 150}, 10);
+//         run_for(2.0);
+//         finger.release();
+//         graceful_restart();           // or restart(), as a kill
+//         EXPECT_TRUE(saved_text("UserData"));
+//     }
+//
+// rt() makes and starts the game on first use; set `config` fields and
+// `start_up` in the test's constructor or SetUp before that. Both restarts
+// bring the new runtime to the same point on the same folders.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/Finger.h"
+#include "support/RuntimeFixture.h"
+
+namespace testsupport {
+
+/// How far a new runtime is taken before the test body sees it.
+enum class StartUp {
+    /// Until the game scene has started, the loading screen skipping its
+    /// logo and its 5 s gauge (a test switch of the loading screen).
+    Quick,
+    /// Until the game scene has started, the loading screen as shipped.
+    Shipped,
+    /// Booted only: scene 0 built, no frame run, the loading screen as shipped.
+    Booted,
+};
+
+class GameTest : public RuntimeTest {
+protected:
+    /// Simulated seconds the start-up may take before the test fails.
+    static constexpr double kStartUpLimit = 60.0;
+
+    GameTest();
+
+    /// Runs frames until the game scene has started; fails the test when it
+    /// has not within kStartUpLimit.
+    void run_to_game();
+    [[nodiscard]] static bool game_started();
+
+    /// A tap at the widget's centre by `finger`; fails the test, naming what
+    /// took it, when the widget does not.
+    template <class T>
+    void tap(const engine::Handle<T>& widget, std::source_location at = std::source_location::current()) {
+        finger.tap(widget, at);
+    }
+
+    /// File names in the data folder, sorted.
+    [[nodiscard]] std::vector<std::string> saved_files() const;
+    /// A data-folder file's bytes as on the device; nothing when it is
+    /// missing. Readable with or without a runtime.
+    [[nodiscard]] std::optional<std::string> saved_text(const std::string& name) const;
+
+    void on_booted(engine::Runtime& rt) override;
+
+    StartUp start_up = StartUp::Quick;
+    /// The player's first finger; more are Finger(1), Finger(2)...
+    Finger finger;
+};
+
+}  // namespace testsupport
