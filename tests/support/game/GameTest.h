@@ -51,6 +51,9 @@ protected:
 
     /// A tap at the widget's centre by `finger`; fails the test, naming what
     /// took it, when the widget does not.
+    void tap(engine::GameObject& widget, std::source_location at = std::source_location::current()) {
+        finger.tap(widget, at);
+    }
     template <class T>
     void tap(const engine::Handle<T>& widget, std::source_location at = std::source_location::current()) {
         finger.tap(widget, at);
