@@ -27,15 +27,27 @@ void VersionData::TryBackwardCompatibleLoad(const Deserialize& deserialize)
 
 void VersionData::TryBackwardCompatibleLoad(const Deserialize& deserialize, const Parse& parse)
 {
+    TryBackwardCompatibleLoad(deserialize, parse, nullptr);
+}
+
+void VersionData::TryBackwardCompatibleLoad(const Deserialize& deserialize, const Parse& parse,
+                                            const SaveMigrated& save)
+{
     const std::string legacy = FileSaveUtil::Load(LEGACY_FILE_NAME, false, false);
     if (legacy.empty()) {
         return;
     }
-    FileSaveUtil::Save(LEGACY_FILE_NAME, "", false, false);
     std::optional<engine::compat::Json> json = parse ? parse(legacy) : std::nullopt;
     if (json.has_value() && json->is_object() && deserialize) {
         deserialize(*json);
+        if (save && !save()) {
+            engine::log(engine::LogType::Error,
+                        "[Kavendro.Core.VersionData.TryBackwardCompatibleLoad] the migrated record could not be "
+                        "saved; " + std::string(LEGACY_FILE_NAME) + " is kept and read again at the next start");
+            return;
+        }
     }
+    FileSaveUtil::Save(LEGACY_FILE_NAME, "", false, false);
 }
 
 void VersionData::ClearData(std::string_view path, const std::function<void()>& callback)

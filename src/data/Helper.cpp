@@ -58,13 +58,14 @@ std::shared_ptr<Pending> Ask(IStaticsRequester& requester, const std::string& ur
     return pending;
 }
 
-// Waits for the answer while the budget, counted down in frame time, lasts.
+// Waits for the answer while the budget, counted down in unscaled frame
+// time, lasts: scaled time stands still at time scale 0.
 engine::Routine Co_Await(std::shared_ptr<Pending> pending)
 {
     double budget = Helper::SERVER_TIMEOUT_SECONDS;
     while (!pending->done) {
         co_await engine::next_frame();
-        budget -= engine::time::delta_time();
+        budget -= engine::time::unscaled_delta_time();
         if (budget < 0.0) {
             break;
         }
@@ -196,7 +197,14 @@ engine::Routine Helper::Co_LoadFromServerOf(std::shared_ptr<Helper> self, std::o
     co_await Co_Await(index);
     std::optional<Json> json;
     if (index->done && index->text.has_value()) {
-        json = engine::compat::parse_json(*index->text);
+        if (index->text->size() > MAX_SERVER_INDEX_BYTES) {
+            engine::log(engine::LogType::Error,
+                        engine::compat::format("[Kavendro.Statics.Helper.Co_LoadFromServer] the server index is {0} "
+                                               "bytes, over the limit of {1}; loading the built-in sheets",
+                                               index->text->size(), MAX_SERVER_INDEX_BYTES));
+        } else {
+            json = engine::compat::parse_json(*index->text);
+        }
     }
     if (!json.has_value() || !json->is_object()) {
         self->Load(callback);
@@ -207,7 +215,7 @@ engine::Routine Helper::Co_LoadFromServerOf(std::shared_ptr<Helper> self, std::o
     engine::FileSystem& files = engine::files();
     const std::string path = engine::FileSystem::join(files.persistent_data_path(), LOCAL_INDEX_FILE);
     engine::log(engine::LogType::Log, "path " + path);
-    if (!files.write_atomic(path, *index->text)) {
+    if (!files.write_atomic(path, engine::compat::dump_compact(*json))) {
         Warn("Co_LoadFromServer", "could not keep a copy of the index");
     }
 

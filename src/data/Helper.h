@@ -7,6 +7,7 @@
 // budget and writes only its own index copy in the persistent data folder.
 // One loader per runtime.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,10 +29,15 @@ public:
     static constexpr std::string_view DATA = "data";
     static constexpr std::string_view SEP = "/";
     static constexpr std::string_view INDEX_PATH = "text/statics/versions";
-    /// Budget of each server request, counted down in frame time.
+    /// Budget of each server request, counted down in unscaled frame time,
+    /// so a paused game (time scale 0) still gives up on a silent server.
     static constexpr double SERVER_TIMEOUT_SECONDS = 15.0;
-    /// The server index's copy, in the persistent data folder.
+    /// The server index's copy, in the persistent data folder: the index as
+    /// parsed and written back, never the server's bytes as they came.
     static constexpr std::string_view LOCAL_INDEX_FILE = "versions.txt";
+    /// A server index longer than this is refused (the shipped one is under
+    /// 1 KiB); the built-in sheets load instead.
+    static constexpr std::size_t MAX_SERVER_INDEX_BYTES = 64 * 1024;
 
     explicit Helper(std::shared_ptr<IParser> parser);
 

@@ -34,6 +34,25 @@ TEST_F(VersionDataTest, LegacyObjectReachesOnlyTheFirstMigratingRecord)
     EXPECT_EQ(FileSaveUtil::Load("SaveData", false, false), "");
 }
 
+TEST_F(VersionDataTest, LegacyFileIsEmptiedOnlyAfterTheMigratedRecordIsSaved)
+{
+    const std::string legacy = R"({"money":"120"})";
+    ASSERT_TRUE(FileSaveUtil::Save("SaveData", legacy, false, false));
+    int saves = 0;
+    const auto parse = [](std::string_view text) { return engine::compat::parse_json(text); };
+    VersionData::TryBackwardCompatibleLoad([](const engine::compat::Json&) {}, parse, [&] {
+        ++saves;
+        EXPECT_EQ(FileSaveUtil::Load("SaveData", false, false), legacy) << "still full while the record is saved";
+        return false;
+    });
+    EXPECT_EQ(FileSaveUtil::Load("SaveData", false, false), legacy) << "a failed save keeps the legacy file";
+    EXPECT_TRUE(logged_fragment("SaveData is kept and read again at the next start"));
+
+    VersionData::TryBackwardCompatibleLoad([](const engine::compat::Json&) {}, parse, [&] { return ++saves > 0; });
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(FileSaveUtil::Load("SaveData", false, false), "");
+}
+
 TEST_F(VersionDataTest, LegacyTextThatIsNoObjectIsEmptiedAndDropped)
 {
     for (const char* text : {"[1,2,3]", "{\"cut", "\"text\""}) {

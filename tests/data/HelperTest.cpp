@@ -201,7 +201,8 @@ TEST_F(HelperServerTest, FetchesOnlyKnownSheetsAndKeepsTheIndexInsideTheDataFold
     auto requester = std::make_shared<FakeRequester>();
     const std::string base = kBase;
     requester->answers[base + "/versions.json"] =
-        R"({"RemoteConfig":3,"MapData":2,"../../../etc/passwd":1,"RoomData":1})";
+        "{ \"RemoteConfig\": 3,\n  \"MapData\": 2, \"../../../etc/passwd\": 1, \"RoomData\": 1 }\n" +
+        std::string(4000, ' ');
     requester->answers[base + "/MapData/data.json"] = "map rows";
     Helper::singleton()->SetRequester(requester);
     std::vector<bool> results;
@@ -216,7 +217,9 @@ TEST_F(HelperServerTest, FetchesOnlyKnownSheetsAndKeepsTheIndexInsideTheDataFold
                                                                      {"MapData", "map rows"}};
     EXPECT_EQ(parser->parsed, parsed);
     const std::string copy = engine::FileSystem::join(data_dir(), "versions.txt");
-    EXPECT_EQ(engine::files().read_all_text(copy), requester->answers[base + "/versions.json"]);
+    EXPECT_EQ(engine::files().read_all_text(copy),
+              R"({"RemoteConfig":3,"MapData":2,"../../../etc/passwd":1,"RoomData":1})")
+        << "the copy is the index as parsed, not the bytes that came";
     EXPECT_TRUE(logged("path " + copy));
 }
 
@@ -253,6 +256,43 @@ TEST_F(HelperServerTest, AnIndexThatNeverArrivesFallsBackToTheBuiltInLoad)
     ASSERT_EQ(parser->parsed.size(), 1u);
     EXPECT_EQ(parser->parsed[0].second, "rows");
     EXPECT_FALSE(engine::files().exists(engine::FileSystem::join(data_dir(), "versions.txt")));
+}
+
+TEST_F(HelperServerTest, AnIndexOverTheSizeCapIsRefused)
+{
+    engine::resources().register_text("text/statics/versions", R"({"RemoteConfig":1})");
+    engine::resources().register_text("text/statics/RemoteConfig_1", "rows");
+    Helper::Init(parser);
+    auto requester = std::make_shared<FakeRequester>();
+    const std::string base = kBase;
+    requester->answers[base + "/versions.json"] =
+        R"({"MapData":1, "pad":")" + std::string(Helper::MAX_SERVER_INDEX_BYTES, 'x') + R"("})";
+    Helper::singleton()->SetRequester(requester);
+    std::vector<bool> results;
+    RunAt(base, [&](bool ok) { results.push_back(ok); });
+    run_frames(2);
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(requester->asked, std::vector<std::string>{base + "/versions.json"}) << "no sheet is asked for";
+    ASSERT_EQ(parser->parsed.size(), 1u);
+    EXPECT_EQ(parser->parsed[0].second, "rows") << "the built-in sheets load instead";
+    EXPECT_TRUE(logged_fragment("over the limit of 65536; loading the built-in sheets"));
+    EXPECT_FALSE(engine::files().exists(engine::FileSystem::join(data_dir(), "versions.txt")));
+}
+
+TEST_F(HelperServerTest, TheBudgetRunsOutWhileTheGameIsPaused)
+{
+    Helper::Init(parser);
+    auto requester = std::make_shared<FakeRequester>();
+    const std::string base = kBase;
+    requester->answers[base + "/versions.json"] = R"({"MapData":1})";
+    Helper::singleton()->SetRequester(requester);
+    engine::time::set_time_scale(0.0);
+    std::vector<bool> results;
+    RunAt(base, [&](bool ok) { results.push_back(ok); });
+    run_for(Helper::SERVER_TIMEOUT_SECONDS + 1.0);
+    EXPECT_EQ(results, std::vector<bool>{true}) << "scaled time stands still at time scale 0";
+    const std::vector<std::pair<std::string, std::string>> parsed = {{"MapData", ""}};
+    EXPECT_EQ(parser->parsed, parsed);
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ void PrisonerData::Load(int stage)
                                        "PrisonerData", data.Path, data.Version, current));
     data.Version = current;
     VersionData::TryBackwardCompatibleLoad(
-        [&data](const Json& object) { data.Count = SaveNode::Int(&object, "count"); }, &SaveTextReader::Tree);
+        [&data](const Json& object) { data.Count = SaveNode::Int(&object, "count"); }, &SaveTextReader::Tree,
+        [] { return Save(); });
 }
 
 bool PrisonerData::Save()

@@ -2,6 +2,7 @@
 
 #include "data/save/SaveNode.h"
 #include "data/save/UserData.h"
+#include "engine/Runtime.h"
 #include "engine/compat/Format.h"
 
 namespace Zuzeze::Data {
@@ -27,6 +28,18 @@ void SaveData_World::OnLoad(const Json* node)
         return;
     }
     _building->Load(SaveNode::Member(node, KEY_BUILDING));
+    if (!_building->LegacyMigrationPending()) {
+        return;
+    }
+    // The migrated records reach this record's file before the legacy file
+    // is emptied, so a process killed in between loses nothing.
+    if (Save()) {
+        _building->FinishLegacyMigration();
+    } else {
+        engine::log(engine::LogType::Error, "[Kavendro.SaveData_World.OnLoad] the migrated building save could not "
+                                            "be saved; " + std::string(SimpleSaveData_Building::LEGACY_FILE_NAME) +
+                                            " is kept and read again at the next start");
+    }
 }
 
 }  // namespace Zuzeze::Data

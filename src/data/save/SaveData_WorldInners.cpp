@@ -115,17 +115,36 @@ void SaveData_WorldInners::LoadNode(const Json* node)
     }
     const std::string legacyName = LEGACY_PREFIX + FileName();
     const std::string legacy = FileSaveUtil::Load(legacyName, false, false);
-    if (!legacy.empty()) {
-        FileSaveUtil::Save(legacyName, "", false, false);
-        const SaveTextReader::Result parsed = SaveTextReader::Parse(legacy);
-        if (parsed.Rejected()) {
-            engine::log(engine::LogType::Error, "[Kavendro.SaveData_WorldInners.OnLoad] " + legacyName +
-                                                    " is damaged (" + parsed.error + ") and was dropped");
-        }
-        LoadNode(parsed.tree.has_value() ? &*parsed.tree : nullptr);
-        engine::log(engine::LogType::Warning, engine::compat::format("{0}loadFinish :{1}\n", TypeName(), FileName()));
+    if (legacy.empty()) {
+        ReadNode(node);
         return;
     }
+    const SaveTextReader::Result parsed = SaveTextReader::Parse(legacy);
+    if (parsed.Rejected()) {
+        engine::log(engine::LogType::Error, "[Kavendro.SaveData_WorldInners.OnLoad] " + legacyName +
+                                                " is damaged (" + parsed.error + ") and was dropped");
+    }
+    // The legacy file is read once here, never again from inside: a file
+    // that cannot be emptied must not make the load run without end.
+    if (parsed.tree.has_value()) {
+        ReadNode(&*parsed.tree);
+    }
+    engine::log(engine::LogType::Warning, engine::compat::format("{0}loadFinish :{1}\n", TypeName(), FileName()));
+    // The migrated entries reach this record's file before the legacy file
+    // is emptied, so a process killed in between loses nothing.
+    if (!Save()) {
+        engine::log(engine::LogType::Error, "[Kavendro.SaveData_WorldInners.OnLoad] the migrated record could not be "
+                                            "saved; " + legacyName + " is kept and read again at the next start");
+        return;
+    }
+    if (!FileSaveUtil::Save(legacyName, "", false, false)) {
+        engine::log(engine::LogType::Error, "[Kavendro.SaveData_WorldInners.OnLoad] " + legacyName +
+                                                " could not be emptied; it is migrated again at the next start");
+    }
+}
+
+void SaveData_WorldInners::ReadNode(const Json* node)
+{
     const Json* inner = SaveNode::Member(node, KEY_WORLDINNER);
     if (SaveNode::IsObject(inner)) {
         for (const auto& [name, value] : inner->items()) {

@@ -84,6 +84,8 @@ public:
 
 private:
     void LoadNode(const Json* node);
+    /// The entries and version of one node; never looks at the legacy file.
+    void ReadNode(const Json* node);
 
     std::optional<Map> _dicInnerData;
     int _version = 0;

@@ -34,31 +34,53 @@ bool SimpleSaveData_Building::TryLegacyLoad()
     if (legacy.empty()) {
         return false;
     }
-    FileSaveUtil::Save(LEGACY_FILE_NAME, "", false, false);
     const SaveTextReader::Result parsed = SaveTextReader::Parse(legacy);
     if (parsed.Rejected()) {
         engine::log(engine::LogType::Error, "[Kavendro.SimpleSaveData_Building.Load] the legacy building file is "
                                             "damaged (" + parsed.error + ") and was dropped");
     }
-    Load(parsed.tree.has_value() ? &*parsed.tree : nullptr);
+    // The legacy file is read once per load, never again from inside it: a
+    // file that cannot be emptied must not make the load run without end.
+    if (parsed.tree.has_value()) {
+        LoadNode(&*parsed.tree);
+    }
+    _legacyPending = true;
     return true;
+}
+
+bool SimpleSaveData_Building::FinishLegacyMigration()
+{
+    _legacyPending = false;
+    if (FileSaveUtil::Save(LEGACY_FILE_NAME, "", false, false)) {
+        return true;
+    }
+    engine::log(engine::LogType::Error, std::string("[Kavendro.SimpleSaveData_Building.Load] ") + LEGACY_FILE_NAME +
+                                            " could not be emptied; it is migrated again at the next start");
+    return false;
 }
 
 void SimpleSaveData_Building::Load(const Json* node)
 {
+    _legacyPending = false;
     if (node == nullptr) {
         return;
     }
     if (TryLegacyLoad()) {
         return;
     }
+    LoadNode(node);
+}
+
+void SimpleSaveData_Building::LoadNode(const Json* node)
+{
     _dic.emplace();
     _version = SaveNode::Int(SaveNode::Member(node, VersionData::KEY_VERSION));
     _last_seq_idx = SaveNode::Int(SaveNode::Member(node, KEY_LAST_SEQUENCE_INDEX));
     const int current = VersionData::TryGetCurrentVersion();
     if (_version != current) {
+        // Another version's records are dropped; the legacy check before
+        // this step has found the legacy file empty already.
         _version = current;
-        TryLegacyLoad();
         return;
     }
     const Json* dic = SaveNode::Member(node, KEY_DIC);

@@ -138,7 +138,7 @@ void UserData::LoadData()
                                        "UserData", std::string(KEY_PATH), data.Version, current));
     data.Version = current;
     VersionData::TryBackwardCompatibleLoad([&data](const Json& object) { read_members(object, data); },
-                                           &SaveTextReader::Tree);
+                                           &SaveTextReader::Tree, [] { return SaveData(); });
     delete_all_prefs();
 }
 

@@ -58,6 +58,8 @@ void read_members(const Json& object, UserStageData::Data& data)
     data.Total_PT = SaveNode::Float(&object, "total_pt");
 }
 
+bool save_record(const UserStageData::Data& data);
+
 // A damaged file, or one that is not an object, gives a fresh record at the
 // current version: leaving the slot empty let later calls run on no record,
 // and keeping version 0 made the next start throw the stage's file away.
@@ -90,7 +92,7 @@ UserStageData::Data load_record(int stage)
                                        "UserStageData", data.Path, data.Version, current));
     data.Version = current;
     VersionData::TryBackwardCompatibleLoad([&data](const Json& object) { read_members(object, data); },
-                                           &SaveTextReader::Tree);
+                                           &SaveTextReader::Tree, [&data] { return save_record(data); });
     return data;
 }
 

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -52,6 +53,24 @@ std::optional<std::string> read_raw(const std::string& path) {
         return std::nullopt;
     }
     return data;
+}
+
+constexpr std::string_view kTempSuffix = ".tmp";
+
+/// Numbers the temporary files of this process: unique across every
+/// FileSystem in it, while the process id keeps processes apart.
+std::atomic<std::uint64_t> g_temp_serial{0};
+
+/// Opens a new temporary file beside `path` that no other writer has open.
+int open_temp(const std::string& path, std::string& temp) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        temp = path + "." + std::to_string(::getpid()) + "-" + std::to_string(g_temp_serial.fetch_add(1)) +
+               std::string(kTempSuffix);
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        // A leftover of an earlier process with the same id: take the next number.
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
 }
 
 bool write_fd_all(int fd, const char* data, std::size_t size) {
@@ -120,20 +139,67 @@ std::string FileSystem::join(std::string_view a, std::string_view b) {
     return out;
 }
 
-void FileSystem::report(std::string_view what, const std::string& path, std::string_view why) const {
-    if (log_ == nullptr) {
-        return;
-    }
+namespace {
+
+std::string failure_text(std::string_view what, const std::string& path, std::string_view why) {
     std::string text = "FileSystem: ";
     text += what;
     text += " failed for \"";
     text += path;
     text += "\": ";
     text += why;
-    log_->write(LogType::Warning, text);
+    return text;
+}
+
+}  // namespace
+
+void FileSystem::report(std::string_view what, const std::string& path, std::string_view why) const {
+    if (log_ != nullptr) {
+        log_->write(LogType::Warning, failure_text(what, path, why));
+    }
+}
+
+bool FileSystem::write_failed(std::string_view what, const std::string& path, std::string_view why) {
+    ++failed_writes_;
+    if (log_ != nullptr) {
+        log_->write(LogType::Error, failure_text(what, path, why));
+    }
+    return false;
+}
+
+std::uint64_t FileSystem::failed_writes() const {
+    std::lock_guard lock(mutex_);
+    return failed_writes_;
+}
+
+bool FileSystem::is_temp_file_name(std::string_view name) {
+    return name.size() > kTempSuffix.size() && name.substr(name.size() - kTempSuffix.size()) == kTempSuffix;
+}
+
+std::size_t FileSystem::remove_stray_temp_files(const std::string& folder, Log* log) {
+    std::error_code ec;
+    std::size_t removed = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::directory_entry& entry = *it;
+        std::error_code type_ec;
+        if (!entry.is_regular_file(type_ec) || !is_temp_file_name(entry.path().filename().string())) {
+            continue;
+        }
+        std::error_code remove_ec;
+        if (fs::remove(entry.path(), remove_ec)) {
+            ++removed;
+        } else if (remove_ec && log != nullptr) {
+            log->write(LogType::Warning, failure_text("removing a stray temporary file", entry.path().string(),
+                                                      remove_ec.message()));
+        }
+    }
+    return removed;
 }
 
 FileSystem::Fault FileSystem::take_fault() {
+    if (refuse_writes_) {
+        return Fault::Fail;
+    }
     if (faults_.empty()) {
         return Fault::None;
     }
@@ -142,9 +208,17 @@ FileSystem::Fault FileSystem::take_fault() {
     return f;
 }
 
-void FileSystem::fail_next_write() {
+void FileSystem::fail_next_write(int after) {
     std::lock_guard lock(mutex_);
+    for (int i = 0; i < after; ++i) {
+        faults_.push_back(Fault::None);
+    }
     faults_.push_back(Fault::Fail);
+}
+
+void FileSystem::refuse_writes(bool on) {
+    std::lock_guard lock(mutex_);
+    refuse_writes_ = on;
 }
 
 void FileSystem::tear_next_write() {
@@ -216,25 +290,21 @@ bool FileSystem::write_plain(const std::string& path, std::string_view data) {
     std::lock_guard lock(mutex_);
     const Fault fault = take_fault();
     if (fault == Fault::Fail) {
-        report("write", path, "injected failure");
-        return false;
+        return write_failed("write", path, "injected failure");
     }
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        report("write", path, std::strerror(errno));
-        return false;
+        return write_failed("write", path, std::strerror(errno));
     }
     const std::size_t n = fault == Fault::Tear ? data.size() / 2 : data.size();
     const bool ok = write_fd_all(fd, data.data(), n);
     const int err = errno;
     const bool closed = ::close(fd) == 0;
     if (fault == Fault::Tear) {
-        report("write", path, "injected tear");
-        return false;
+        return write_failed("write", path, "injected tear");
     }
     if (!ok || !closed) {
-        report("write", path, std::strerror(ok ? errno : err));
-        return false;
+        return write_failed("write", path, std::strerror(ok ? errno : err));
     }
     return true;
 }
@@ -251,19 +321,16 @@ bool FileSystem::write_atomic(const std::string& path, std::string_view data) {
     std::lock_guard lock(mutex_);
     const Fault fault = take_fault();
     if (fault == Fault::Fail) {
-        report("atomic write", path, "injected failure");
-        return false;
+        return write_failed("atomic write", path, "injected failure");
     }
     if (path.empty()) {
-        report("atomic write", path, "empty path");
-        return false;
+        return write_failed("atomic write", path, "empty path");
     }
     const fs::path target(path);
-    std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string temp;
+    const int fd = open_temp(path, temp);
     if (fd < 0) {
-        report("atomic write", path, std::strerror(errno));
-        return false;
+        return write_failed("atomic write", path, std::strerror(errno));
     }
     const std::size_t n = fault == Fault::Tear ? data.size() / 2 : data.size();
     bool ok = write_fd_all(fd, data.data(), n);
@@ -279,14 +346,12 @@ bool FileSystem::write_atomic(const std::string& path, std::string_view data) {
     std::error_code ec;
     if (fault == Fault::Tear || !ok) {
         fs::remove(temp, ec);
-        report("atomic write", path, fault == Fault::Tear ? "injected tear" : std::strerror(err));
-        return false;
+        return write_failed("atomic write", path, fault == Fault::Tear ? "injected tear" : std::strerror(err));
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         err = errno;
         fs::remove(temp, ec);
-        report("atomic write", path, std::strerror(err));
-        return false;
+        return write_failed("atomic write", path, std::strerror(err));
     }
     // Sync the folder too, so the rename itself survives a power loss.
     const fs::path parent = target.has_parent_path() ? target.parent_path() : fs::path(".");

@@ -46,7 +46,18 @@ public:
     [[nodiscard]] bool write_all_bytes(const std::string& path, std::span<const std::uint8_t> bytes);
     /// Writes a temporary file in the same folder, syncs it and renames it
     /// over `path`: readers see the old content or the new, never a part.
+    /// Every write has a temporary name of its own ("<name>.<pid>-<n>.tmp"),
+    /// so two writers of one file, in this process or another, never share one.
     [[nodiscard]] bool write_atomic(const std::string& path, std::string_view data);
+
+    /// Writes of any kind that failed since this object was made.
+    [[nodiscard]] std::uint64_t failed_writes() const;
+
+    /// Removes the temporary files that writers killed mid-write left at the
+    /// top of `folder` (every "*.tmp" file there); the number removed. Only
+    /// safe while no other process writes there (see DataFolderLock).
+    static std::size_t remove_stray_temp_files(const std::string& folder, Log* log = nullptr);
+    [[nodiscard]] static bool is_temp_file_name(std::string_view name);
 
     // --- folders ------------------------------------------------------------
     [[nodiscard]] bool directory_exists(const std::string& path) const;
@@ -58,18 +69,23 @@ public:
     bool delete_directory(const std::string& path, bool recursive);
 
     // --- fault injection (tests) ------------------------------------------
-    /// The next write of any kind fails before touching the disk. Faults
-    /// queue up: two calls fail the next two writes.
-    void fail_next_write();
+    /// The next write of any kind fails before touching the disk; with
+    /// `after` > 0, that many writes succeed first. Faults queue up: two calls
+    /// fail the next two writes.
+    void fail_next_write(int after = 0);
     /// The next write stores half of its data, then fails, as a crash would.
     void tear_next_write();
+    /// While on, every write fails, as on a full or read-only disk.
+    void refuse_writes(bool on);
 
 private:
     enum class Fault { None, Fail, Tear };
 
     Fault take_fault();
     bool write_plain(const std::string& path, std::string_view data);
+    /// Failed writes are errors (a save was lost); other failures warnings.
     void report(std::string_view what, const std::string& path, std::string_view why) const;
+    bool write_failed(std::string_view what, const std::string& path, std::string_view why);
     [[nodiscard]] bool recursive_delete_allowed(const std::string& path, std::string& why) const;
 
     std::string persistent_dir_;
@@ -78,7 +94,8 @@ private:
 
     mutable std::recursive_mutex mutex_;
     std::deque<Fault> faults_;
-    std::uint64_t temp_counter_ = 0;
+    bool refuse_writes_ = false;
+    std::uint64_t failed_writes_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/web/CurlTransport.h"
 
+#include "engine/Runtime.h"
 #include "engine/compat/Text.h"
+#include "engine/system/Log.h"
 #include "engine/system/Dispatcher.h"
 #include "engine/system/WorkerGroup.h"
 
@@ -43,6 +45,13 @@ bool has_host(const std::string& url) {
     return ok;
 }
 
+/// What every transfer of a transport shares, copied for the worker thread.
+struct Settings {
+    double default_timeout = kDefaultWebTimeoutSeconds;
+    std::size_t max_body_bytes = kDefaultMaxWebBodyBytes;
+    std::string ca_file;
+};
+
 /// One transfer's buffers; lives until its easy handle is cleaned up.
 struct Transfer {
     HttpRequest request;
@@ -52,6 +61,8 @@ struct Transfer {
     std::string body;
     HttpHeaders response_headers;
     std::string status_line;
+    std::size_t max_body_bytes = kDefaultMaxWebBodyBytes;
+    bool body_too_large = false;
     char error[CURL_ERROR_SIZE] = {};
 
     Transfer() = default;
@@ -65,9 +76,20 @@ struct Transfer {
 
 size_t on_body(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
-    t->body.append(data, size * count);
-    return size * count;
+    const size_t n = size * count;
+    if (n > t->max_body_bytes - t->body.size()) {
+        // Returning less than was given ends the transfer with a write error.
+        t->body_too_large = true;
+        return 0;
+    }
+    t->body.append(data, n);
+    return n;
 }
+
+/// "https" in any letter case: the scheme a redirect may not leave.
+bool is_https(const std::string& url) { return compat::starts_with_ignore_case(url, "https://"); }
+
+bool oversized(const Transfer& t, CURLcode code) { return t.body_too_large || code == CURLE_FILESIZE_EXCEEDED; }
 
 size_t on_header(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
@@ -83,7 +105,7 @@ size_t on_header(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
-bool configure(Transfer& t, double default_timeout) {
+bool configure(Transfer& t, const Settings& settings) {
     t.easy = curl_easy_init();
     if (t.easy == nullptr) return false;
     CURL* e = t.easy;
@@ -91,11 +113,16 @@ bool configure(Transfer& t, double default_timeout) {
     curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, is_https(r.url) ? "https" : "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 32L);
     curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    const double timeout = r.effective_timeout(default_timeout);
+    t.max_body_bytes = settings.max_body_bytes;
+    // Refuses at once an answer whose announced length is over the cap; the
+    // body callback catches those that announce none.
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.max_body_bytes));
+    if (!settings.ca_file.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, settings.ca_file.c_str());
+    const double timeout = r.effective_timeout(settings.default_timeout);
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::llround(timeout * 1000.0)));
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, on_body);
@@ -143,10 +170,23 @@ HttpResponse finish(Transfer& t, CURLcode code) {
         return r;
     }
     if (code == CURLE_OPERATION_TIMEDOUT) return HttpResponse::timed_out();
+    if (oversized(t, code)) {
+        r = HttpResponse::connection_error("Response body larger than " + std::to_string(t.max_body_bytes) + " bytes");
+        r.result = WebResult::DataProcessingError;
+        return r;
+    }
     std::string text = t.error[0] != '\0' ? std::string(t.error) : std::string(curl_easy_strerror(code));
     r = HttpResponse::connection_error(std::move(text));
     if (code == CURLE_WRITE_ERROR || code == CURLE_BAD_CONTENT_ENCODING) r.result = WebResult::DataProcessingError;
     return r;
+}
+
+/// The error line of an answer refused for its size; from any thread.
+void report_oversized(const HttpRequest& request, const HttpResponse& response) {
+    if (Runtime* rt = Runtime::current()) {
+        rt->log().write(LogType::Error, "CurlTransport: the answer of " + request.method + " " + request.url +
+                                            " was dropped: " + response.error);
+    }
 }
 
 }  // namespace
@@ -155,7 +195,7 @@ struct CurlTransport::Shared {
     std::mutex mutex;
     std::vector<std::unique_ptr<Transfer>> inbox;
     CURLM* multi = nullptr;  // owned by the worker while it runs
-    double default_timeout = kDefaultWebTimeoutSeconds;
+    Settings settings;
 };
 
 CurlTransport::CurlTransport(Dispatcher& dispatcher, WorkerGroup& workers)
@@ -175,7 +215,7 @@ void CurlTransport::send(HttpRequest request, Completion done) {
     t->done = std::move(done);
     {
         std::lock_guard lock(shared_->mutex);
-        shared_->default_timeout = default_timeout();
+        shared_->settings = Settings{default_timeout(), max_body_bytes(), ca_file_};
         shared_->inbox.push_back(std::move(t));
         if (shared_->multi != nullptr) curl_multi_wakeup(shared_->multi);
     }
@@ -195,14 +235,14 @@ void CurlTransport::send(HttpRequest request, Completion done) {
         std::map<CURL*, std::unique_ptr<Transfer>> active;
         while (!stop.stop_requested()) {
             std::vector<std::unique_ptr<Transfer>> incoming;
-            double default_timeout = kDefaultWebTimeoutSeconds;
+            Settings settings;
             {
                 std::lock_guard lock(shared->mutex);
                 incoming.swap(shared->inbox);
-                default_timeout = shared->default_timeout;
+                settings = shared->settings;
             }
             for (auto& t : incoming) {
-                if (!configure(*t, default_timeout)) {
+                if (!configure(*t, settings)) {
                     dispatcher->post([done = std::move(t->done)] {
                         done(HttpResponse::connection_error("Transfer could not be set up"));
                     });
@@ -223,8 +263,11 @@ void CurlTransport::send(HttpRequest request, Completion done) {
                 curl_multi_remove_handle(multi, it->first);
                 std::unique_ptr<Transfer> t = std::move(it->second);
                 active.erase(it);
+                const bool too_large = oversized(*t, code);
                 HttpResponse response = finish(*t, code);
-                dispatcher->post([done = std::move(t->done), response = std::move(response)]() mutable {
+                dispatcher->post([done = std::move(t->done), response = std::move(response),
+                                  request = std::move(t->request), too_large]() mutable {
+                    if (too_large) report_oversized(request, response);
                     done(std::move(response));
                 });
             }
@@ -245,9 +288,13 @@ HttpResponse CurlTransport::perform(const HttpRequest& request) {
     if (!has_host(request.url)) return HttpResponse::connection_error(std::string(kNoHostError));
     Transfer t;
     t.request = request;
-    if (!configure(t, default_timeout())) return HttpResponse::connection_error("Transfer could not be set up");
+    if (!configure(t, Settings{default_timeout(), max_body_bytes(), ca_file_}))
+        return HttpResponse::connection_error("Transfer could not be set up");
     const CURLcode code = curl_easy_perform(t.easy);
-    return finish(t, code);
+    const bool too_large = oversized(t, code);
+    HttpResponse response = finish(t, code);
+    if (too_large) report_oversized(request, response);
+    return response;
 }
 
 }  // namespace engine

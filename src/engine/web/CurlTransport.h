@@ -1,12 +1,14 @@
 #pragma once
 // The real network, on libcurl. Transfers run together on one background
 // thread of the runtime, each bounded by its own time-out, and complete
-// through the dispatcher. Only http and https are spoken, redirects included,
-// and loopback addresses never go through a proxy.
+// through the dispatcher. Only http and https are spoken, redirects included;
+// a redirect never leads from https to http. Loopback addresses never go
+// through a proxy.
 
 #include "engine/web/WebTransport.h"
 
 #include <memory>
+#include <string>
 
 namespace engine {
 
@@ -23,6 +25,9 @@ public:
     void send(HttpRequest request, Completion done) override;
     [[nodiscard]] HttpResponse perform(const HttpRequest& request) override;
 
+    /// Certificates (PEM) trusted instead of the system's; empty: the system's.
+    void set_ca_file(std::string path) { ca_file_ = std::move(path); }
+
     struct Shared;
 
 private:
@@ -30,6 +35,7 @@ private:
     WorkerGroup& workers_;
     std::shared_ptr<Shared> shared_;
     bool started_ = false;
+    std::string ca_file_;
 };
 
 }  // namespace engine

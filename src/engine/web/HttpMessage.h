@@ -2,6 +2,7 @@
 // What travels through a web transport: the request as the game built it and
 // the response as the game reads it.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@ using HttpHeaders = std::vector<HttpHeader>;
 
 /// A transport's time-out when a request sets none.
 inline constexpr double kDefaultWebTimeoutSeconds = 30.0;
+/// A transport's cap on a response body when none is set: 16 MiB.
+inline constexpr std::size_t kDefaultMaxWebBodyBytes = 16u * 1024u * 1024u;
 /// The error text of a request that ran out of time; its result is a connection error.
 inline constexpr std::string_view kRequestTimeoutError = "Request timeout";
 /// The error text when the URL names no host: nothing is sent.

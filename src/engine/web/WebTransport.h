@@ -25,6 +25,10 @@ public:
 
     [[nodiscard]] double default_timeout() const { return default_timeout_; }
     void set_default_timeout(double seconds) { default_timeout_ = seconds > 0.0 ? seconds : kDefaultWebTimeoutSeconds; }
+    /// The largest response body taken; a longer one ends the transfer as a
+    /// data-processing error, after an error line. 0 restores the default.
+    [[nodiscard]] std::size_t max_body_bytes() const { return max_body_bytes_; }
+    void set_max_body_bytes(std::size_t bytes) { max_body_bytes_ = bytes > 0 ? bytes : kDefaultMaxWebBodyBytes; }
 
     /// The transport of the current runtime: the installed one, or a libcurl
     /// transport made for that runtime on first use. Main thread.
@@ -34,6 +38,7 @@ public:
 
 private:
     double default_timeout_ = kDefaultWebTimeoutSeconds;
+    std::size_t max_body_bytes_ = kDefaultMaxWebBodyBytes;
 };
 
 }  // namespace engine

@@ -104,7 +104,47 @@ TEST_F(SaveData_WorldInnersTest, LegacyInnerFileIsReadOnceInstead)
     EXPECT_EQ(inners.Entries()->size(), 1u);
     EXPECT_EQ(inners.GetInnerData(8)->CurrencyAmount(), 3);
     EXPECT_EQ(savetest::file_text("temp_WorldInnerData_1"), "");
+    EXPECT_NE(savetest::file_text("WorldInnerData_1").value_or("").find(R"("8":{"currency_amount":"3")"),
+              std::string::npos)
+        << "the migrated entries are saved at once";
     EXPECT_TRUE(logged("Zuzeze.Data.SaveData_WorldInnersloadFinish :WorldInnerData_1\n"));
+}
+
+// A lost write or a kill at any point of the migration keeps the legacy
+// entries, and a load never runs without end.
+TEST_F(SaveData_WorldInnersTest, LegacyMigrationSurvivesAFailedWriteOrAKill)
+{
+    struct Case {
+        const char* name;
+        int writes_before_fault;  ///< -1: none; the process is killed right after the load
+        bool disk_refuses = false;
+    };
+    const Case cases[] = {
+        {"killed right after the load", -1},
+        {"the migrated record cannot be saved", 0},
+        {"killed between saving the record and emptying the legacy file", 1},
+        {"no write works during the load", -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        savetest::plant("temp_WorldInnerData_1", R"({"worldinner":{"8":{"currency_amount":"3"}}, "version":"5"})");
+        savetest::plant("WorldInnerData_1", R"({"worldinner":{"9":{"currency_amount":"4"}}, "version":"5"})");
+        if (c.writes_before_fault >= 0) {
+            engine::files().fail_next_write(c.writes_before_fault);
+        }
+        engine::files().refuse_writes(c.disk_refuses);
+        EXPECT_EQ(loaded().GetInnerData(8)->CurrencyAmount(), 3);
+
+        restart();
+        UserData::LoadData();
+        SaveData_WorldInners& back = loaded();
+        ASSERT_TRUE(back.Entries().has_value());
+        EXPECT_EQ(back.Entries()->size(), 1u);
+        EXPECT_EQ(back.GetInnerData(8)->CurrencyAmount(), 3) << "the legacy entries were lost";
+        EXPECT_EQ(savetest::file_text("temp_WorldInnerData_1"), "") << "emptied once the record was saved";
+        restart();
+        UserData::LoadData();
+    }
 }
 
 }  // namespace

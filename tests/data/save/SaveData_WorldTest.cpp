@@ -116,15 +116,61 @@ TEST_F(SaveData_WorldTest, OlderVersionKeepsOnlyTheSequenceIndex)
     EXPECT_EQ(building.GetLastSequenceIndex(), 6);
 }
 
-TEST_F(SaveData_WorldTest, LegacyBuildingFileIsReadOnceInstead)
+TEST_F(SaveData_WorldTest, LegacyBuildingFileIsReadInsteadUntilTheOwnerFinishes)
 {
-    savetest::plant("Save_Building", R"({"dic":[ {"id":"8", "building_type":"0"} ], "last_seq_idx":"2", "version":"5"})");
+    const std::string legacy = R"({"dic":[ {"id":"8", "building_type":"0"} ], "last_seq_idx":"2", "version":"5"})";
+    savetest::plant("Save_Building", legacy);
     SimpleSaveData_Building building;
     const Json node = tree(R"({"dic":[ {"id":"1", "building_type":"0"} ], "last_seq_idx":"6", "version":"5"})");
     building.Load(&node);
     EXPECT_NE(building.GetData(8, EBuildingType::Default), nullptr);
     EXPECT_EQ(building.GetData(1, EBuildingType::Default), nullptr);
+    EXPECT_TRUE(building.LegacyMigrationPending());
+    EXPECT_EQ(savetest::file_text("Save_Building"), legacy) << "kept until the migrated record is saved";
+    EXPECT_TRUE(building.FinishLegacyMigration());
+    EXPECT_FALSE(building.LegacyMigrationPending());
     EXPECT_EQ(savetest::file_text("Save_Building"), "");
+}
+
+// A lost write or a kill at any point of the migration keeps the legacy
+// records: either the world file already holds them or the legacy file
+// still does, and a load never runs without end.
+TEST_F(SaveData_WorldTest, LegacyMigrationSurvivesAFailedWriteOrAKill)
+{
+    struct Case {
+        const char* name;
+        int writes_before_fault;  ///< -1: none; the process is killed right after the load
+        bool disk_refuses = false;
+    };
+    const Case cases[] = {
+        {"killed right after the load", -1},
+        {"the migrated record cannot be saved", 0},
+        {"killed between saving the record and emptying the legacy file", 1},
+        {"no write works during the load", -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        savetest::plant("Save_Building", R"({"dic":[ {"id":"8", "building_type":"0"} ], "last_seq_idx":"2", )"
+                                         R"("version":"5"})");
+        savetest::plant("WorldDatas_2", R"({"building":{"dic":[ {"id":"1", "building_type":"0"} ], )"
+                                        R"("last_seq_idx":"6", "version":"5"}})");
+        if (c.writes_before_fault >= 0) {
+            engine::files().fail_next_write(c.writes_before_fault);
+        }
+        engine::files().refuse_writes(c.disk_refuses);
+        EXPECT_NE(loaded().Building()->GetData(8, EBuildingType::Default), nullptr);
+
+        restart();
+        UserData::LoadData();
+        SimpleSaveData_Building& building = *loaded().Building();
+        EXPECT_NE(building.GetData(8, EBuildingType::Default), nullptr) << "the legacy records were lost";
+        EXPECT_EQ(building.GetData(1, EBuildingType::Default), nullptr);
+        EXPECT_EQ(building.GetLastSequenceIndex(), 2);
+        EXPECT_EQ(savetest::file_text("Save_Building"), "") << "emptied once the record was saved";
+        EXPECT_NE(savetest::file_text("WorldDatas_2").value_or("").find(R"({"id":"8")"), std::string::npos);
+        restart();
+        UserData::LoadData();
+    }
 }
 
 TEST_F(SaveData_WorldTest, PurchasedCountAndRepair)

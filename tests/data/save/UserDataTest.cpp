@@ -96,6 +96,43 @@ TEST_F(UserDataTest, OlderVersionMigratesFromTheLegacyFileAndWipesPreferences)
     EXPECT_EQ(savetest::file_text("InGameUserData"), R"({"stage":"2", "unlock_stage_level":"5", "version":"5"})");
 }
 
+// The three records that migrate from "SaveData" share one path; this one
+// stands for them. A lost write or a kill at any point keeps the legacy values.
+TEST_F(UserDataTest, LegacyMigrationSurvivesAFailedWriteOrAKill)
+{
+    struct Case {
+        const char* name;
+        int writes_before_fault;  ///< -1: none; the process is killed right after the load
+        bool disk_refuses = false;
+    };
+    const Case cases[] = {
+        {"killed right after the load", -1},
+        {"the migrated record cannot be saved", 0},
+        {"killed between saving the record and emptying the legacy file", 1},
+        {"no write works during the load", -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        savetest::plant("InGameUserData", R"({"stage":"4", "unlock_stage_level":"4", "version":"4"})");
+        savetest::plant("SaveData", R"({"stage":"2", "unlock_stage_level":"5"})");
+        if (c.writes_before_fault >= 0) {
+            engine::files().fail_next_write(c.writes_before_fault);
+        }
+        engine::files().refuse_writes(c.disk_refuses);
+        UserData::LoadData();
+        EXPECT_EQ(UserData::Stage(), 2);
+
+        restart();
+        UserData::LoadData();
+        EXPECT_EQ(UserData::Stage(), 2) << "the legacy values were lost";
+        EXPECT_EQ(UserData::UnLockStageLevel(), 5);
+        // After a kill between the two steps the record is already current,
+        // so "SaveData" may stay full; only records of an older version read it.
+        EXPECT_EQ(savetest::file_text("InGameUserData"), R"({"stage":"2", "unlock_stage_level":"5", "version":"5"})");
+        restart();
+    }
+}
+
 // The legacy file was written in the save-text form, which keeps control
 // characters raw inside quotes; a stricter JSON reader dropped the whole of
 // it after it had been emptied.

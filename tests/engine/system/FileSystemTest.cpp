@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -101,11 +102,21 @@ TEST_F(FileSystemTest, AtomicWriteKeepsOldContentWhenAWriteFailsOrTears) {
     files.tear_next_write();
     EXPECT_FALSE(files.write_atomic(path, "new record that tears"));
     EXPECT_EQ(files.read_all_text(path), "old record");
-    EXPECT_FALSE(files.exists(path + ".tmp")) << "no temporary file is left behind";
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        EXPECT_FALSE(FileSystem::is_temp_file_name(entry.path().filename().string()))
+            << "no temporary file is left behind: " << entry.path();
+    }
 
     EXPECT_TRUE(files.write_atomic(path, "new record")) << "faults are one-shot";
     EXPECT_EQ(files.read_all_text(path), "new record");
-    EXPECT_GE(log.count(LogType::Warning), 2u) << "failures are logged, not silent";
+    EXPECT_EQ(log.count(LogType::Error), 2u) << "a lost save is an error line, not silence";
+    EXPECT_EQ(files.failed_writes(), 2u);
+
+    files.fail_next_write(1);
+    EXPECT_TRUE(files.write_atomic(path, "first passes"));
+    EXPECT_FALSE(files.write_atomic(path, "second fails"));
+    EXPECT_TRUE(files.write_atomic(path, "third passes"));
+    EXPECT_EQ(files.failed_writes(), 3u);
 }
 
 TEST_F(FileSystemTest, PlainWriteTearsWhereAtomicDoesNot) {
@@ -145,6 +156,39 @@ TEST_F(FileSystemTest, ConcurrentAtomicWritersNeverLeaveAMixedFile) {
     for (auto& w : writers) {
         w.join();
     }
+    const auto last = files.read_all_text(path);
+    ASSERT_TRUE(last.has_value());
+    EXPECT_TRUE(*last == a || *last == b);
+}
+
+TEST_F(FileSystemTest, TwoWritersOnOneFolderNeverPublishATornFile) {
+    // Two file systems stand for two processes: each serialises only its own
+    // writes, so they share nothing but the folder.
+    FileSystem other{dir.path(), dir.file("assets"), &log};
+    const std::string path = dir.file("shared.json");
+    const std::string a(256 * 1024, 'a');
+    const std::string b(256 * 1024, 'b');
+    std::atomic<bool> writing{true};
+    std::atomic<int> failures{0};
+    auto writer = [&](FileSystem& fs, const std::string& text) {
+        for (int i = 0; i < 40; ++i) {
+            if (!fs.write_atomic(path, text)) ++failures;
+        }
+    };
+    std::thread first(writer, std::ref(files), std::cref(a));
+    std::thread second(writer, std::ref(other), std::cref(b));
+    std::thread reader([&] {
+        while (writing) {
+            if (const auto now = files.read_all_text(path)) {
+                EXPECT_TRUE(*now == a || *now == b) << "a torn file of " << now->size() << " bytes was published";
+            }
+        }
+    });
+    first.join();
+    second.join();
+    writing = false;
+    reader.join();
+    EXPECT_EQ(failures.load(), 0) << "neither writer lost a save to the other";
     const auto last = files.read_all_text(path);
     ASSERT_TRUE(last.has_value());
     EXPECT_TRUE(*last == a || *last == b);

@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <thread>
@@ -17,6 +21,46 @@
 using namespace engine;
 
 namespace {
+
+/// Writes a fresh self-signed certificate for 127.0.0.1 and its key as PEM
+/// files, for a loopback https server that the transport is told to trust.
+bool write_loopback_certificate(const std::string& cert_path, const std::string& key_path) {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* cert = X509_new();
+    bool ok = key != nullptr && cert != nullptr;
+    if (ok) {
+        X509_set_version(cert, 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+        X509_gmtime_adj(X509_getm_notBefore(cert), -60);
+        X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+        X509_set_pubkey(cert, key);
+        X509_NAME* name = X509_get_subject_name(cert);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(cert, name);
+        X509V3_CTX ctx;
+        X509V3_set_ctx_nodb(&ctx);
+        X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
+        for (const auto& [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"},
+                                         std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+            X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
+            ok = ok && ext != nullptr && X509_add_ext(cert, ext, -1) == 1;
+            X509_EXTENSION_free(ext);
+        }
+        ok = ok && X509_sign(cert, key, EVP_sha256()) > 0;
+    }
+    if (ok) {
+        FILE* c = std::fopen(cert_path.c_str(), "wb");
+        FILE* k = std::fopen(key_path.c_str(), "wb");
+        ok = c != nullptr && k != nullptr && PEM_write_X509(c, cert) == 1 &&
+             PEM_write_PrivateKey(k, key, nullptr, nullptr, 0, nullptr, nullptr) == 1;
+        if (c != nullptr) std::fclose(c);
+        if (k != nullptr) std::fclose(k);
+    }
+    X509_free(cert);
+    EVP_PKEY_free(key);
+    return ok;
+}
 
 /// A loopback server on an ephemeral port, stopped with the fixture.
 class CurlTransportTest : public testsupport::RuntimeTest {
@@ -46,6 +90,25 @@ protected:
         server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("nope", "text/plain");
+        });
+        server.Get("/big", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(std::string(std::stoul(req.get_param_value("size")), 'x'), "text/plain");
+        });
+        server.Get("/unannounced", [](const httplib::Request& req, httplib::Response& res) {
+            // Chunked: no length up front, so only the body itself can show the size.
+            const std::size_t size = std::stoul(req.get_param_value("size"));
+            res.set_chunked_content_provider("text/plain", [size](std::size_t offset, httplib::DataSink& sink) {
+                if (offset >= size) {
+                    sink.done();
+                    return true;
+                }
+                const std::string piece(std::min<std::size_t>(size - offset, 700), 'y');
+                return sink.write(piece.data(), piece.size());
+            });
+        });
+        server.Get("/landing", [this](const httplib::Request&, httplib::Response& res) {
+            ++plain_hits;
+            res.set_content("plain landing", "text/plain");
         });
         server.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
             for (int i = 0; i < 300 && !release.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -89,6 +152,7 @@ protected:
     std::thread listener;
     int port = 0;
     std::atomic<bool> release{false};
+    std::atomic<int> plain_hits{0};
     std::shared_ptr<CurlTransport> transport;
 };
 
@@ -173,6 +237,83 @@ TEST_F(CurlTransportTest, BackgroundHttpBlocksOnAnyThread) {
     worker.join();
     EXPECT_TRUE(result.ok()) << result.error;
     EXPECT_EQ(result.body, "application/json|{\"tm\":1}");
+}
+
+TEST_F(CurlTransportTest, ABodyPastTheCapIsDroppedWithAnErrorLine) {
+    transport->set_max_body_bytes(1000);
+    struct Case {
+        const char* path;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"/big?size=1000", true},
+        {"/big?size=1001", false},
+        {"/unannounced?size=1000", true},
+        {"/unannounced?size=5000", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        rt().log().clear_capture();
+        WebRequest r = WebRequest::get(url(c.path));
+        (void)r.send();
+        ASSERT_TRUE(wait_done(r));
+        if (c.taken) {
+            EXPECT_EQ(r.result(), WebResult::Success) << r.error();
+            EXPECT_EQ(r.text().size(), 1000u);
+        } else {
+            EXPECT_EQ(r.result(), WebResult::DataProcessingError);
+            EXPECT_TRUE(r.text().empty());
+            EXPECT_EQ(r.error(), "Response body larger than 1000 bytes");
+            EXPECT_TRUE(logged_fragment("CurlTransport: the answer of GET " + url(c.path) + " was dropped"));
+        }
+    }
+    const HttpTextResult blocking = BackgroundHttp(transport).get_text(url("/unannounced?size=5000"), 5.0);
+    EXPECT_FALSE(blocking.ok());
+    EXPECT_EQ(blocking.error, "Response body larger than 1000 bytes");
+}
+
+TEST_F(CurlTransportTest, RedirectsNeverLeaveHttps) {
+    testsupport::TempDir certs;
+    const std::string cert = certs.path() + "/cert.pem";
+    const std::string key = certs.path() + "/key.pem";
+    ASSERT_TRUE(write_loopback_certificate(cert, key));
+    httplib::SSLServer secure(cert.c_str(), key.c_str());
+    ASSERT_TRUE(secure.is_valid());
+    secure.set_keep_alive_max_count(1);  // no idle connection holds stop() up
+    secure.Get("/to-plain", [this](const httplib::Request&, httplib::Response& res) { res.set_redirect(url("/landing")); });
+    int secure_port = 0;
+    secure.Get("/to-secure", [&secure_port](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect("https://127.0.0.1:" + std::to_string(secure_port) + "/secure-landing");
+    });
+    secure.Get("/secure-landing", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("secure landing", "text/plain");
+    });
+    secure_port = secure.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(secure_port, 0);
+    std::thread secure_listener([&secure] { secure.listen_after_bind(); });
+    for (int i = 0; i < 500 && !secure.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    transport->set_ca_file(cert);
+    const std::string secure_base = "https://127.0.0.1:" + std::to_string(secure_port);
+
+    WebRequest downgrade = WebRequest::get(secure_base + "/to-plain");
+    WebRequest upgrade = WebRequest::get(url("/big?size=3"));
+    WebRequest stays = WebRequest::get(secure_base + "/to-secure");
+    (void)downgrade.send();
+    (void)upgrade.send();
+    (void)stays.send();
+    const bool all_done = wait_done(downgrade) && wait_done(upgrade) && wait_done(stays);
+    const HttpTextResult blocking = BackgroundHttp(transport).get_text(secure_base + "/to-plain", 5.0);
+    secure.stop();
+    secure_listener.join();
+    ASSERT_TRUE(all_done);
+
+    EXPECT_EQ(stays.result(), WebResult::Success) << stays.error();
+    EXPECT_EQ(stays.text(), "secure landing");
+    EXPECT_EQ(upgrade.result(), WebResult::Success) << "plain addresses still work: " << upgrade.error();
+    EXPECT_EQ(downgrade.result(), WebResult::ConnectionError) << downgrade.text();
+    EXPECT_TRUE(downgrade.text().empty());
+    EXPECT_FALSE(blocking.ok()) << blocking.body;
+    EXPECT_EQ(plain_hits.load(), 0) << "an https request was led to a plain address";
 }
 
 }  // namespace
