@@ -38,8 +38,8 @@
 
 #include <nlohmann/json.hpp>
 
-#ifndef KAVENDRO_REALTIME_DB_URL
-#define KAVENDRO_REALTIME_DB_URL ""
+#ifndef KAVENDRO_TESTER_REALTIME_DB_URL
+#define KAVENDRO_TESTER_REALTIME_DB_URL ""
 #endif
 
 namespace Kavendro::Core {
@@ -762,7 +762,37 @@ engine::Routine App::Co_SendPlayTime()
         co_await engine::next_frame();
         played += engine::time::delta_time();
     }
-    const engine::AppInfo info = engine::platform().app();
+    constexpr std::string_view kReport = "Co_SendPlayTime";
+    const std::string_view base = KAVENDRO_TESTER_REALTIME_DB_URL;
+    const std::optional<std::string> url = PlayTimeReportAddress(base, engine::platform().app());
+    if (!url.has_value()) {
+        if (base.empty()) {
+            Printer().Warning(kReport, "no tester database address in this build; the play time is not reported");
+        } else {
+            Printer().Error(kReport, "the tester database address is not an https address; the play time is not reported");
+        }
+        co_return;
+    }
+    engine::WebRequest request = engine::WebRequest::put(*url, "1");
+    auto sent = request.send();
+    (void)sent;
+}
+
+std::optional<std::string> App::PlayTimeReportAddress(std::string_view testerBase, const engine::AppInfo& info)
+{
+    constexpr std::string_view scheme = "https://";
+    if (testerBase.size() <= scheme.size() || testerBase.substr(0, scheme.size()) != scheme) {
+        return std::nullopt;
+    }
+    const std::string_view rest = testerBase.substr(scheme.size());
+    if (rest.front() == '/') {
+        return std::nullopt;
+    }
+    for (const char c : rest) {
+        if (c == '?' || c == '#' || c == '@' || c == '\\' || static_cast<unsigned char>(c) <= ' ') {
+            return std::nullopt;
+        }
+    }
     std::string version;
     std::size_t start = 0;
     for (int part = 0; part < 3 && start <= info.version.size(); ++part) {
@@ -783,10 +813,11 @@ engine::Routine App::Co_SendPlayTime()
         }
     }
     const char* os = info.platform == engine::RuntimePlatform::Android ? "aos" : "ios";
-    const std::string url = std::string(KAVENDRO_REALTIME_DB_URL) + "test_log/" + package + "/" + os + "/" + version + ".json";
-    engine::WebRequest request = engine::WebRequest::put(url, "1");
-    auto sent = request.send();
-    (void)sent;
+    std::string url(testerBase);
+    if (url.back() != '/') {
+        url += '/';
+    }
+    return url + "test_log/" + package + "/" + os + "/" + version + ".json";
 }
 
 // --- remote configuration ---------------------------------------------------------
