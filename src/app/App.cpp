@@ -9,6 +9,7 @@
 #include "app/AdjustVersionHelper.h"
 #include "app/AppHooks.h"
 #include "app/BuildSetting.h"
+#include "app/CampaignName.h"
 #include "app/FirebasePerformance.h"
 #include "app/LogClassPrinter.h"
 #include "app/MobileNotificationRegister.h"
@@ -446,21 +447,6 @@ void SetUserProperty(const std::string& name, const std::string& value)
 std::string ServiceValue(const std::string& key)
 {
     return ServiceHub::Current().remote_config->get_value(key).string_value;
-}
-
-/// The first `count` code points of a UTF-8 text, and the rest.
-std::pair<std::string, std::string> SplitCodePoints(const std::string& text, std::size_t count)
-{
-    std::size_t i = 0;
-    std::size_t seen = 0;
-    while (i < text.size() && seen < count) {
-        ++i;
-        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0U) == 0x80U) {
-            ++i;
-        }
-        ++seen;
-    }
-    return {text.substr(0, i), text.substr(i)};
 }
 
 std::string TimeText(engine::Ticks ticks) { return DateTime(ticks, DateTimeKind::Utc).format(); }
@@ -975,9 +961,9 @@ void App::AppendCampaignInfoToFirebaseUserProperty()
         Log(kTag, "STOP | name is null or empty");
         return;
     }
-    const auto [first, rest] = SplitCodePoints(name, 36);
-    SetUserProperty("campaign_name1", first);
-    SetUserProperty("campaign_name2", rest);
+    const CampaignNameParts parts = SplitCampaignName(name);
+    SetUserProperty("campaign_name1", parts.first);
+    SetUserProperty("campaign_name2", parts.rest);
     Log(kTag, "name: " + name);
     const std::size_t begin = name.rfind('(');
     const std::size_t end = name.rfind(')');
