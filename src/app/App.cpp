@@ -625,6 +625,7 @@ void App::StartSessionTracking()
 {
     AppHooks& hooks = AppHooks::Current();
     Call(hooks.SessionTrackingStart);
+    Call(hooks.RecordAccessDate);
     if (!hooks.DeviceInfoInitialize) {
         return;
     }
