@@ -11,6 +11,7 @@
 
 #include "app/MobileNotificationRegister.h"
 #include "engine/Engine.h"
+#include "engine/system/Prefs.h"
 #include "framework/CollectionExtensions.h"
 #include "services/LocalNotifications.h"
 #include "services/ServiceHub.h"
@@ -52,6 +53,9 @@ protected:
 
 TEST_F(LocalPushMsgTest, TheCatalogueQueuesFifteenDistinctPairsOnTheSchedule)
 {
+    // Developer builds move a first registration to a minute from now; this
+    // one counts as a later one there.
+    engine::prefs().set_int("PUSH_TEST", 1);
     LocalPushMsg::RegistMobileNotifications();
     MobileNotificationRegister::RegistMobileNotification();
     const auto scheduled = notes().scheduled();
