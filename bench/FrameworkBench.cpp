@@ -94,9 +94,10 @@ void BM_PoolBaseCycles(benchmark::State& state)
 {
     auto rt = make_runtime("poolbase");
     using Item = std::shared_ptr<Token>;
-    Kavendro::Util::PoolBase<Item> pool(
+    const auto owned = Kavendro::Util::PoolBase<Item>::Create(
         std::make_shared<Token>(), [](const Item& origin) { return std::make_shared<Token>(*origin); },
         [](const Item&) {}, kItems);
+    Kavendro::Util::PoolBase<Item>& pool = *owned;
     std::vector<Item> out;
     out.reserve(kItems);
     for (auto _ : state) {

@@ -9,6 +9,7 @@
 #include "app/AdjustVersionHelper.h"
 #include "app/AppHooks.h"
 #include "app/BuildSetting.h"
+#include "app/CampaignName.h"
 #include "app/FirebasePerformance.h"
 #include "app/LogClassPrinter.h"
 #include "app/MobileNotificationRegister.h"
@@ -38,8 +39,8 @@
 
 #include <nlohmann/json.hpp>
 
-#ifndef KAVENDRO_REALTIME_DB_URL
-#define KAVENDRO_REALTIME_DB_URL ""
+#ifndef KAVENDRO_TESTER_REALTIME_DB_URL
+#define KAVENDRO_TESTER_REALTIME_DB_URL ""
 #endif
 
 namespace Kavendro::Core {
@@ -448,21 +449,6 @@ std::string ServiceValue(const std::string& key)
     return ServiceHub::Current().remote_config->get_value(key).string_value;
 }
 
-/// The first `count` code points of a UTF-8 text, and the rest.
-std::pair<std::string, std::string> SplitCodePoints(const std::string& text, std::size_t count)
-{
-    std::size_t i = 0;
-    std::size_t seen = 0;
-    while (i < text.size() && seen < count) {
-        ++i;
-        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0U) == 0x80U) {
-            ++i;
-        }
-        ++seen;
-    }
-    return {text.substr(0, i), text.substr(i)};
-}
-
 std::string TimeText(engine::Ticks ticks) { return DateTime(ticks, DateTimeKind::Utc).format(); }
 
 void FetchDataAsync(std::function<void()> done);
@@ -639,6 +625,7 @@ void App::StartSessionTracking()
 {
     AppHooks& hooks = AppHooks::Current();
     Call(hooks.SessionTrackingStart);
+    Call(hooks.RecordAccessDate);
     if (!hooks.DeviceInfoInitialize) {
         return;
     }
@@ -762,7 +749,37 @@ engine::Routine App::Co_SendPlayTime()
         co_await engine::next_frame();
         played += engine::time::delta_time();
     }
-    const engine::AppInfo info = engine::platform().app();
+    constexpr std::string_view kReport = "Co_SendPlayTime";
+    const std::string_view base = KAVENDRO_TESTER_REALTIME_DB_URL;
+    const std::optional<std::string> url = PlayTimeReportAddress(base, engine::platform().app());
+    if (!url.has_value()) {
+        if (base.empty()) {
+            Printer().Warning(kReport, "no tester database address in this build; the play time is not reported");
+        } else {
+            Printer().Error(kReport, "the tester database address is not an https address; the play time is not reported");
+        }
+        co_return;
+    }
+    engine::WebRequest request = engine::WebRequest::put(*url, "1");
+    auto sent = request.send();
+    (void)sent;
+}
+
+std::optional<std::string> App::PlayTimeReportAddress(std::string_view testerBase, const engine::AppInfo& info)
+{
+    constexpr std::string_view scheme = "https://";
+    if (testerBase.size() <= scheme.size() || testerBase.substr(0, scheme.size()) != scheme) {
+        return std::nullopt;
+    }
+    const std::string_view rest = testerBase.substr(scheme.size());
+    if (rest.front() == '/') {
+        return std::nullopt;
+    }
+    for (const char c : rest) {
+        if (c == '?' || c == '#' || c == '@' || c == '\\' || static_cast<unsigned char>(c) <= ' ') {
+            return std::nullopt;
+        }
+    }
     std::string version;
     std::size_t start = 0;
     for (int part = 0; part < 3 && start <= info.version.size(); ++part) {
@@ -783,10 +800,11 @@ engine::Routine App::Co_SendPlayTime()
         }
     }
     const char* os = info.platform == engine::RuntimePlatform::Android ? "aos" : "ios";
-    const std::string url = std::string(KAVENDRO_REALTIME_DB_URL) + "test_log/" + package + "/" + os + "/" + version + ".json";
-    engine::WebRequest request = engine::WebRequest::put(url, "1");
-    auto sent = request.send();
-    (void)sent;
+    std::string url(testerBase);
+    if (url.back() != '/') {
+        url += '/';
+    }
+    return url + "test_log/" + package + "/" + os + "/" + version + ".json";
 }
 
 // --- remote configuration ---------------------------------------------------------
@@ -944,9 +962,9 @@ void App::AppendCampaignInfoToFirebaseUserProperty()
         Log(kTag, "STOP | name is null or empty");
         return;
     }
-    const auto [first, rest] = SplitCodePoints(name, 36);
-    SetUserProperty("campaign_name1", first);
-    SetUserProperty("campaign_name2", rest);
+    const CampaignNameParts parts = SplitCampaignName(name);
+    SetUserProperty("campaign_name1", parts.first);
+    SetUserProperty("campaign_name2", parts.rest);
     Log(kTag, "name: " + name);
     const std::size_t begin = name.rfind('(');
     const std::size_t end = name.rfind(')');

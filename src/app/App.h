@@ -22,6 +22,10 @@
 #include "engine/compat/Event.h"
 #include "engine/system/SystemLanguage.h"
 
+namespace engine {
+struct AppInfo;
+}
+
 namespace Kavendro::Core {
 
 class App final : public engine::Behaviour {
@@ -119,6 +123,15 @@ public:
     [[nodiscard]] static std::string DeviceModelProperty(std::string_view model);
     /// The A/B configuration step, within BYTEBREW_TIME_LIMIT. Nested in start-up.
     engine::Routine Co_UpdateRemoteConfigWithByteBrew();
+
+    /// Where the play-time report of developer builds goes: the tester
+    /// database's base address, "test_log/", the package identifier with "_"
+    /// for ".", "aos" on Android and "ios" elsewhere, and the version's first
+    /// three parts joined by "_" with ".json" (1.2.3 gives 1_2_3.json). The
+    /// base may end in "/" or not. None for a base that is not an https
+    /// address of a host (empty, another scheme, a query, a user part).
+    [[nodiscard]] static std::optional<std::string> PlayTimeReportAddress(std::string_view testerBase,
+                                                                          const engine::AppInfo& info);
 
     // Placeholders nothing calls.
     void LoadAudioAd();

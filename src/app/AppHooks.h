@@ -63,8 +63,10 @@ struct AppHooks {
     std::function<void()> PerformanceStart;
     /// Reports that an interstitial is about to be offered for the placement.
     std::function<void(const std::string& placement)> InterstitialPrompt;
-    /// Creates the session tracker and records today as an access date.
+    /// Creates the session tracker.
     std::function<void()> SessionTrackingStart;
+    /// Records today as a day the app was started on.
+    std::function<void()> RecordAccessDate;
     /// Starts the device information; `done` gets what it knows.
     std::function<void(std::function<void(const DeviceInfoReport&)> done)> DeviceInfoInitialize;
     std::function<void()> AnalyticsInit;

@@ -67,8 +67,10 @@ public:
     [[nodiscard]] static bool IsLoaded();
 
     [[nodiscard]] static const std::string& CODE();
-    /// The build's realtime-database address followed by "/statics"; empty
-    /// when the build sets no address, so nothing is fetched from anywhere.
+    /// The framework's realtime-database address (a build setting of its
+    /// own; the tester database of the play-time report has another)
+    /// followed by "/statics"; empty when the build sets no address, so
+    /// nothing is fetched from anywhere.
     [[nodiscard]] static const std::string& FIREBASE_URL();
     /// `_slack`, or the build's default channel when it is empty.
     [[nodiscard]] static const std::string& SLACK();

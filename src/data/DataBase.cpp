@@ -1,6 +1,8 @@
 #include "data/DataBase.h"
 
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "engine/PerRuntime.h"
 #include "engine/Runtime.h"
@@ -15,6 +17,10 @@ struct State {
     std::map<std::type_index, DataBase::IdTable> object_set_by_id;
     std::map<std::type_index, DataBase::KeyTable> object_set_by_key;
     engine::compat::OrderedMap<std::string, std::string> remote_config_cache;
+    // Every row ever parsed. Row hooks keep pointers to their rows in side
+    // lists, and a row replaced in its table by a later one with the same id
+    // or key must stay readable there for the whole run.
+    std::vector<std::shared_ptr<Data>> rows;
 };
 
 // The tables live as long as the runtime that loaded them.
@@ -74,6 +80,7 @@ void DataBase::ParseRows(std::type_index type, const std::string& typeName, std:
             continue;
         }
         std::shared_ptr<Data> row = make();
+        s.rows.push_back(row);
         if (ids != nullptr) {
             const auto it = element.find("id");
             const std::int32_t id =

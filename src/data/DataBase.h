@@ -3,6 +3,8 @@
 // key, plus the side table of fetched remote-configuration values whose keys
 // the remote-configuration sheet lacks. Tables keep their entries in the
 // order their id or key was first added; replacing a row keeps its place.
+// Every parsed row lives as long as the runtime, a replaced one included, so
+// pointers that row hooks keep in their side lists stay valid.
 // Lookups never log and never fail. Main thread only; the state belongs to
 // the current runtime and starts empty with a new one.
 

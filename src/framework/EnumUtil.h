@@ -1,6 +1,8 @@
 #pragma once
 // Random members of an enumeration, drawn from the shared generator (which
-// they advance; they do not restore it as the shuffles do).
+// they advance; they do not restore it as the shuffles do). A draw indexes
+// the defined values in ascending signed order, so a -1 member is the first
+// of them, whatever order the name table lists them in.
 //
 // An enumeration takes part by declaring its name table next to itself, in
 // its own namespace, where argument-dependent lookup finds it:
@@ -30,7 +32,7 @@ public:
     /// One of T's defined values, uniformly; 0 of T after an error line when T has none.
     [[nodiscard]] static T GetRandomValue()
     {
-        const std::vector<T> values = enum_names(T{}).values();
+        const std::vector<T> values = AscendingValues();
         if (values.empty()) {
             LogNoValue();
             return T{};
@@ -57,6 +59,17 @@ public:
 
 private:
     static constexpr int kMaxDraws = 20;
+
+    /// The name table lists values in the runtime's unsigned order, which
+    /// puts negative members last; draws index them by signed value.
+    static std::vector<T> AscendingValues()
+    {
+        std::vector<T> values = enum_names(T{}).values();
+        std::stable_sort(values.begin(), values.end(), [](T a, T b) {
+            return static_cast<std::underlying_type_t<T>>(a) < static_cast<std::underlying_type_t<T>>(b);
+        });
+        return values;
+    }
 
     template <class Accept>
     static T FirstDraw(Accept accept)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "app/BuildSetting.h"
 #include "app/User.h"
 #include "engine/Engine.h"
+#include "engine/system/Platform.h"
 #include "engine/ui/AppSettings.h"
 #include "engine/ui/Screen.h"
 #include "support/RuntimeFixture.h"
@@ -324,6 +326,46 @@ TEST_F(AppTest, WritingAnotherLanguageStoresItAndMarksTheChange)
     EXPECT_EQ(engine::prefs().get_int(App::KEY_CHANGED_LANGUAGE), 1);
     App::IsChangedLanguage(false);
     EXPECT_EQ(engine::prefs().get_int(App::KEY_CHANGED_LANGUAGE), 0);
+}
+
+// --- play-time report -----------------------------------------------------------
+
+TEST(AppPlayTimeReportTest, TheAddressIsTheTesterBaseThenTheAppsFolders)
+{
+    engine::AppInfo android;
+    android.platform = engine::RuntimePlatform::Android;
+    android.identifier = "com.example.prison.idle";
+    android.version = "2.10.3.7";
+    engine::AppInfo phone = android;
+    phone.platform = engine::RuntimePlatform::IPhone;
+    phone.version = "4.1";
+    struct Case {
+        const char* base;
+        const engine::AppInfo* info;
+        const char* address;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {"https://testers.example.test/", &android, "https://testers.example.test/test_log/com_example_prison_idle/aos/2_10_3.json"},
+        {"https://testers.example.test", &android, "https://testers.example.test/test_log/com_example_prison_idle/aos/2_10_3.json"},
+        {"https://testers.example.test/db/", &phone, "https://testers.example.test/db/test_log/com_example_prison_idle/ios/4_1.json"},
+        {"", &android, nullptr},
+        {"https://", &android, nullptr},
+        {"https:///db/", &android, nullptr},
+        {"http://testers.example.test/", &android, nullptr},
+        {"ftp://testers.example.test/", &android, nullptr},
+        {"https://user@testers.example.test/", &android, nullptr},
+        {"https://testers.example.test/?x=1", &android, nullptr},
+        {"https://testers.example.test/ a/", &android, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base);
+        const std::optional<std::string> address = App::PlayTimeReportAddress(c.base, *c.info);
+        if (c.address == nullptr) {
+            EXPECT_EQ(address, std::nullopt);
+        } else {
+            EXPECT_EQ(address, std::optional<std::string>(c.address));
+        }
+    }
 }
 
 // --- resolution -------------------------------------------------------------

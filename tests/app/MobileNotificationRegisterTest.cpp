@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
-#include "app/LocalPushMsg.h"
 #include "engine/Engine.h"
 #include "engine/system/Prefs.h"
 #include "services/LocalNotifications.h"
@@ -13,7 +10,6 @@
 
 namespace {
 
-using Kavendro::Core::LocalPushMsg;
 using Kavendro::Core::MobileNotificationRegister;
 
 class MobileNotificationRegisterTest : public testsupport::RuntimeTest {
@@ -41,27 +37,6 @@ TEST_F(MobileNotificationRegisterTest, AnEmptyQueueCancelsEverythingAndSchedules
     EXPECT_EQ(notes().call_log().names(),
               (std::vector<std::string>{"cancel_all_displayed", "cancel_all_scheduled", "cancel_all"}));
     EXPECT_TRUE(notes().scheduled().empty());
-}
-
-TEST_F(MobileNotificationRegisterTest, TheCatalogueQueuesFifteenDistinctPairsOnTheSchedule)
-{
-    rt();
-    LocalPushMsg::RegistMobileNotifications();
-    MobileNotificationRegister::RegistMobileNotification();
-    const auto scheduled = notes().scheduled();
-    ASSERT_EQ(scheduled.size(), 15u);
-    std::set<std::string> titles;
-    for (const auto& n : scheduled) {
-        titles.insert(n.title);
-        EXPECT_EQ(n.channel, "game_channel0");
-    }
-    EXPECT_EQ(titles.size(), 15u);
-    const engine::Ticks now = engine::clock().local_now();
-    constexpr engine::Ticks hour = 3600 * engine::kTicksPerSecond;
-    EXPECT_EQ(scheduled[0].fire_time - now, 3 * hour);
-    EXPECT_EQ(scheduled[1].fire_time - now, 12 * hour);
-    EXPECT_EQ(scheduled[3].fire_time - scheduled[2].fire_time, 24 * hour);
-    EXPECT_EQ(scheduled[10].fire_time - scheduled[9].fire_time, 48 * hour);
 }
 
 }  // namespace

@@ -395,4 +395,19 @@ TEST_F(StartUpSequenceTest, UserStatusCallbackSetsBannedOnlyForASuccessfulLookup
     }
 }
 
+TEST_F(StartUpSequenceTest, ThePlayTimeReportGoesOnlyToAWellFormedTesterAddress)
+{
+    if (!Kavendro::BuildTools::BuildSetting::IS_DEV()) {
+        GTEST_SKIP() << "the play-time report runs in developer builds only";
+    }
+    // This build sets no tester database: after 600 s nothing is sent, to
+    // the framework's database or anywhere else, and the log says why.
+    CreateApp();
+    ASSERT_GT(RunUntilInitialized(600), 0);
+    transport->clear_requests();
+    run_for(App::PLAY_TIME_REPORT_SECONDS + 1.0);
+    EXPECT_TRUE(transport->requests_to("*test_log*").empty());
+    EXPECT_TRUE(logged("[Kavendro.App.Co_SendPlayTime] no tester database address in this build; the play time is not reported"));
+}
+
 }  // namespace

@@ -8,6 +8,7 @@ namespace enumutil_test {
 
 enum class EColor : std::int32_t { Red = 5, Green = 1, Blue = 9 };
 enum class EEmpty : std::int32_t {};
+enum class ESigned : std::int32_t { None = -1, First = 0, Second = 1, Huge = 0x7FFFFFFF, Lowest = -2 };
 
 inline const engine::compat::EnumNames<EColor>& enum_names(EColor)
 {
@@ -22,12 +23,24 @@ inline const engine::compat::EnumNames<EEmpty>& enum_names(EEmpty)
     return names;
 }
 
+inline const engine::compat::EnumNames<ESigned>& enum_names(ESigned)
+{
+    static const engine::compat::EnumNames<ESigned> names{"ESigned",
+                                                          {{"None", ESigned::None},
+                                                           {"First", ESigned::First},
+                                                           {"Second", ESigned::Second},
+                                                           {"Huge", ESigned::Huge},
+                                                           {"Lowest", ESigned::Lowest}}};
+    return names;
+}
+
 }  // namespace enumutil_test
 
 namespace {
 
 using enumutil_test::EColor;
 using enumutil_test::EEmpty;
+using enumutil_test::ESigned;
 using Kavendro::Util::EnumUtil;
 
 class EnumUtilTest : public testsupport::RuntimeTest {
@@ -54,6 +67,21 @@ TEST_F(EnumUtilTest, DrawsIndexTheValuesInAscendingOrder)
     rt().random().set_state(before);
     const EColor ascending[] = {EColor::Green, EColor::Red, EColor::Blue};
     EXPECT_EQ(EnumUtil<EColor>::GetRandomValue(), ascending[index]);
+}
+
+TEST_F(EnumUtilTest, NegativeMembersComeFirstInTheDrawOrder)
+{
+    // Each index the generator can give, checked against the signed order.
+    const ESigned ascending[] = {ESigned::Lowest, ESigned::None, ESigned::First, ESigned::Second, ESigned::Huge};
+    std::set<std::int32_t> indices;
+    for (int i = 0; i < 200 && indices.size() < 5; ++i) {
+        const engine::Random::State before = rt().random().state();
+        const std::int32_t index = rt().random().range_int(0, 5);
+        rt().random().set_state(before);
+        indices.insert(index);
+        EXPECT_EQ(EnumUtil<ESigned>::GetRandomValue(), ascending[index]) << "index " << index;
+    }
+    EXPECT_EQ(indices.size(), 5u);
 }
 
 TEST_F(EnumUtilTest, IgnoredValuesAreNeverReturned)

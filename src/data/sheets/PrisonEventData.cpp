@@ -6,12 +6,15 @@
 #include "engine/compat/Format.h"
 #include "engine/compat/OrderedMap.h"
 
+#include <unordered_set>
+
 namespace Kavendro::Statics {
 
 namespace {
 
 struct State {
     engine::compat::OrderedMap<std::int32_t, std::vector<PrisonEventData*>> dicPrisonEventDatas;
+    std::unordered_set<const PrisonEventData*> listed;
 };
 
 engine::PerRuntime<State> g_state;
@@ -20,12 +23,14 @@ engine::PerRuntime<State> g_state;
 
 void PrisonEventData::ParseJson()
 {
-    // Regrouped from the table each time rather than appended to, so a row
-    // that a later one with the same id replaced (and freed) is never listed.
+    // Every row of the id table joins its theme's list once, in the order the
+    // rows arrive: a later row with the same id replaces the earlier one in
+    // the table, but both stay listed (the database keeps replaced rows alive).
     State& s = g_state.get();
-    s.dicPrisonEventDatas = {};
     for (PrisonEventData* row : DataBase::GetValues<PrisonEventData>(DataBase::TYPE_BY::ID)) {
-        s.dicPrisonEventDatas.try_emplace(row->map_id).first->second.push_back(row);
+        if (s.listed.insert(row).second) {
+            s.dicPrisonEventDatas.try_emplace(row->map_id).first->second.push_back(row);
+        }
     }
 }
 

@@ -26,7 +26,8 @@ public:
     std::int32_t reward_type = 0;
     std::int32_t reward_amount = 0;
 
-    /// Regroups the rows of the id table by `map_id`, each row once.
+    /// Files every row of the id table under its `map_id`, each row once, in
+    /// the order the rows arrived; rows sharing an id are all listed.
     void ParseJson() override;
 
     void ResetCreateInterval() { _interval = 0.0f; }

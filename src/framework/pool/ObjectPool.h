@@ -1,9 +1,10 @@
 #pragma once
 // A pool of components cloned from one object template. Returned items are
 // switched off while InactiveObject is set, so a new pool's idle items are
-// already inactive.
+// already inactive. Made by Create, as every pool is (see PoolBase).
 
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -24,24 +25,33 @@ public:
     using Item = engine::Handle<T>;
     using Base = PoolBase<Item>;
 
-    ObjectPool(Item origin, typename Base::Generator generator, std::int32_t capacity)
-        : Base(std::move(origin), std::move(generator), &ObjectPool::Terminator)
+    using Creation = typename Base::Creation;
+
+    /// ObjectPool<T>::Create(...) makes an ObjectPool; a derived pool names
+    /// itself: ObjectPool<T>::Create<Derived>(...).
+    template <class P = ObjectPool, class... Args>
+    [[nodiscard]] static std::unique_ptr<P> Create(Args&&... args)
     {
-        this->Fill(capacity);
+        return Base::template Create<P>(std::forward<Args>(args)...);
+    }
+
+    ObjectPool(Creation creation, Item origin, typename Base::Generator generator, std::int32_t capacity)
+        : Base(creation, std::move(origin), std::move(generator), &ObjectPool::Terminator, capacity)
+    {
     }
 
     /// Clones the template's object with its children under initParent,
     /// keeping the template's local placement and its exact name.
-    ObjectPool(Item origin, engine::Handle<engine::GameObject> initParent, std::int32_t capacity)
-        : ObjectPool(std::move(origin), std::move(initParent), {}, capacity)
+    ObjectPool(Creation creation, Item origin, engine::Handle<engine::GameObject> initParent, std::int32_t capacity)
+        : ObjectPool(creation, std::move(origin), std::move(initParent), {}, capacity)
     {
     }
 
-    ObjectPool(Item origin, engine::Handle<engine::GameObject> initParent, std::function<void(const Item&)> initializer,
-               std::int32_t capacity)
-        : Base(std::move(origin), CloneUnder(std::move(initParent), std::move(initializer)), &ObjectPool::Terminator)
+    ObjectPool(Creation creation, Item origin, engine::Handle<engine::GameObject> initParent,
+               std::function<void(const Item&)> initializer, std::int32_t capacity)
+        : Base(creation, std::move(origin), CloneUnder(std::move(initParent), std::move(initializer)),
+               &ObjectPool::Terminator, capacity)
     {
-        this->Fill(capacity);
     }
 
     /// Switched off on every return while true.

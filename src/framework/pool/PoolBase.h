@@ -3,11 +3,18 @@
 // item returned last is handed out first. The pool and the item both hear
 // every generate, get, return and terminate. Main thread only; hooks must not
 // change the pool that calls them.
+//
+// Pools are made by Create only. A constructor cannot reach the overrides of
+// a class derived from it, so creation finishes after the whole pool is
+// built: Create sets the capacity through Resize and makes the first idle
+// items, and every override of Resize and of the hooks hears them, whichever
+// constructor the pool's class used.
 
 #include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -34,12 +41,40 @@ public:
 
     static constexpr std::int32_t Limit = 2147483591;
 
-    /// Throws std::invalid_argument for no generator or terminator and
-    /// std::out_of_range for a negative capacity; otherwise makes `capacity` idle items.
-    PoolBase(T origin, Generator generator, Terminator terminator, std::int32_t capacity)
-        : PoolBase(std::move(origin), std::move(generator), std::move(terminator))
+    /// The proof that a pool is being made by Create: only PoolBase can make
+    /// one, so every pool constructor, a derived one's included, takes it first.
+    class Creation {
+        Creation() = default;
+        friend class PoolBase;
+    };
+
+    /// Makes a pool of class P (PoolBase or a class derived from it) with P's
+    /// constructor from the Creation proof and `args`, then runs creation:
+    /// Resize to the capacity given to the constructor and Prepare of that many
+    /// idle items, both through their virtual slots. Throws
+    /// std::invalid_argument for no generator or terminator and
+    /// std::out_of_range for a negative capacity.
+    template <class P = PoolBase, class... Args>
+    [[nodiscard]] static std::unique_ptr<P> Create(Args&&... args)
     {
-        Fill(capacity);
+        static_assert(std::is_base_of_v<PoolBase, P>, "Create makes pools");
+        std::unique_ptr<P> pool(new P(Creation{}, std::forward<Args>(args)...));
+        static_cast<PoolBase&>(*pool).Fill();
+        return pool;
+    }
+
+    /// `capacity` is kept for Create, which makes that many idle items once
+    /// the whole pool is built.
+    PoolBase(Creation, T origin, Generator generator, Terminator terminator, std::int32_t capacity)
+        : Origin(std::move(origin)), generator_(std::move(generator)), terminator_(std::move(terminator)),
+          creation_capacity_(capacity)
+    {
+        if (!generator_) {
+            throw std::invalid_argument("PoolBase : generator is null");
+        }
+        if (!terminator_) {
+            throw std::invalid_argument("PoolBase : terminator is null");
+        }
     }
     PoolBase(const PoolBase&) = delete;
     PoolBase& operator=(const PoolBase&) = delete;
@@ -263,25 +298,6 @@ public:
     }
 
 protected:
-    /// For derived pools whose hooks must already be in place when the first
-    /// items are made: they call Fill at the end of their own constructor.
-    PoolBase(T origin, Generator generator, Terminator terminator)
-        : Origin(std::move(origin)), generator_(std::move(generator)), terminator_(std::move(terminator))
-    {
-        if (!generator_) {
-            throw std::invalid_argument("PoolBase : generator is null");
-        }
-        if (!terminator_) {
-            throw std::invalid_argument("PoolBase : terminator is null");
-        }
-    }
-
-    void Fill(std::int32_t capacity)
-    {
-        Resize(capacity, false);
-        Prepare(capacity, true);
-    }
-
     virtual void OnGenerate(const T&) {}
     virtual void OnGet(const T&) {}
     virtual void OnReturn(const T&) {}
@@ -299,6 +315,12 @@ protected:
     [[nodiscard]] static bool IsTrueNull(const T& item) { return Traits::IsNull(item); }
 
 private:
+    void Fill()
+    {
+        Resize(creation_capacity_, false);
+        Prepare(creation_capacity_, true);
+    }
+
     static IPoolObject* AsPoolObject(const T& item)
     {
         if constexpr (std::is_polymorphic_v<Object>) {
@@ -447,6 +469,7 @@ private:
 
     Generator generator_;
     Terminator terminator_;
+    std::int32_t creation_capacity_ = 0;
     std::int32_t capacity_ = 0;
     std::vector<T> actives_;
     std::unordered_map<typename Traits::Key, std::size_t> active_index_;

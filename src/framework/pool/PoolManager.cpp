@@ -102,16 +102,11 @@ void PoolManager::Initialize()
             GeneratePoolObject(model.Prefab(), model.Type());
         }
     }
+    // Every kind gets its list, listed in the data or not: a kind the data
+    // leaves out is simply never made, and its spawns give none.
     for (int i = 0; i < kEPoolCount; ++i) {
         const auto kind = static_cast<EPool>(i);
         s._spawnPoolDic[kind] = SpawnPoolType{kind, {}};
-        const bool listed = std::any_of(s._data->Models().begin(), s._data->Models().end(),
-                                        [kind](const Data::Model& m) { return m.Type() == kind; });
-        if (!listed) {
-            engine::log(engine::LogType::Warning,
-                        engine::compat::format("[PoolManager.Initialize] EPool {0} is not in the pool data; its spawns give none",
-                                               EPoolName(kind)));
-        }
     }
     s._initialize = true;
 }

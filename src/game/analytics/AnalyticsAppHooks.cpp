@@ -1,6 +1,7 @@
 #include "game/analytics/AnalyticsAppHooks.h"
 
 #include "game/analytics/AnalyticsSender.h"
+#include "game/analytics/DeviceInstallationInfo.h"
 #include "game/analytics/PerformanceManager.h"
 #include "game/analytics/SessionTimeTracker.h"
 #include "app/AppHooks.h"
@@ -11,6 +12,7 @@ namespace Kavendro::Analytics {
 
 void AnalyticsAppHooks::Register()
 {
+    using DeviceInfo::DeviceInstallationInfo;
     using KvPerformance::PerformanceManager;
     Core::AppHooks& hooks = Core::AppHooks::Current();
     hooks.SessionPause = [] { SessionTimeTracker::Pause(); };
@@ -24,13 +26,21 @@ void AnalyticsAppHooks::Register()
         AnalyticsSender::AdsInterstitialEvent().Prompt(placement);
     };
     hooks.SessionTrackingStart = [] { SessionTimeTracker::Initialize(); };
-    // The device information and its install records come with the rest of
-    // the telemetry; until then it reports a fresh installation at once.
+    hooks.RecordAccessDate = [] { DeviceInstallationInfo::RecordAccessDate(); };
+    hooks.SetUserAcquisitionChannel = [](const std::string& channel, const std::string& campaign) {
+        DeviceInstallationInfo::SetUserAcquisitionChannel(channel, campaign);
+    };
+    hooks.CampaignName = [] { return DeviceInstallationInfo::UserAcquisitionCampaign(); };
+    // The device information manager comes with the rest of the telemetry;
+    // until then the report has the installation's own figures and a fixed
+    // country and session count.
     hooks.DeviceInfoInitialize = [](std::function<void(const Core::DeviceInfoReport&)> done) {
         Core::DeviceInfoReport report;
+        report.installDate = DeviceInstallationInfo::InstallationDate().format();
         report.countryCode = "US";
-        report.acquisitionChannel = "Unattributed";
-        report.accessDays = 1;
+        report.acquisitionChannel = DeviceInstallationInfo::UserAcquisitionChannel();
+        report.daysSinceInstall = DeviceInstallationInfo::GetDaysSinceInstallation();
+        report.accessDays = DeviceInstallationInfo::GetActiveDaysCount();
         report.sessionCount = 1;
         if (done) {
             done(report);

@@ -273,6 +273,20 @@ TEST_F(ContentSheetsTest, LinksResolveForEveryStage)
         }
         EXPECT_EQ(FacilityData::GetOrders(themeValue).size(), 5u);
         EXPECT_FALSE(RowsWhere<CharUpgradeData>([&](const CharUpgradeData& r) { return r.map_id == themeValue; }).empty());
+        // The warden and every staff kind read a speed and a capacity at
+        // level 1 at least, staff included though nothing raises their speed.
+        for (int kind = 0; kind <= 6; ++kind) {
+            for (int type = 0; type <= 1; ++type) {
+                SCOPED_TRACE("kind " + std::to_string(kind) + " upgrade type " + std::to_string(type));
+                const auto levels = RowsWhere<CharUpgradeData>([&](const CharUpgradeData& r) {
+                    return r.map_id == map->character_upgrade_data_group && r.character_type == kind &&
+                           r.upgrade_type == type;
+                });
+                ASSERT_FALSE(levels.empty());
+                EXPECT_EQ(levels.front()->upgrade_cost, 0) << "level 1 is owned from the start";
+                EXPECT_GT(levels.front()->upgrade_ability, 0.0f);
+            }
+        }
         std::set<int> eventTypes;
         for (const PrisonEventData* row : PrisonEventData::GetPrisonEventData(themeValue)) {
             eventTypes.insert(row->event_type);

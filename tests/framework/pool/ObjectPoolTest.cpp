@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,7 +44,9 @@ protected:
 TEST_F(ObjectPoolTest, ClonesUnderTheParentWithTheTemplateNameAndSwitchesThemOff)
 {
     int initialised = 0;
-    ObjectPool<Pooled> pool(origin, parent, [&](const engine::Handle<Pooled>&) { ++initialised; }, 2);
+    const auto owned = ObjectPool<Pooled>::Create(origin, parent,
+                                                  [&](const engine::Handle<Pooled>&) { ++initialised; }, 2);
+    ObjectPool<Pooled>& pool = *owned;
     EXPECT_EQ(initialised, 2);
     ASSERT_EQ(parent->child_count(), 2);
     const engine::GameObject& clone = parent->child(0);
@@ -65,7 +68,8 @@ TEST_F(ObjectPoolTest, ClonesUnderTheParentWithTheTemplateNameAndSwitchesThemOff
 
 TEST_F(ObjectPoolTest, TerminatingDestroysTheObjectAndADestroyedItemIsStillReturnable)
 {
-    ObjectPool<Pooled> pool(origin, parent, 2);
+    const auto owned = ObjectPool<Pooled>::Create(origin, parent, 2);
+    ObjectPool<Pooled>& pool = *owned;
     const engine::Handle<Pooled> item = pool.Get();
     const engine::Handle<engine::GameObject> object = item->game_object_handle();
     pool.Terminate(item);
@@ -77,6 +81,64 @@ TEST_F(ObjectPoolTest, TerminatingDestroysTheObjectAndADestroyedItemIsStillRetur
     step();
     pool.Return(other);  // dead but not null: it goes back without touching the object
     EXPECT_EQ(pool.InactiveCount(), 1);
+}
+
+// A pool class built on ObjectPool, with its constructors, that counts what
+// its own hooks hear.
+class CountingPool : public ObjectPool<Pooled> {
+public:
+    using ObjectPool::ObjectPool;
+    int generated = 0;
+    int returned = 0;
+    int resized = 0;
+    void Resize(std::int32_t capacity, bool trimExcess) override
+    {
+        ++resized;
+        ObjectPool::Resize(capacity, trimExcess);
+    }
+
+protected:
+    void OnGenerate(const Item& item) override
+    {
+        ObjectPool::OnGenerate(item);
+        ++generated;
+    }
+    void OnReturn(const Item& item) override
+    {
+        ObjectPool::OnReturn(item);
+        ++returned;
+    }
+};
+
+TEST_F(ObjectPoolTest, ADerivedPoolHearsTheItemsOfItsCreationWhicheverConstructorItUses)
+{
+    const auto clone = [this](const engine::Handle<Pooled>& from) {
+        return engine::instantiate(from->game_object_handle(), parent)->get_handle<Pooled>();
+    };
+    struct Case {
+        const char* form;
+        std::function<std::unique_ptr<CountingPool>()> make;
+    };
+    const Case cases[] = {
+        {"generator", [&] { return ObjectPool<Pooled>::Create<CountingPool>(origin, ObjectPool<Pooled>::Base::Generator(clone), 3); }},
+        {"parent", [&] { return ObjectPool<Pooled>::Create<CountingPool>(origin, parent, 3); }},
+        {"parent and initializer",
+         [&] {
+             return ObjectPool<Pooled>::Create<CountingPool>(origin, parent,
+                                                             std::function<void(const engine::Handle<Pooled>&)>(), 3);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        const std::unique_ptr<CountingPool> pool = c.make();
+        EXPECT_EQ(pool->resized, 1) << "creation sets the capacity through the override";
+        EXPECT_EQ(pool->generated, 3);
+        EXPECT_EQ(pool->returned, 3);
+        for (const engine::Handle<Pooled>& item : pool->GetInactives()) {
+            EXPECT_FALSE(item->game_object().active_self()) << "the base hook still switches them off";
+        }
+        pool->Clear(false);
+    }
 }
 
 struct Sheet {

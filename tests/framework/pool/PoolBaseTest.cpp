@@ -36,7 +36,7 @@ protected:
 
     std::unique_ptr<PoolBase<Item>> make(int capacity)
     {
-        return std::make_unique<PoolBase<Item>>(
+        return PoolBase<Item>::Create(
             std::make_shared<Widget>(0, &events),
             [this](const Item&) -> Item {
                 ++made;
@@ -71,6 +71,42 @@ TEST_F(PoolBaseTest, ANewPoolIsFullAndHandsOutTheLastMadeFirst)
     ASSERT_NE(grown, nullptr);
     EXPECT_EQ(pool->Capacity(), 4);
     EXPECT_EQ(events, (Events{"generate 4", "get 4"})) << "a fresh item is never returned before it is out";
+}
+
+// A pool class of its own that notes what its overrides hear.
+class HearingPool : public PoolBase<Item> {
+public:
+    HearingPool(Creation creation, Events* heard_, Generator generator, std::int32_t capacity)
+        : PoolBase(creation, nullptr, std::move(generator), [](const Item&) {}, capacity), heard(heard_)
+    {
+    }
+    void Resize(std::int32_t capacity, bool trimExcess) override
+    {
+        heard->push_back("pool resize " + std::to_string(capacity));
+        PoolBase::Resize(capacity, trimExcess);
+    }
+
+protected:
+    void OnGenerate(const Item& item) override { heard->push_back("pool generate " + std::to_string(item->serial)); }
+    void OnReturn(const Item& item) override { heard->push_back("pool return " + std::to_string(item->serial)); }
+
+private:
+    Events* heard;
+};
+
+TEST_F(PoolBaseTest, ADerivedPoolHearsItsOwnCreation)
+{
+    const auto pool = PoolBase<Item>::Create<HearingPool>(
+        &events, [this](const Item&) { return std::make_shared<Widget>(++made, &events); }, 2);
+    EXPECT_EQ(events, (Events{"pool resize 2", "pool generate 1", "generate 1", "pool return 1", "return 1",
+                              "pool generate 2", "generate 2", "pool return 2", "return 2"}));
+    EXPECT_EQ(pool->InactiveCount(), 2);
+
+    events.clear();
+    const auto oversized = PoolBase<Item>::Create<HearingPool>(
+        &events, [](const Item&) { return Item{}; }, PoolBase<Item>::Limit + 1);
+    EXPECT_EQ(oversized->Capacity(), 0) << "a capacity past the limit leaves the pool empty";
+    EXPECT_EQ(events.front(), "pool resize 2147483592") << "the override hears the refused capacity too";
 }
 
 TEST_F(PoolBaseTest, ReturningTwiceOrAForeignItemIsIgnored)
@@ -180,7 +216,7 @@ TEST_F(PoolBaseTest, ReturnAllBringsEveryActiveItemBack)
 TEST_F(PoolBaseTest, ThrowingHooksAreLoggedWhereTheyMaySwallow)
 {
     int attempts = 0;
-    PoolBase<Item> pool(
+    const auto pool = PoolBase<Item>::Create(
         nullptr,
         [&](const Item&) -> Item {
             if (++attempts == 1) {
@@ -189,21 +225,22 @@ TEST_F(PoolBaseTest, ThrowingHooksAreLoggedWhereTheyMaySwallow)
             return std::make_shared<Widget>(attempts, &events);
         },
         [](const Item&) { throw std::runtime_error("cannot end"); }, 2);
-    EXPECT_EQ(pool.InactiveCount(), 1) << "the failed attempt counts as one of the two";
-    pool.Clear(false);
+    EXPECT_EQ(pool->InactiveCount(), 1) << "the failed attempt counts as one of the two";
+    pool->Clear(false);
     EXPECT_EQ(rt().log().count(engine::LogType::Exception), 2u);
 }
 
 TEST_F(PoolBaseTest, MissingGeneratorOrTerminatorIsRefused)
 {
     try {
-        PoolBase<Item> pool(nullptr, {}, {}, 1);
+        (void)PoolBase<Item>::Create(nullptr, PoolBase<Item>::Generator{}, PoolBase<Item>::Terminator{}, 1);
         FAIL();
     } catch (const std::invalid_argument& e) {
         EXPECT_EQ(std::string(e.what()), "PoolBase : generator is null");
     }
     try {
-        PoolBase<Item> pool(nullptr, [](const Item&) { return Item{}; }, {}, 1);
+        (void)PoolBase<Item>::Create(nullptr, PoolBase<Item>::Generator([](const Item&) { return Item{}; }),
+                                     PoolBase<Item>::Terminator{}, 1);
         FAIL();
     } catch (const std::invalid_argument& e) {
         EXPECT_EQ(std::string(e.what()), "PoolBase : terminator is null");

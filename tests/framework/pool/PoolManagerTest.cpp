@@ -62,7 +62,9 @@ protected:
 TEST_F(PoolManagerTest, InitializeMakesEveryListedObjectWithARunningNumberOnce)
 {
     use_data({{2, EPool::Money, "", prefab("Fixture/Coin")}, {3, EPool::Common_Prisoner, "", prefab("Fixture/Prisoner")}});
+    rt().log().clear_capture();
     PoolManager::Initialize();
+    EXPECT_EQ(rt().log().count(), 0u) << "eight kinds are left out, silently";
     EXPECT_EQ(root_children(),
               (std::vector<std::string>{"Coin_0", "Coin_1", "Prisoner_2", "Prisoner_3", "Prisoner_4"}));
     for (const engine::GameObject* child : PoolManager::Root()->children()) {
@@ -124,8 +126,9 @@ TEST_F(PoolManagerTest, AKindWithoutATemplateIsLoggedOnceAndSpawnsNone)
 {
     use_data({{2, EPool::Visitor, "", {}}, {1, EPool::Money, "", prefab("Fixture/Coin")}});
     PoolManager::Initialize();
-    EXPECT_TRUE(logged("[PoolManager.Initialize] EPool Visitor has no template; its spawns give none"));
-    EXPECT_TRUE(logged("[PoolManager.Initialize] EPool RV_VIP is not in the pool data; its spawns give none"));
+    EXPECT_EQ(rt().log().lines_of(engine::LogType::Error),
+              std::vector<std::string>{"[PoolManager.Initialize] EPool Visitor has no template; its spawns give none"});
+    EXPECT_EQ(rt().log().count(engine::LogType::Warning), 0u) << "the kinds the data leaves out are not logged";
     const std::size_t errors = rt().log().count(engine::LogType::Error);
     EXPECT_FALSE(PoolManager::SpawnObject(EPool::Visitor, {}));
     EXPECT_FALSE(PoolManager::SpawnObject(EPool::RV_VIP, {}));

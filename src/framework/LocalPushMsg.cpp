@@ -1,13 +1,15 @@
-#include "app/LocalPushMsg.h"
+#include "framework/LocalPushMsg.h"
 
+#include <array>
+#include <cstdint>
+#include <numeric>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/MobileNotificationRegister.h"
 #include "engine/Runtime.h"
 #include "engine/compat/TimeSpan.h"
-#include "engine/math/Random.h"
+#include "framework/CollectionExtensions.h"
 
 namespace Kavendro::Core {
 
@@ -45,15 +47,9 @@ const std::array<LocalPushMsg::Pair, 20>& LocalPushMsg::Catalogue() { return kCa
 
 void LocalPushMsg::RegistMobileNotifications()
 {
-    std::vector<int> order;
-    for (int i = 0; i < 20; ++i) {
-        order.push_back(i);
-    }
-    engine::Random& random = engine::random();
-    for (int m = 20; m >= 2; --m) {
-        const int k = random.range_int(0, m);
-        std::swap(order[static_cast<std::size_t>(k)], order[static_cast<std::size_t>(m - 1)]);
-    }
+    std::array<std::int32_t, 20> order{};
+    std::iota(order.begin(), order.end(), 0);
+    Util::CollectionExtensions::ShuffleIntArray(order);
 
     const DateTime now(engine::clock().local_now(), engine::compat::DateTimeKind::Local);
     const DateTime tomorrowNoon = now.date() + TimeSpan::from_days(1.0) + TimeSpan::from_hours(12.0);
