@@ -205,11 +205,12 @@ TEST_F(FakeTransportTest, BackgroundHttpOnAWorkerFollowsTheSimulatedClock) {
     rt().workers().start("sender", [&, http](std::stop_token) {
         HttpTextResult posted = http.post_json("http://127.0.0.1/write_to_bigqueryV2", "{\"tm\":1}", 10.0);
         HttpTextResult country = http.get_text("http://127.0.0.1/country", 5.0);
+        // Marked before the post: the main thread may run the post at once.
+        finished = true;
         dispatcher().post([&, posted, country] {
             results.push_back(std::to_string(posted.status) + " " + posted.body);
             results.push_back(std::to_string(country.status) + " " + country.error);
         });
-        finished = true;
     });
     // The worker is a real thread: give it wall time between frames.
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
