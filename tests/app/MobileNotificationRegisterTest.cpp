@@ -9,6 +9,7 @@
 #include "engine/system/Prefs.h"
 #include "services/LocalNotifications.h"
 #include "services/ServiceHub.h"
+#include "support/BuildFlavour.h"
 #include "support/RuntimeFixture.h"
 
 namespace {
@@ -45,6 +46,7 @@ TEST_F(MobileNotificationRegisterTest, AnEmptyQueueCancelsEverythingAndSchedules
 
 TEST_F(MobileNotificationRegisterTest, TheCatalogueQueuesFifteenDistinctPairsOnTheSchedule)
 {
+    ASSERTS_RELEASE_ANSWER();
     rt();
     LocalPushMsg::RegistMobileNotifications();
     MobileNotificationRegister::RegistMobileNotification();
@@ -62,6 +64,30 @@ TEST_F(MobileNotificationRegisterTest, TheCatalogueQueuesFifteenDistinctPairsOnT
     EXPECT_EQ(scheduled[1].fire_time - now, 12 * hour);
     EXPECT_EQ(scheduled[3].fire_time - scheduled[2].fire_time, 24 * hour);
     EXPECT_EQ(scheduled[10].fire_time - scheduled[9].fire_time, 48 * hour);
+}
+
+TEST_F(MobileNotificationRegisterTest, ADeveloperDevicesFirstRegistrationFiresEveryMessageInAMinute)
+{
+    ASSERTS_DEVELOPER_ANSWER();
+    rt();
+    constexpr engine::Ticks minute = 60 * engine::kTicksPerSecond;
+    constexpr engine::Ticks hour = 60 * minute;
+    LocalPushMsg::RegistMobileNotifications();
+    MobileNotificationRegister::RegistMobileNotification();
+    const engine::Ticks now = engine::clock().local_now();
+    auto scheduled = notes().scheduled();
+    ASSERT_EQ(scheduled.size(), 15u);
+    for (const auto& n : scheduled) {
+        EXPECT_EQ(n.fire_time - now, minute) << n.title;
+    }
+    EXPECT_EQ(engine::prefs().get_int(MobileNotificationRegister::KEY_PUSH_TEST, 0), 1);
+
+    // Once tried, the device gets the catalogue's schedule.
+    MobileNotificationRegister::RegistMobileNotification();
+    scheduled = notes().scheduled();
+    ASSERT_EQ(scheduled.size(), 15u);
+    EXPECT_EQ(scheduled[0].fire_time - now, 3 * hour);
+    EXPECT_EQ(scheduled[1].fire_time - now, 12 * hour);
 }
 
 }  // namespace

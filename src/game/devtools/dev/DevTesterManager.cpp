@@ -1,4 +1,4 @@
-#include "game/devtools/DevTesterManager.h"
+#include "game/devtools/dev/DevTesterManager.h"
 
 #include "app/BuildSetting.h"
 #include "engine/Runtime.h"
@@ -7,7 +7,7 @@ namespace Kavendro::DevTools {
 
 void DevTesterManager::Init(const std::function<void()>& done)
 {
-    if (!BuildTools::BuildSetting::IS_DEV()) {
+    if constexpr (!BuildTools::BuildSetting::IS_DEV()) {
         engine::log(engine::LogType::Log, "[Kavendro.DevTesterManager.Init] STOP | not a developer build");
     }
     if (done) {

@@ -1,5 +1,5 @@
 #pragma once
-// Tester registration of developer builds.
+// Tester registration of developer builds; compiled into developer builds only.
 
 #include <functional>
 
