@@ -7,9 +7,9 @@ namespace Kavendro::DevTools {
 
 class DevTesterManager {
 public:
-    /// Calls `done` once the registration has finished. Outside developer
-    /// builds, and when already initialised, it logs its stop line and calls
-    /// `done` at once; the registration itself comes with the developer tools.
+    /// Calls `done` once the registration has finished; for now at once, the
+    /// registration itself comes with the developer tools. Other builds do
+    /// not have this class: App skips the step there.
     static void Init(const std::function<void()>& done);
 
     DevTesterManager() = delete;
