@@ -91,7 +91,7 @@ void AdjustVersionHelper::InitAdjust()
         Log("InitAdjust", "STOP | Key is null or empty");
         return;
     }
-    const bool dev = BuildSetting::IS_DEV();
+    constexpr bool dev = BuildSetting::IS_DEV();
     engine::keep_across_loads(engine::create_object("Adjust"));
 
     services::AttributionService& service = *services::ServiceHub::Current().attribution;

@@ -285,16 +285,18 @@ void App::on_create()
 
 void App::DevTesterStep()
 {
-    AppHooks& hooks = AppHooks::Current();
-    if (!BuildSetting::IS_DEV() || !hooks.DevTesterInit) {
-        InstallLogForwarder();
-        return;
+    if constexpr (BuildSetting::IS_DEV()) {
+        AppHooks& hooks = AppHooks::Current();
+        if (hooks.DevTesterInit) {
+            Log(kStart, "Proc DevTesterManager. Init. Begin");
+            hooks.DevTesterInit([] {
+                Log(kStart, "Proc DevTesterManager. Init. End");
+                InstallLogForwarder();
+            });
+            return;
+        }
     }
-    Log(kStart, "Proc DevTesterManager. Init. Begin");
-    hooks.DevTesterInit([] {
-        Log(kStart, "Proc DevTesterManager. Init. End");
-        InstallLogForwarder();
-    });
+    InstallLogForwarder();
 }
 
 void App::InstallLogForwarder()
@@ -314,8 +316,10 @@ void App::InstallLogForwarder()
         } else {
             services::ServiceHub::Current().crash_log->log(text + stack);
         }
-        if (BuildSetting::IS_DEV() && hooks.SlackSend) {
-            hooks.SlackSend(type, text, stack);
+        if constexpr (BuildSetting::IS_DEV()) {
+            if (hooks.SlackSend) {
+                hooks.SlackSend(type, text, stack);
+            }
         }
     });
 }
@@ -615,8 +619,10 @@ engine::Routine App::Co_Start()
     co_await engine::next_frame();
     // 25.
     Log(kStart, "End");
-    if (BuildSetting::IS_DEV() && !BuildSetting::IS_DeployAll() && !engine::platform().app().is_editor) {
-        start_routine(Co_SendPlayTime());
+    if constexpr (BuildSetting::IS_DEV()) {
+        if (!BuildSetting::IS_DeployAll() && !engine::platform().app().is_editor) {
+            start_routine(Co_SendPlayTime());
+        }
     }
     Call(AppHooks::Current().PerformanceStart);
 }
@@ -630,19 +636,18 @@ void App::StartSessionTracking()
         return;
     }
     hooks.DeviceInfoInitialize([](const DeviceInfoReport& info) {
-        if (!BuildSetting::IS_DEV()) {
-            return;
+        if constexpr (BuildSetting::IS_DEV()) {
+            using engine::compat::format;
+            Log(kStart, format("기기 설치일 출력 : {0}", info.installDate));
+            Log(kStart, "국가 코드 : " + info.countryCode);
+            Log(kStart, "유저 유입 채널 출력 : " + info.acquisitionChannel);
+            Log(kStart, format("가입 기준 경과일수 출력 : {0}", info.daysSinceInstall));
+            Log(kStart, format("접속한 날짜 수 출력 : {0}", info.accessDays));
+            Log(kStart, format("세션 카운트 출력 : {0}", info.sessionCount));
+            Log(kStart, format("누적 플레이 타임 출력 : {0}", info.totalPlaySeconds));
+            Log(kStart, format("오늘 플레이 타임 출력 : {0}", info.todayPlaySeconds));
+            Log(kStart, format("누적 유저 플레이 타임 출력 : {0}", info.totalUserPlaySeconds));
         }
-        using engine::compat::format;
-        Log(kStart, format("기기 설치일 출력 : {0}", info.installDate));
-        Log(kStart, "국가 코드 : " + info.countryCode);
-        Log(kStart, "유저 유입 채널 출력 : " + info.acquisitionChannel);
-        Log(kStart, format("가입 기준 경과일수 출력 : {0}", info.daysSinceInstall));
-        Log(kStart, format("접속한 날짜 수 출력 : {0}", info.accessDays));
-        Log(kStart, format("세션 카운트 출력 : {0}", info.sessionCount));
-        Log(kStart, format("누적 플레이 타임 출력 : {0}", info.totalPlaySeconds));
-        Log(kStart, format("오늘 플레이 타임 출력 : {0}", info.todayPlaySeconds));
-        Log(kStart, format("누적 유저 플레이 타임 출력 : {0}", info.totalUserPlaySeconds));
     });
 }
 

@@ -5,9 +5,6 @@
 #include "engine/Runtime.h"
 #include "engine/system/Platform.h"
 
-#ifndef KAVENDRO_BUILD_IS_DEV
-#define KAVENDRO_BUILD_IS_DEV 0
-#endif
 #ifndef KAVENDRO_BUILD_IS_DEPLOY_ALL
 #define KAVENDRO_BUILD_IS_DEPLOY_ALL 0
 #endif
@@ -81,7 +78,6 @@ const std::string& BuildSetting::SLACK()
 }
 
 bool BuildSetting::IS_DeployAll() { return KAVENDRO_BUILD_IS_DEPLOY_ALL != 0; }
-bool BuildSetting::IS_DEV() { return KAVENDRO_BUILD_IS_DEV != 0; }
 
 const std::string& BuildSetting::DEVELOPER_ID() { return singleton()._developerId; }
 const std::vector<std::string>& BuildSetting::EX_DEVELOPER_IDS() { return singleton()._exDeveloperIds; }

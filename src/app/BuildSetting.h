@@ -12,7 +12,18 @@ namespace engine {
 class Sprite;
 }
 
+// PRISON_IS_DEV comes from the build (cmake/DevBuild.cmake) on every target
+// of ours; nothing else reads it.
+#if !defined(PRISON_IS_DEV)
+#error "PRISON_IS_DEV is set by the build: link the target with prison_flags"
+#endif
+
 namespace Kavendro::BuildTools {
+
+/// The developer build: fixed when compiling and never on in a release
+/// configuration. Developer-only code is left out of other builds through
+/// it (`if constexpr`), not skipped at run time.
+inline constexpr bool kIsDevBuild = PRISON_IS_DEV != 0;
 
 class BuildSetting {
 public:
@@ -97,7 +108,7 @@ public:
     [[nodiscard]] static const std::string& ODEEO_PLACEMENT_ID();
     [[nodiscard]] static const std::shared_ptr<const engine::Sprite>& PartnerLogo();
     /// Developer build: fixed when the app is built, never true in a release build.
-    [[nodiscard]] static bool IS_DEV();
+    [[nodiscard]] static constexpr bool IS_DEV() { return kIsDevBuild; }
     /// True only when the asset was found and keeps the lower log levels.
     [[nodiscard]] static bool IS_ON_DEBUGLOG_AT_RELEASEMODE();
     [[nodiscard]] static const std::string& BundleId();

@@ -118,9 +118,11 @@ void Loader::on_disable() { Log("on_disable", ""); }
 
 void Loader::update()
 {
-    if (BuildTools::BuildSetting::IS_DEV() && engine::Input::touch_count() >= 3) {
-        if (const auto& hook = AppHooks::Current().AdTestUICreate) {
-            hook();
+    if constexpr (BuildTools::BuildSetting::IS_DEV()) {
+        if (engine::Input::touch_count() >= 3) {
+            if (const auto& hook = AppHooks::Current().AdTestUICreate) {
+                hook();
+            }
         }
     }
 }

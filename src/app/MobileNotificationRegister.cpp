@@ -82,7 +82,7 @@ void MobileNotificationRegister::RegistMobileNotification()
     for (const NotificationMessage& m : queued) {
         RegistNotification_Device(m.title, m.msg, m.tm);
     }
-    if (BuildTools::BuildSetting::IS_DEV()) {
+    if constexpr (BuildTools::BuildSetting::IS_DEV()) {
         engine::prefs().set_int(KEY_PUSH_TEST, 1);
     }
     PrintLog("RegistMobileNotification", "End");
@@ -102,9 +102,11 @@ void MobileNotificationRegister::RegistNotification_Device(const std::string& ti
 {
     PrintLog("RegistNotification_Device",
              "Begin. title: " + title + ",  msg: " + body + ",  time: " + TimeText(time));
-    if (BuildTools::BuildSetting::IS_DEV() && engine::prefs().get_int(KEY_PUSH_TEST, 0) == 0) {
-        const DateTime now(engine::clock().local_now(), engine::compat::DateTimeKind::Local);
-        time = now + engine::compat::TimeSpan::from_minutes(1.0);
+    if constexpr (BuildTools::BuildSetting::IS_DEV()) {
+        if (engine::prefs().get_int(KEY_PUSH_TEST, 0) == 0) {
+            const DateTime now(engine::clock().local_now(), engine::compat::DateTimeKind::Local);
+            time = now + engine::compat::TimeSpan::from_minutes(1.0);
+        }
     }
     RegistNotification_Android(title, body, time);
     PrintLog("RegistNotification_Device", "End");

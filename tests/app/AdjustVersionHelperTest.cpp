@@ -5,9 +5,11 @@
 #include <string>
 
 #include "app/AppHooks.h"
+#include "app/BuildSetting.h"
 #include "engine/Engine.h"
 #include "services/AttributionService.h"
 #include "services/ServiceHub.h"
+#include "support/BuildFlavour.h"
 #include "support/RuntimeFixture.h"
 
 namespace {
@@ -41,7 +43,37 @@ TEST(AdjustVersionHelperSecretTest, FiveIntegersOrNothing)
     }
 }
 
-class AdjustVersionHelperTest : public testsupport::RuntimeTest {};
+class AdjustVersionHelperTest : public testsupport::RuntimeTest {
+protected:
+    /// Starts attribution with a key and answers the configuration it got.
+    services::Call ConfigureWithAKey()
+    {
+        rt();
+        auto setting = std::make_shared<Kavendro::BuildTools::BuildSetting>();
+        setting->_adjust = "token";
+        engine::resources().override_asset(Kavendro::BuildTools::BuildSetting::RESOURCE_PATH, setting);
+        AdjustVersionHelper::InitAdjust();
+        return services::ServiceHub::Current().attribution->call_log().last("configure");
+    }
+};
+
+TEST_F(AdjustVersionHelperTest, ReleaseBuildsReportToProductionAndLogOnlyErrors)
+{
+    ASSERTS_RELEASE_ANSWER();
+    const services::Call configure = ConfigureWithAKey();
+    ASSERT_EQ(configure.name, "configure");
+    EXPECT_EQ(configure.args["environment"], "production");
+    EXPECT_EQ(configure.args["log_level"], static_cast<int>(services::AttributionLogLevel::Error));
+}
+
+TEST_F(AdjustVersionHelperTest, DeveloperBuildsReportToTheSandboxWithInfoLogs)
+{
+    ASSERTS_DEVELOPER_ANSWER();
+    const services::Call configure = ConfigureWithAKey();
+    ASSERT_EQ(configure.name, "configure");
+    EXPECT_EQ(configure.args["environment"], "sandbox");
+    EXPECT_EQ(configure.args["log_level"], static_cast<int>(services::AttributionLogLevel::Info));
+}
 
 TEST_F(AdjustVersionHelperTest, AttributionChangesPassChannelAndCampaignOnAndRaiseTheEvent)
 {

@@ -14,6 +14,7 @@
 #include "engine/system/Platform.h"
 #include "engine/ui/AppSettings.h"
 #include "engine/ui/Screen.h"
+#include "support/BuildFlavour.h"
 #include "support/RuntimeFixture.h"
 
 namespace {
@@ -135,6 +136,7 @@ TEST_F(AppTest, ADuplicateDestroysItselfBeforeAnythingElse)
 
 TEST_F(AppTest, ReleaseBuildsKeepOnlyErrorsInTheLog)
 {
+    ASSERTS_RELEASE_ANSWER();
     CreateApp(false);
     rt().log().clear_capture();
     engine::log(engine::LogType::Log, "info after creation");
@@ -143,6 +145,57 @@ TEST_F(AppTest, ReleaseBuildsKeepOnlyErrorsInTheLog)
     EXPECT_FALSE(logged("info after creation"));
     EXPECT_FALSE(logged("warning after creation"));
     EXPECT_TRUE(logged("error after creation"));
+}
+
+TEST_F(AppTest, DeveloperBuildsKeepEveryLogLevel)
+{
+    ASSERTS_DEVELOPER_ANSWER();
+    CreateApp(false);
+    rt().log().clear_capture();
+    engine::log(engine::LogType::Log, "info after creation");
+    engine::log(engine::LogType::Warning, "warning after creation");
+    EXPECT_TRUE(logged("info after creation"));
+    EXPECT_TRUE(logged("warning after creation"));
+}
+
+TEST_F(AppTest, ReleaseBuildsSkipTheTesterRegistrationAndTheChatReport)
+{
+    ASSERTS_RELEASE_ANSWER();
+    int registrations = 0;
+    std::vector<std::string> chat;
+    AppHooks::Current().DevTesterInit = [&registrations](AppHooks::Done) { ++registrations; };
+    AppHooks::Current().SlackSend = [&chat](engine::LogType, const std::string& text, const std::string&) {
+        chat.push_back(text);
+    };
+    CreateApp();
+    engine::log(engine::LogType::Error, "boom", "at Prison.Update");
+    EXPECT_EQ(registrations, 0);
+    EXPECT_FALSE(logged_fragment("DevTesterManager"));
+    EXPECT_EQ(crashLog, (std::vector<std::string>{"boomat Prison.Update"}));
+    EXPECT_TRUE(chat.empty());
+}
+
+TEST_F(AppTest, DeveloperBuildsRegisterTheTesterBeforeErrorsAreForwarded)
+{
+    ASSERTS_DEVELOPER_ANSWER();
+    AppHooks::Done registered;
+    std::vector<std::string> chat;
+    AppHooks::Current().DevTesterInit = [&registered](AppHooks::Done done) { registered = std::move(done); };
+    AppHooks::Current().SlackSend = [&chat](engine::LogType, const std::string& text, const std::string&) {
+        chat.push_back(text);
+    };
+    CreateApp();
+    ASSERT_TRUE(registered) << "creation starts the tester registration";
+    EXPECT_TRUE(logged("[Kavendro.App.on_start] Proc DevTesterManager. Init. Begin"));
+    engine::log(engine::LogType::Error, "early", "at Boot");
+    EXPECT_TRUE(crashLog.empty()) << "errors are forwarded once the registration has ended";
+
+    registered();
+    EXPECT_TRUE(logged("[Kavendro.App.on_start] Proc DevTesterManager. Init. End"));
+    engine::log(engine::LogType::Error, "boom", "at Prison.Update");
+    engine::log(engine::LogType::Warning, "warn", "at Warn");
+    EXPECT_EQ(crashLog, (std::vector<std::string>{"boomat Prison.Update"}));
+    EXPECT_EQ(chat, (std::vector<std::string>{"boom"}));
 }
 
 TEST_F(AppTest, ErrorsAndExceptionsReachTheCrashLogOnceAsTextAndStack)

@@ -1,23 +1,33 @@
-// Seen before BuildSetting.h, which retires the build's macro of this name.
-#ifdef IS_DEV
-constexpr bool kDevBuildOption = true;
-#else
-constexpr bool kDevBuildOption = false;
-#endif
-
-#ifdef NDEBUG
-constexpr bool kOptimisedBuild = true;
-#else
-constexpr bool kOptimisedBuild = false;
-#endif
-
 #include "app/BuildSetting.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+#include <string_view>
 
 #include "support/RuntimeFixture.h"
 
 namespace {
 
 using Kavendro::BuildTools::BuildSetting;
+
+// What the configure step was asked for (tests/app/CMakeLists.txt), beside
+// the flag the build derived from it.
+constexpr bool kDevOptionOn = PRISON_TEST_DEV_OPTION != 0;
+constexpr std::string_view kBuildType = PRISON_TEST_BUILD_TYPE;
+
+bool is_release_build_type(std::string_view type)
+{
+    std::string upper(type);
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    constexpr std::array<std::string_view, 3> shipped = {"RELEASE", "RELWITHDEBINFO", "MINSIZEREL"};
+    return std::find(shipped.begin(), shipped.end(), upper) != shipped.end();
+}
+
+// The flag is a constant expression, so developer-only code can be left out
+// with `if constexpr`.
+static_assert(BuildSetting::IS_DEV() == Kavendro::BuildTools::kIsDevBuild);
 
 class BuildSettingTest : public testsupport::RuntimeTest {
 protected:
@@ -100,11 +110,9 @@ TEST_F(BuildSettingTest, FieldsReadThroughAndBuildSwitchesIgnoreTheAsset)
     EXPECT_TRUE(BuildSetting::IS_ON_DEBUGLOG_AT_RELEASEMODE());
     EXPECT_EQ(BuildSetting::PartnerLogo(), nullptr);
     // _dev is set in the asset; the developer flag comes from the build alone.
-    if (!kDevBuildOption) {
-        EXPECT_FALSE(BuildSetting::IS_DEV());
-    } else if (!kOptimisedBuild) {
-        EXPECT_TRUE(BuildSetting::IS_DEV());
-    }
+    // It is the option, except in a release configuration.
+    EXPECT_EQ(BuildSetting::IS_DEV(), kDevOptionOn && !is_release_build_type(kBuildType))
+        << "IS_DEV option " << (kDevOptionOn ? "ON" : "OFF") << ", build type '" << kBuildType << "'";
     EXPECT_EQ(&BuildSetting::singleton(), &BuildSetting::singleton());
 }
 

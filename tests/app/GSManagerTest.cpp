@@ -16,6 +16,7 @@
 #include "engine/web/FakeTransport.h"
 #include "engine/web/WebTransport.h"
 #include "services/GameServer.h"
+#include "support/BuildFlavour.h"
 #include "support/RuntimeFixture.h"
 
 namespace {
@@ -110,6 +111,27 @@ TEST_F(GSManagerTest, RequestCarriesTheEscapedUserIdOnTheBuiltAddress)
     const auto requests = transport->requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].url, "https://gs.test/api/prison/v2?user_id=a%20b%2Fc");
+}
+
+// The settings hold a live and a developer server address.
+std::string ServerOfThisBuild()
+{
+    GSSettings settings;
+    settings._gsLU = engine::compat::base64_utf8("https://live.test/api");
+    settings._gsDU = engine::compat::base64_utf8("https://dev.test/api/");
+    return settings.GSU();
+}
+
+TEST_F(GSManagerTest, ReleaseBuildsCallTheLiveServer)
+{
+    ASSERTS_RELEASE_ANSWER();
+    EXPECT_EQ(ServerOfThisBuild(), "https://live.test/api/");
+}
+
+TEST_F(GSManagerTest, DeveloperBuildsCallTheDeveloperServer)
+{
+    ASSERTS_DEVELOPER_ANSWER();
+    EXPECT_EQ(ServerOfThisBuild(), "https://dev.test/api/");
 }
 
 TEST_F(GSManagerTest, AHungServerEndsAsAFailedTransferAtTheTimeOut)

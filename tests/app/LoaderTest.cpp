@@ -14,7 +14,9 @@
 #include "engine/Engine.h"
 #include "engine/system/Log.h"
 #include "engine/ui/UiInputDispatcher.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/UiRect.h"
+#include "support/BuildFlavour.h"
 #include "support/RuntimeFixture.h"
 
 namespace {
@@ -59,6 +61,24 @@ protected:
             }
         }
         return -1;
+    }
+
+    /// Holds `fingers` on the screen for `frames` frames; the times the ad
+    /// test panel was asked for meanwhile.
+    int PanelRequestsWhileHolding(int fingers, int frames)
+    {
+        int requests = 0;
+        AppHooks::Current().AdTestUICreate = [&requests] { ++requests; };
+        std::vector<engine::Touch> touches;
+        for (int f = 0; f < fingers; ++f) {
+            touches.push_back({f, {100.0f * f, 100.0f}});
+        }
+        engine::Input::set_touches(touches);
+        run_frames(frames);
+        engine::Input::clear_touches();
+        step();
+        AppHooks::Current().AdTestUICreate = nullptr;
+        return requests;
     }
 
     engine::Handle<engine::UiRect> gauge;
@@ -211,6 +231,24 @@ TEST_F(LoaderTest, AppOpenOfferGates)
         EXPECT_EQ(appOpenOffers, c.offered ? 1 : 0);
         appOpenOffers = 0;
     }
+}
+
+TEST_F(LoaderTest, ReleaseBuildsNeverOpenTheAdTestPanel)
+{
+    ASSERTS_RELEASE_ANSWER();
+    Arrange(1.0, false, false);
+    step();
+    EXPECT_EQ(PanelRequestsWhileHolding(3, 2), 0);
+}
+
+TEST_F(LoaderTest, DeveloperBuildsOpenTheAdTestPanelWhileThreeFingersAreDown)
+{
+    ASSERTS_DEVELOPER_ANSWER();
+    Arrange(1.0, false, false);
+    step();
+    EXPECT_EQ(PanelRequestsWhileHolding(2, 2), 0);
+    EXPECT_EQ(PanelRequestsWhileHolding(3, 2), 2);
+    EXPECT_EQ(PanelRequestsWhileHolding(4, 1), 1);
 }
 
 TEST_F(LoaderTest, GaugeFractionRunsFromTheTimer)

@@ -6,6 +6,7 @@
 #include "engine/system/Prefs.h"
 #include "services/LocalNotifications.h"
 #include "services/ServiceHub.h"
+#include "support/BuildFlavour.h"
 #include "support/RuntimeFixture.h"
 
 namespace {

@@ -22,6 +22,7 @@
 #include "services/DependencyCheck.h"
 #include "services/RemoteConfigService.h"
 #include "services/ServiceHub.h"
+#include "support/BuildFlavour.h"
 #include "support/RuntimeFixture.h"
 
 namespace {
@@ -164,6 +165,60 @@ TEST_F(StartUpSequenceTest, EveryServiceAnsweringAtOnceGivesTheGoldenStepList)
     EXPECT_TRUE(App::IsDoneFirebaseRemoteConfig());
     EXPECT_FALSE(App::IsBannedUser());
     EXPECT_FALSE(logged("[Kavendro.App.on_start] Proc Init Firebase 2. Begin"));
+}
+
+// The device report of session tracking and the play-time report that starts
+// after the sequence belong to developer builds.
+class DeveloperReportsTest : public StartUpSequenceTest {
+protected:
+    void SetUp() override
+    {
+        StartUpSequenceTest::SetUp();
+        AppHooks::Current().DeviceInfoInitialize = [](std::function<void(const Kavendro::Core::DeviceInfoReport&)> done) {
+            Kavendro::Core::DeviceInfoReport report;
+            report.installDate = "2024-03-01";
+            report.countryCode = "KR";
+            report.acquisitionChannel = "Organic";
+            report.sessionCount = 4;
+            done(report);
+        };
+        CreateApp();
+        ASSERT_GT(RunUntilInitialized(600), 0);
+    }
+
+    /// Requests of the play-time report sent during the first `seconds` after start-up.
+    std::vector<engine::HttpRequest> PlayTimeReportsWithin(double seconds)
+    {
+        run_for(seconds);
+        std::vector<engine::HttpRequest> reports;
+        for (const engine::HttpRequest& r : transport->requests()) {
+            if (r.url.find("test_log/") != std::string::npos) {
+                reports.push_back(r);
+            }
+        }
+        return reports;
+    }
+};
+
+TEST_F(DeveloperReportsTest, ReleaseBuildsReportNeitherTheDeviceNorThePlayTime)
+{
+    ASSERTS_RELEASE_ANSWER();
+    EXPECT_FALSE(logged_fragment("세션 카운트 출력"));
+    EXPECT_TRUE(PlayTimeReportsWithin(App::PLAY_TIME_REPORT_SECONDS + 5.0).empty());
+}
+
+TEST_F(DeveloperReportsTest, DeveloperBuildsReportTheDeviceAndThePlayTimeOnce)
+{
+    ASSERTS_DEVELOPER_ANSWER();
+    EXPECT_TRUE(logged("[Kavendro.App.on_start] 기기 설치일 출력 : 2024-03-01"));
+    EXPECT_TRUE(logged("[Kavendro.App.on_start] 국가 코드 : KR"));
+    EXPECT_TRUE(logged("[Kavendro.App.on_start] 유저 유입 채널 출력 : Organic"));
+    EXPECT_TRUE(logged("[Kavendro.App.on_start] 세션 카운트 출력 : 4"));
+    EXPECT_TRUE(PlayTimeReportsWithin(App::PLAY_TIME_REPORT_SECONDS - 5.0).empty());
+    const std::vector<engine::HttpRequest> reports = PlayTimeReportsWithin(App::PLAY_TIME_REPORT_SECONDS);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].method, "PUT");
+    EXPECT_EQ(reports[0].body, "1");
 }
 
 struct TimingCase {

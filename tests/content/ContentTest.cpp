@@ -14,6 +14,7 @@
 #include "services/InGameAdsSdk.h"
 #include "services/InGameAdsService.h"
 #include "services/ServiceHub.h"
+#include "support/BuildFlavour.h"
 #include "support/game/GameTest.h"
 
 namespace {
@@ -66,6 +67,7 @@ const std::vector<Step> kGolden = {
 
 TEST_F(ContentTest, TheDefaultRunGoesThroughStartUpToTheGameScene)
 {
+    ASSERTS_RELEASE_ANSWER();
     ASSERT_EQ(rt().active_scene_name(), "Loader");
     run_to_game();
     ASSERT_TRUE(game_started());
@@ -94,6 +96,31 @@ TEST_F(ContentTest, TheDefaultRunGoesThroughStartUpToTheGameScene)
 
     run_for(5.0);
     EXPECT_EQ(rt().active_scene_name(), "Game");
+}
+
+// A developer build registers the tester before the sequence and reports
+// the device on the way; the sequence keeps its frames.
+TEST_F(ContentTest, ADeveloperRunRegistersTheTesterAndReportsTheDevice)
+{
+    ASSERTS_DEVELOPER_ANSWER();
+    run_to_game();
+    ASSERT_TRUE(game_started());
+    EXPECT_EQ(rt().active_scene_name(), "Game");
+    auto frame_of = [](const std::string& text) {
+        for (const engine::LogLine& l : engine::log_sink().lines()) {
+            if (l.text.rfind(text, 0) == 0) {
+                return l.frame;
+            }
+        }
+        return -1;
+    };
+    EXPECT_EQ(frame_of("[Kavendro.App.on_start] Proc DevTesterManager. Init. Begin"), 0);
+    const int registered = frame_of("[Kavendro.App.on_start] Proc DevTesterManager. Init. End");
+    EXPECT_GE(registered, 0);
+    EXPECT_LE(registered, frame_of(kGolden.front().text));
+    EXPECT_GT(frame_of("[Kavendro.App.on_start] 세션 카운트 출력 : "), 0);
+    EXPECT_EQ(frame_of(kGolden.back().text), kGolden.back().frame);
+    EXPECT_TRUE(rt().log().lines_of(engine::LogType::Error).empty());
 }
 
 }  // namespace

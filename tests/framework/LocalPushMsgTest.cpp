@@ -15,6 +15,7 @@
 #include "framework/CollectionExtensions.h"
 #include "services/LocalNotifications.h"
 #include "services/ServiceHub.h"
+#include "support/BuildFlavour.h"
 #include "support/RuntimeFixture.h"
 
 namespace {
@@ -91,6 +92,29 @@ TEST_F(LocalPushMsgTest, TheOrderIsTheKitsIntegerShuffleAndLeavesTheSharedGenera
         EXPECT_EQ(random.state(), before) << "the shuffle restores the shared generator";
         EXPECT_EQ(QueuedTitles(), expected);
     }
+}
+
+TEST_F(LocalPushMsgTest, ADeveloperDevicesFirstRegistrationFiresEveryMessageInAMinute)
+{
+    ASSERTS_DEVELOPER_ANSWER();
+    constexpr engine::Ticks minute = 60 * engine::kTicksPerSecond;
+    constexpr engine::Ticks hour = 60 * minute;
+    LocalPushMsg::RegistMobileNotifications();
+    MobileNotificationRegister::RegistMobileNotification();
+    const engine::Ticks now = engine::clock().local_now();
+    auto scheduled = notes().scheduled();
+    ASSERT_EQ(scheduled.size(), 15u);
+    for (const auto& n : scheduled) {
+        EXPECT_EQ(n.fire_time - now, minute) << n.title;
+    }
+    EXPECT_EQ(engine::prefs().get_int(MobileNotificationRegister::KEY_PUSH_TEST, 0), 1);
+
+    // Once tried, the device gets the catalogue's schedule.
+    MobileNotificationRegister::RegistMobileNotification();
+    scheduled = notes().scheduled();
+    ASSERT_EQ(scheduled.size(), 15u);
+    EXPECT_EQ(scheduled[0].fire_time - now, 3 * hour);
+    EXPECT_EQ(scheduled[1].fire_time - now, 12 * hour);
 }
 
 }  // namespace

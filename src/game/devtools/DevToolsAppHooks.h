@@ -2,8 +2,8 @@
 
 namespace Kavendro::DevTools {
 
-/// Puts the test harness, the tester registration and the chat report into
-/// App's slots for the current runtime.
+/// Puts the test harness into App's slots for the current runtime, and in
+/// developer builds the tester registration and the chat report too.
 class DevToolsAppHooks {
 public:
     static void Register();

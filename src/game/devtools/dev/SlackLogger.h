@@ -1,6 +1,6 @@
 #pragma once
-// The chat error report of developer builds. It sends nothing: reports go to
-// the crash log only.
+// The chat error report of developer builds (compiled into them only). It
+// sends nothing: reports go to the crash log only.
 
 #include <string>
 
