@@ -128,7 +128,9 @@ TEST_F(FakeServiceTest, WorkerAnswerReachesGameCodeOnlyThroughTheDispatcher) {
     ASSERT_NE(game_flag, 0);
     EXPECT_TRUE(raw_on_worker.load()) << "the raw answer came on the service's thread";
     EXPECT_TRUE(seen_on_main);
-    EXPECT_GE(seen_frame, 3) << "two frames of delay, then the next dispatch";
+    // The worker may post just before the dispatch of the frame it waited
+    // for, so that frame is the earliest it can be seen on.
+    EXPECT_GE(seen_frame, 2) << "two frames of delay, then a dispatch";
     EXPECT_EQ(game_flag, 1);
 }
 

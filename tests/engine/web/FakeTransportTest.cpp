@@ -220,7 +220,8 @@ TEST_F(FakeTransportTest, BackgroundHttpOnAWorkerFollowsTheSimulatedClock) {
     }
     ASSERT_FALSE(results.empty());
     EXPECT_TRUE(finished.load());
-    EXPECT_GE(time::realtime_since_startup(), 6.0) << "1 s of posting plus the 5 s time-out, in simulated time";
+    // The clock sums frame steps, so allow for rounding in the last digits.
+    EXPECT_GE(time::realtime_since_startup(), 6.0 - 1e-6) << "1 s of posting plus the 5 s time-out, in simulated time";
     EXPECT_EQ(results, (std::vector<std::string>{"200 {\"code\":0}", "0 Request timeout"}));
     const auto posts = fake->requests_to("*write_to_bigqueryV2");
     ASSERT_EQ(posts.size(), 1u);
