@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace engine {
-class Sprite;
+struct Sprite;
 }
 
 namespace Kavendro::BuildTools {
