@@ -20,6 +20,20 @@ if(PRISON_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(prison_flags INTERFACE -fsanitize=address,undefined)
 endif()
+if(PRISON_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "PRISON_FUZZ needs clang (libFuzzer); use the fuzz preset")
+  endif()
+  # Every library carries the fuzzer's coverage hooks; only the fuzz targets
+  # link the fuzzer's own main (tests/fuzz). -O1 keeps the runs fast while
+  # the stacks stay readable. clang 14 cannot emit the function-type check
+  # of indirect calls in a coroutine that also has coverage hooks, so that
+  # one check of UBSan is left out.
+  target_compile_options(prison_flags INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined
+    -fno-omit-frame-pointer -O1 -g)
+  target_link_options(prison_flags INTERFACE -fsanitize=address,undefined)
+endif()
 if(PRISON_TSAN)
   target_compile_options(prison_flags INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(prison_flags INTERFACE -fsanitize=thread)

@@ -8,6 +8,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -21,6 +21,7 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/compat/Format.h"
+#include "engine/compat/JsonRead.h"
 #include "engine/compat/TimeSpan.h"
 #include "engine/system/Log.h"
 #include "engine/system/Prefs.h"
@@ -923,8 +924,10 @@ void App::UpdateRemoteConfig()
         const std::string testing = ServiceValue("cfg_testing");
         LogLine("[UpdateRemoteConfig] ABTest Override Begin - remoteValue_TestGroup: " + testing);
         if (!testing.empty()) {
-            const nlohmann::ordered_json json = nlohmann::ordered_json::parse(testing, nullptr, false);
-            if (!json.is_discarded() && json.is_object()) {
+            const engine::compat::JsonRead<nlohmann::ordered_json> read =
+                engine::compat::read_json_as<nlohmann::ordered_json>(testing);
+            if (read.tree.has_value() && read.tree->is_object()) {
+                const nlohmann::ordered_json& json = *read.tree;
                 const auto text = [](const nlohmann::ordered_json& v) {
                     return v.is_string() ? v.get<std::string>() : v.dump();
                 };

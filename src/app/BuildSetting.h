@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace engine {
-class Sprite;
+struct Sprite;
 }
 
 // PRISON_IS_DEV comes from the build (cmake/DevBuild.cmake) on every target

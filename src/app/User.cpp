@@ -5,6 +5,7 @@
 #include "engine/Runtime.h"
 #include "engine/compat/Format.h"
 #include "engine/compat/Integers.h"
+#include "engine/compat/JsonRead.h"
 
 #include <cmath>
 #include <memory>
@@ -102,10 +103,12 @@ User::UserData::ReadOutcome User::UserData::ReadText(std::string_view text)
     if (text.empty()) {
         return ReadOutcome::Empty;
     }
-    std::optional<engine::compat::Json> json = engine::compat::parse_json(text);
-    if (!json.has_value()) {
+    engine::compat::JsonRead<engine::compat::Json> read = engine::compat::read_json_as<engine::compat::Json>(text);
+    if (!read.tree.has_value()) {
+        engine::log(engine::LogType::Error, std::string(kLogPrefix) + "LoadFromLocal] UserData is refused: " + read.error);
         return ReadOutcome::NotJson;
     }
+    std::optional<engine::compat::Json>& json = read.tree;
     if (!json->is_object()) {
         return ReadOutcome::NotObject;
     }

@@ -6,6 +6,7 @@
 
 #include "engine/PerRuntime.h"
 #include "engine/Runtime.h"
+#include "engine/compat/JsonRead.h"
 #include "engine/compat/Record.h"
 
 namespace Kavendro::Statics {
@@ -61,7 +62,12 @@ void DataBase::ParseRows(std::type_index type, const std::string& typeName, std:
     if (jsonString.empty()) {
         return;
     }
-    const std::optional<engine::compat::Json> json = engine::compat::parse_json(jsonString);
+    const engine::compat::JsonRead<engine::compat::Json> read =
+        engine::compat::read_json_as<engine::compat::Json>(jsonString);
+    if (!read.tree.has_value()) {
+        engine::log(engine::LogType::Error, "Static - " + typeName + " is refused: " + read.error);
+    }
+    const std::optional<engine::compat::Json>& json = read.tree;
     if (!json.has_value() || !json->is_array() || json->size() < 2) {
         engine::log(engine::LogType::Error, "Static - " + typeName + "이 비어있습니다.");
         return;

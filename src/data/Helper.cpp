@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/compat/Format.h"
+#include "engine/compat/JsonRead.h"
 #include "engine/compat/Record.h"
 #include "engine/system/FileSystem.h"
 #include "framework/StringExtensions.h"
@@ -39,6 +40,13 @@ const Util::LogClassPrinter& Printer()
 }
 
 void Warn(std::string_view func, std::string_view text) { Printer().Warning(func, text); }
+
+// Always logged, whatever the printer's switch: the load goes on without the text.
+void Refused(std::string_view func, std::string_view what, const std::string& why)
+{
+    engine::log(engine::LogType::Error,
+                "[Kavendro.Statics.Helper." + std::string(func) + "] " + std::string(what) + " is refused: " + why);
+}
 
 struct Pending {
     bool done = false;
@@ -130,11 +138,15 @@ bool Helper::LoadFromBuiltIn()
     if (!index.has_value()) {
         return false;
     }
-    std::optional<Json> json = engine::compat::parse_json(index->text);
-    if (!json.has_value() || !json->is_object()) {
+    engine::compat::JsonRead<Json> json = engine::compat::read_json_as<Json>(index->text);
+    if (!json.tree.has_value()) {
+        Refused("LoadFromBuiltIn", "the built-in index", json.error);
         return false;
     }
-    state().staticVersionSet = std::move(json);
+    if (!json.tree->is_object()) {
+        return false;
+    }
+    state().staticVersionSet = std::move(json.tree);
     ParseIndexMembers();
     return true;
 }
@@ -203,7 +215,11 @@ engine::Routine Helper::Co_LoadFromServerOf(std::shared_ptr<Helper> self, std::o
                                                "bytes, over the limit of {1}; loading the built-in sheets",
                                                index->text->size(), MAX_SERVER_INDEX_BYTES));
         } else {
-            json = engine::compat::parse_json(*index->text);
+            engine::compat::JsonRead<Json> read = engine::compat::read_json_as<Json>(*index->text);
+            if (!read.tree.has_value()) {
+                Refused("Co_LoadFromServer", "the server index", read.error + "; loading the built-in sheets");
+            }
+            json = std::move(read.tree);
         }
     }
     if (!json.has_value() || !json->is_object()) {

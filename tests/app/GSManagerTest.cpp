@@ -103,6 +103,20 @@ TEST_F(GSManagerTest, AnswersByCodeAndFlag)
     }
 }
 
+TEST_F(GSManagerTest, ADeeplyNestedAnswerIsRefusedWithAnError)
+{
+    // The answer's data used to be copied and dumped recursively: 30,000
+    // levels overflowed the stack.
+    const std::string deep = R"({"code":200,"message":)" + std::string(30000, '[') + std::string(30000, ']') +
+                             R"(,"data":{"is_blocked":)" + std::string(30000, '[') + std::string(30000, ']') + "}}";
+    server.answer(*transport, engine::FakeOutcome::ok(deep));
+    const auto answer = Lookup();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(*answer, std::make_pair(false, false));
+    EXPECT_TRUE(logged_fragment("[Kavendro.GSManager.Co_CallA] the answer is refused: nesting deeper than 256"));
+    EXPECT_EQ(rt().log().count(engine::LogType::Error), 1u);
+}
+
 TEST_F(GSManagerTest, RequestCarriesTheEscapedUserIdOnTheBuiltAddress)
 {
     server.answer(*transport, server.status(false));

@@ -178,6 +178,16 @@ TEST_F(UserTest, TextThatDoesNotReadAsAProfileIsReplacedByANewOne)
     }
 }
 
+TEST_F(UserTest, ADeeplyNestedProfileIsRefusedWithAnErrorAndReplaced)
+{
+    write_profile(R"({"coin":7,"skin_unlock":)" + std::string(30000, '[') + std::string(30000, ']') + "}");
+    rt().log().clear_capture();
+    User::Init(true);
+    EXPECT_EQ(User::Coin(), 0);
+    EXPECT_TRUE(logged_fragment("UserData is refused: nesting deeper than 256"));
+    EXPECT_EQ(profile_json()["createTime"], "3/7/2024 4:00:00 PM") << "a new profile replaces it";
+}
+
 TEST_F(UserTest, ATornOrUndecodableFileIsRepairedWithoutACrash)
 {
     rt();

@@ -147,6 +147,17 @@ TEST_F(DataBaseTest, SheetsWithoutRowsLogAndTouchNothing)
     EXPECT_EQ(rt().log().count(), 0u) << "no text at all is not an error";
 }
 
+TEST_F(DataBaseTest, ADeeplyNestedSheetIsRefusedAndTouchesNothing)
+{
+    DataBase::Parse<SampleRow>(R"([{"id":0},{"id":1,"amount":1}])");
+    rt().log().clear_capture();
+    DataBase::Parse<SampleRow>(R"([{"id":0},{"id":2,"amount":)" + std::string(30000, '[') +
+                               std::string(30000, ']') + "}]");
+    EXPECT_TRUE(logged_fragment("Static - SampleRow is refused: nesting deeper than 256"));
+    EXPECT_TRUE(logged("Static - SampleRow이 비어있습니다."));
+    EXPECT_EQ(DataBase::GetCount<SampleRow>(), 1);
+}
+
 TEST_F(DataBaseTest, NonObjectRowsAreSkippedAndASecondParseAdds)
 {
     DataBase::Parse<SampleRow>(R"([{"id":0},7,"x",null,{"id":1}])");

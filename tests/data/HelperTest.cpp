@@ -295,4 +295,44 @@ TEST_F(HelperServerTest, TheBudgetRunsOutWhileTheGameIsPaused)
     EXPECT_EQ(parser->parsed, parsed);
 }
 
+// An index nested this deep used to be copied and dumped recursively, which
+// overflowed the stack.
+std::string DeepIndex()
+{
+    return R"({"RemoteConfig":)" + std::string(30000, '[') + std::string(30000, ']') + "}";
+}
+
+TEST_F(HelperServerTest, ADeeplyNestedServerIndexIsRefusedForTheBuiltInSheets)
+{
+    engine::resources().register_text("text/statics/versions", R"({"RemoteConfig":1})");
+    engine::resources().register_text("text/statics/RemoteConfig_1", "rows");
+    Helper::Init(parser);
+    auto requester = std::make_shared<FakeRequester>();
+    requester->answers[std::string(kBase) + "/versions.json"] = DeepIndex();
+    Helper::singleton()->SetRequester(requester);
+    std::vector<bool> results;
+    RunAt(kBase, [&](bool ok) { results.push_back(ok); });
+    run_for(1.0);
+    EXPECT_EQ(results, std::vector<bool>{true});
+    const std::vector<std::pair<std::string, std::string>> parsed = {{"RemoteConfig", "rows"}};
+    EXPECT_EQ(parser->parsed, parsed);
+    EXPECT_EQ(Helper::staticVersions(), R"({"RemoteConfig":1})");
+    EXPECT_TRUE(logged_fragment("[Kavendro.Statics.Helper.Co_LoadFromServer] the server index is refused: nesting "
+                                "deeper than 256"));
+    EXPECT_FALSE(engine::files().exists(engine::FileSystem::join(data_dir(), "versions.txt")));
+}
+
+TEST_F(HelperTest, ADeeplyNestedBuiltInIndexFailsWithAnError)
+{
+    engine::resources().register_text("text/statics/versions", DeepIndex());
+    Helper::Init(parser);
+    std::vector<bool> results;
+    Helper::singleton()->Load([&](bool ok) { results.push_back(ok); });
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_TRUE(parser->parsed.empty());
+    EXPECT_EQ(Helper::staticVersions(), "");
+    EXPECT_EQ(rt().log().count(engine::LogType::Error), 1u);
+    EXPECT_TRUE(logged_fragment("the built-in index is refused: nesting deeper than 256"));
+}
+
 }  // namespace

@@ -147,13 +147,15 @@ engine::Routine GSManager::Co_CallA(std::string u, ResultCallback callback)
         co_return;
     }
     const std::string body = request.text();
-    const GSResult::Json json = GSResult::Json::parse(body, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    std::string refusal;
+    std::optional<GSResult> parsed = GSResult::FromBody(body, refusal);
+    if (!parsed.has_value()) {
+        engine::log(engine::LogType::Error, "[Kavendro.GSManager.Co_CallA] the answer is refused: " + refusal);
         log.Stop("Failed to parse json. result-text: " + body);
         callback(false, GSResult::ErrorResult("Invalid JSON", EGSResultCode::UnknowError));
         co_return;
     }
-    const GSResult result = GSResult::FromJson(&json);
+    const GSResult result = std::move(*parsed);
     log.End("result: " + result.ToString());
     callback(result.IsSuccess(), result);
 }

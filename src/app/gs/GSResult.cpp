@@ -1,6 +1,7 @@
 #include "app/gs/GSResult.h"
 
 #include "engine/compat/Format.h"
+#include "engine/compat/JsonRead.h"
 
 namespace Kavendro::Core::GS {
 
@@ -62,6 +63,20 @@ GSResult GSResult::FromJson(const Json* json)
         r.Data = *it;
     }
     return r;
+}
+
+std::optional<GSResult> GSResult::FromBody(std::string_view body, std::string& error)
+{
+    engine::compat::JsonRead<Json> read = engine::compat::read_json_as<Json>(body);
+    if (!read.tree.has_value()) {
+        error = std::move(read.error);
+        return std::nullopt;
+    }
+    if (!read.tree->is_object()) {
+        error = "not a JSON object";
+        return std::nullopt;
+    }
+    return FromJson(&*read.tree);
 }
 
 GSResult GSResult::ErrorResult(std::string errorMessage, EGSResultCode errorCode)

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Kavendro::Core::GS {
 
@@ -39,6 +40,10 @@ public:
 
     /// A missing object gives ErrorResult("", UnknowError).
     [[nodiscard]] static GSResult FromJson(const Json* json);
+    /// The answer a response body holds. Absent, with the reason in `error`,
+    /// when the body is not a JSON object or nests deeper than outside JSON
+    /// may (engine::compat::kMaxJsonDepth).
+    [[nodiscard]] static std::optional<GSResult> FromBody(std::string_view body, std::string& error);
     [[nodiscard]] static GSResult ErrorResult(std::string errorMessage, EGSResultCode errorCode);
 };
 

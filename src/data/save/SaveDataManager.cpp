@@ -57,11 +57,12 @@ bool SaveDataManager::TryRegistData(std::unique_ptr<SaveDataBase> data)
     if (!s.registry.has_value()) {
         s.registry.emplace();
     }
-    const std::type_index type(typeid(*data));
+    const SaveDataBase& record = *data;
+    const std::type_index type(typeid(record));
     for (const Entry& entry : *s.registry) {
         if (entry.type == type) {
             warn(engine::compat::format("[SaveDataManager - OnTryRegistData] {0} is already contains !",
-                                        SaveDataBase::DottedName(typeid(*data))));
+                                        SaveDataBase::DottedName(typeid(record))));
             return false;
         }
     }

@@ -8,6 +8,7 @@
 // It never throws. A damaged text (unclosed quote or bracket, stray text,
 // nesting deeper than kMaxDepth) gives no tree and an error that says where.
 
+#include "engine/compat/JsonRead.h"
 #include "engine/compat/Record.h"
 
 #include <cstddef>
@@ -21,7 +22,7 @@ class SaveTextReader {
 public:
     using Json = engine::compat::Json;
 
-    static constexpr int kMaxDepth = 256;
+    static constexpr int kMaxDepth = engine::compat::kMaxJsonDepth;
 
     struct Result {
         /// Absent for an empty text (no file) and for a rejected one.

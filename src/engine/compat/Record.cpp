@@ -1,5 +1,7 @@
 #include "engine/compat/Record.h"
 
+#include "engine/compat/JsonRead.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -214,10 +216,7 @@ std::string dump_pretty(const Json& json)
 
 std::optional<Json> parse_json(std::string_view text)
 {
-    Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded())
-        return std::nullopt;
-    return json;
+    return read_json_as<Json>(text).tree;
 }
 
 } // namespace engine::compat

@@ -377,7 +377,9 @@ ReadResult from_json(const J& json, R& record, const WrongTypeHandler& on_wrong 
 std::string dump_compact(const Json& json);
 std::string dump_pretty(const Json& json);
 
-// Parses without throwing; nullopt for anything that is not JSON text.
+// Parses without throwing; nullopt for anything that is not JSON text and
+// for text nested deeper than kMaxJsonDepth (read_json_as in JsonRead.h says
+// why a text was refused).
 std::optional<Json> parse_json(std::string_view text);
 
 template <Record R>

@@ -1,5 +1,6 @@
 #include "engine/system/Prefs.h"
 
+#include "engine/compat/JsonRead.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
 
@@ -7,6 +8,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -29,7 +32,12 @@ nlohmann::json float_to_json(float f) {
 
 bool json_to_float(const nlohmann::json& j, float& out) {
     if (j.is_number()) {
-        out = static_cast<float>(j.get<double>());
+        const double d = j.get<double>();
+        // Beyond the float range the conversion is undefined; no save of ours writes one.
+        if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+            return false;
+        }
+        out = static_cast<float>(d);
         return true;
     }
     if (j.is_string()) {
@@ -50,6 +58,25 @@ bool json_to_float(const nlohmann::json& j, float& out) {
     return false;
 }
 
+// Whole integers only. The tree keeps non-negative integers unsigned, so one
+// past 2^63 would read back through int64_t as a small negative number.
+std::optional<std::int32_t> json_to_int(const nlohmann::json& j) {
+    if (j.is_number_unsigned()) {
+        const auto u = j.get<std::uint64_t>();
+        if (u <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+            return static_cast<std::int32_t>(u);
+        }
+        return std::nullopt;
+    }
+    if (j.is_number_integer()) {
+        const auto i = j.get<std::int64_t>();
+        if (i >= std::numeric_limits<std::int32_t>::min() && i <= std::numeric_limits<std::int32_t>::max()) {
+            return static_cast<std::int32_t>(i);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Prefs::Prefs(FileSystem& files, Log& log) : files_(files), log_(log) { load(); }
@@ -63,40 +90,41 @@ void Prefs::load() {
     }
     Map loaded;
     std::string problem;
+    std::vector<std::string> refused;
     if (auto text = files_.read_all_text(path); !text) {
         problem = "cannot be read";
+    } else if (const auto read = compat::read_json_as<nlohmann::json>(*text); !read.tree) {
+        problem = "is not valid JSON (" + read.error + ")";
+    } else if (const nlohmann::json& doc = *read.tree; !doc.is_object() || !doc.contains("format") ||
+                                                       json_to_int(doc["format"]) != kFormat ||
+                                                       !doc.contains("entries") || !doc["entries"].is_object()) {
+        problem = "has an unknown layout";
     } else {
-        try {
-            const auto doc = nlohmann::json::parse(*text);
-            if (!doc.is_object() || doc.value("format", 0) != kFormat || !doc.contains("entries") ||
-                !doc["entries"].is_object()) {
-                problem = "has an unknown layout";
+        for (const auto& [key, entry] : doc["entries"].items()) {
+            const bool shaped =
+                entry.is_object() && entry.contains("type") && entry["type"].is_string() && entry.contains("value");
+            const std::string type = shaped ? entry["type"].get<std::string>() : std::string();
+            const nlohmann::json& v = shaped ? entry["value"] : entry;
+            if (const std::optional<std::int32_t> i = type == "int" ? json_to_int(v) : std::nullopt) {
+                loaded.emplace(key, *i);
+            } else if (float f = 0; type == "float" && json_to_float(v, f)) {
+                loaded.emplace(key, f);
+            } else if (type == "string" && v.is_string()) {
+                loaded.emplace(key, v.get<std::string>());
             } else {
-                for (const auto& [key, entry] : doc["entries"].items()) {
-                    const bool shaped = entry.is_object() && entry.contains("type") && entry["type"].is_string() &&
-                                        entry.contains("value");
-                    const std::string type = shaped ? entry["type"].get<std::string>() : std::string();
-                    const nlohmann::json& v = shaped ? entry["value"] : entry;
-                    if (type == "int" && v.is_number_integer() && v.get<std::int64_t>() >= INT32_MIN &&
-                        v.get<std::int64_t>() <= INT32_MAX) {
-                        loaded.emplace(key, static_cast<std::int32_t>(v.get<std::int64_t>()));
-                    } else if (float f = 0; type == "float" && json_to_float(v, f)) {
-                        loaded.emplace(key, f);
-                    } else if (type == "string" && v.is_string()) {
-                        loaded.emplace(key, v.get<std::string>());
-                    } else {
-                        problem = "has a malformed entry \"" + key + "\"";
-                        break;
-                    }
-                }
+                refused.push_back(key);
             }
-        } catch (const nlohmann::json::exception& e) {
-            problem = std::string("is not valid JSON (") + e.what() + ")";
         }
     }
     if (!problem.empty()) {
         log_.write(LogType::Error, "Prefs: " + path + " " + problem + "; starting with no preferences");
         return;
+    }
+    // One bad entry (a hand edit, an integer beyond 32 bits) costs that key
+    // only: it reads as the caller's default and the next save drops it.
+    for (const std::string& key : refused) {
+        log_.write(LogType::Error, "Prefs: " + path + " has a malformed entry \"" + key +
+                                       "\" (not a 32-bit int, a float or a string); it reads as the default");
     }
     std::lock_guard lock(mutex_);
     values_ = loaded;

@@ -20,7 +20,9 @@ public:
     static constexpr std::string_view kFileName = "prefs.json";
 
     /// Reads the backing file at once; a missing file means no keys, a
-    /// damaged one logs one line and also means no keys.
+    /// damaged one logs one line and also means no keys. An entry the file
+    /// cannot hold (an integer beyond 32 bits, an unknown type) logs a line
+    /// and is left out; the other entries load.
     Prefs(FileSystem& files, Log& log);
     Prefs(const Prefs&) = delete;
     Prefs& operator=(const Prefs&) = delete;

@@ -12,7 +12,7 @@ void NavSurface::build() {
     built_ = true;
 }
 
-void NavSurface::update(const std::string& data) {
+void NavSurface::update_data(const std::string& data) {
     ++update_calls_;
     data_ = data;
     built_ = true;

@@ -1,5 +1,5 @@
 #pragma once
-// A walkable surface on the ground plane. Until build() (or update()) runs it
+// A walkable surface on the ground plane. Until build() (or update_data()) runs it
 // holds no data and agents are not on it. The walkable area is the whole
 // plane unless bounds are set.
 
@@ -14,7 +14,9 @@ class NavSurface : public Behaviour {
 public:
     void build();
     /// Replaces the surface data with `data` (recorded) and marks it built.
-    void update(const std::string& data);
+    /// Not named update: that would hide the per-frame callback and make the
+    /// engine treat every surface as updating each frame.
+    void update_data(const std::string& data);
     void remove_data();
 
     [[nodiscard]] bool is_built() const noexcept { return built_; }

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "engine/Runtime.h"
-#include "engine/compat/Integers.h"
 
 namespace Kavendro::Util {
 
@@ -85,14 +84,16 @@ BigInt BigIntegerUtil::ParseFromUnitString(std::string_view str)
     }
 
     if (!unit_part.empty()) {
-        // The unit characters are taken as they come, so the index keeps the
-        // 32-bit arithmetic the texts were written for.
+        // Only a known unit may make the digits grow: anything else (a
+        // lower-case letter, a NUL, a fifth letter) would ask for gigabytes or
+        // seconds of zeros before the number could be refused.
+        if (unit_part.size() > MAX_UNIT_LETTERS ||
+            !std::all_of(unit_part.begin(), unit_part.end(), [](char u) { return u >= 'A' && u <= 'Z'; })) {
+            return reject();
+        }
         std::int32_t index = 0;
-        std::int32_t weight = 1;
-        for (std::size_t i = unit_part.size(); i-- > 0;) {
-            const std::int32_t value = static_cast<std::int32_t>(static_cast<unsigned char>(unit_part[i])) - 64;
-            index = engine::compat::wrap_add_i32(index, engine::compat::wrap_mul_i32(value, weight));
-            weight = engine::compat::wrap_mul_i32(weight, ALPHABET_COUNT);
+        for (const char u : unit_part) {
+            index = index * ALPHABET_COUNT + (u - ALPHABET_START_CHAR + 1);
         }
         if (index >= 1) {
             buffer.append(static_cast<std::size_t>(3 - decimals), '0');

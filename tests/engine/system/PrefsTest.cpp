@@ -159,6 +159,41 @@ TEST_F(PrefsTest, DamagedFileLogsOneLineAndStartsEmpty) {
     EXPECT_EQ(prefs().get_int("a"), 4);
 }
 
+TEST_F(PrefsTest, AnEntryItCannotHoldReadsAsTheDefaultWithAnError) {
+    // Non-negative integers come out of the JSON tree unsigned; 2^64 - 1
+    // used to read back through int64_t as -1 without a word.
+    const std::vector<std::string> values{
+        "1099511627776", "-1099511627776", "2147483648", "-2147483649", "9223372036854775808",
+        "18446744073709551615", "1.5", "1e300",
+    };
+    for (const auto& value : values) {
+        SCOPED_TRACE(value);
+        const std::string type = value == "1e300" ? "float" : "int";
+        session.reset();
+        ASSERT_TRUE(FileSystem(dir.path(), "").write_all_text(
+            dir.file(std::string(Prefs::kFileName)),
+            "{\"format\": 1, \"entries\": {\"big\": {\"type\": \"" + type + "\", \"value\": " + value +
+                "}, \"kept\": {\"type\": \"int\", \"value\": 2147483647}}}"));
+        session = std::make_unique<Session>(dir.path());
+        EXPECT_EQ(prefs().get_int("big", 7), 7);
+        EXPECT_EQ(prefs().get_float("big", 7.0f), 7.0f);
+        EXPECT_FALSE(prefs().has_key("big"));
+        EXPECT_EQ(prefs().get_int("kept"), 2147483647) << "the other entries still load";
+        ASSERT_EQ(session->log.count(LogType::Error), 1u);
+        EXPECT_TRUE(session->log.contains_fragment("malformed entry \"big\"")) << session->log.lines().front().text;
+    }
+}
+
+TEST_F(PrefsTest, DeeplyNestedFileIsRefusedBeforeItIsBuilt) {
+    const std::string deep = "{\"format\": 1, \"entries\": {\"a\": " + std::string(30000, '[') +
+                             std::string(30000, ']') + "}}";
+    ASSERT_TRUE(FileSystem(dir.path(), "").write_all_text(dir.file(std::string(Prefs::kFileName)), deep));
+    restart();
+    EXPECT_FALSE(prefs().has_key("a"));
+    ASSERT_EQ(session->log.count(LogType::Error), 1u);
+    EXPECT_TRUE(session->log.contains_fragment("nesting deeper than 256"));
+}
+
 TEST_F(PrefsTest, TwoThreadsWritingAndSavingStayConsistent) {
     constexpr int kWrites = 300;
     auto writer = [this](const std::string& prefix) {

@@ -69,6 +69,23 @@ TEST_F(BigIntegerParseTest, MalformedTextsGiveZeroWithTheirWarning)
     EXPECT_TRUE(logged("[ParseFromDigitString] Failed to Parse!\n\nValue: ."));
 }
 
+TEST_F(BigIntegerParseTest, UnknownUnitsAreRefusedBeforeTheDigitsGrow)
+{
+    // Each of these used to be read as a unit index: the NULs as a 1.7-billion
+    // step unit (5 GB of zeros), ZZZZZ as 12 million steps (seconds).
+    const std::string texts[] = {
+        "131A" + std::string(15, '\0'), "1ZZZZZ", "1AAAA", "1Aa", "1A!", "7A" + std::string(1, '\xC1'),
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(::testing::PrintToString(text));
+        rt().log().clear_capture();
+        EXPECT_EQ(BigIntegerUtil::ParseFromUnitString(text), BigInt{});
+        EXPECT_TRUE(logged("[ParseFromDigitString] Is Not Unit String!\n\nValue: " + text));
+    }
+    EXPECT_EQ(BigIntegerUtil::ParseFromUnitString("1ZZZ"), big("1" + std::string(3 * 18278, '0')))
+        << "the largest known unit still parses";
+}
+
 TEST_F(BigIntegerParseTest, EveryUnitTextRoundTripsToItsDigits)
 {
     for (const char* value : {"1000", "45678", "987654", "31415926535", "1000000000000000000000000000000"}) {
