@@ -51,8 +51,8 @@ cmake --build --preset tsan
 stage "tsan: the tests labelled threads"
 ctest --preset tsan "$@"
 
-# 5. Fuzz smoke: every fuzz target briefly on its seed corpus, as one more
-# stage here, before the summary line.
+stage "fuzz: every target briefly on its corpus"
+scripts/fuzz.sh --smoke
 
 stage
 echo "== every stage passed in $((SECONDS - started)) s"
