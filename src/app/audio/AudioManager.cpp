@@ -83,6 +83,7 @@ void AudioManager::Build(int sfxPoolingCount, int autoClearCondition, int autoCl
         source->play_on_create = false;
         _sfxPool.push_back(source);
     }
+    _sfxDelayedStarts.assign(_sfxPool.size(), DelayedStart{});
 
     _cachedAudio = Audio::CacheAudio(autoClearCondition, autoClearTargetCount);
     _playList = AudioPlayList();
@@ -302,7 +303,16 @@ engine::Routine AudioManager::Co_PlayBGMList(engine::Handle<AudioManager> self, 
 
 // --- effects ------------------------------------------------------------------------------
 
-engine::Handle<engine::AudioSource> AudioManager::GetSource()
+bool AudioManager::WaitsForDelayedStart(int index) const
+{
+    const DelayedStart& delayed = _sfxDelayedStarts[static_cast<std::size_t>(index)];
+    const engine::AudioSource* source = _sfxPool[static_cast<std::size_t>(index)].get();
+    // The engine counts a source as playing only from its delayed start on.
+    return delayed.clip && source != nullptr && source->clip == delayed.clip &&
+           engine::time::unscaled_time_as_double() < delayed.at;
+}
+
+int AudioManager::GetSource()
 {
     const int count = static_cast<int>(_sfxPool.size());
     int index = _lastPlayedIndex + 1;
@@ -311,13 +321,13 @@ engine::Handle<engine::AudioSource> AudioManager::GetSource()
     }
     for (int looked = 0; looked < count; ++looked, index = (index + 1) % count) {
         const engine::Handle<engine::AudioSource>& source = _sfxPool[static_cast<std::size_t>(index)];
-        if (source && !source->is_playing()) {
+        if (source && !source->is_playing() && !WaitsForDelayedStart(index)) {
             _lastPlayedIndex = index;
-            return source;
+            return index;
         }
     }
     Warning("[AudioManager - GetSource] Need more SFX's Source !");
-    return {};
+    return -1;
 }
 
 AudioPlayInfo AudioManager::PlayEffect(const AudioKey& key, const ClipPtr& clip,
@@ -328,11 +338,12 @@ AudioPlayInfo AudioManager::PlayEffect(const AudioKey& key, const ClipPtr& clip,
         Warning("[AudioManager - PlaySFX] Clip is null !");
         return {};
     }
-    engine::Handle<engine::AudioSource> handle = GetSource();
-    engine::AudioSource* source = handle.get();
-    if (source == nullptr) {
+    const int index = GetSource();
+    if (index < 0) {
         return {};
     }
+    const engine::Handle<engine::AudioSource> handle = _sfxPool[static_cast<std::size_t>(index)];
+    engine::AudioSource* source = handle.get();
     source->clip = clip;
     source->set_volume(volume);
     source->pitch = pitch;
@@ -347,10 +358,13 @@ AudioPlayInfo AudioManager::PlayEffect(const AudioKey& key, const ClipPtr& clip,
     source->min_distance = option.MinDistance;
     source->max_distance = option.MaxDistance;
 
+    DelayedStart& delayed = _sfxDelayedStarts[static_cast<std::size_t>(index)];
     if (delay > 0.0f) {
         source->play_delayed(delay);
+        delayed = {engine::time::unscaled_time_as_double() + static_cast<double>(delay), clip};
     } else {
         source->play();
+        delayed = {};
     }
     if (cached) {
         cached->AddChain(handle);

@@ -8,8 +8,8 @@
 // StopAudio_PlayInfo makes the manager with Init's defaults on first use,
 // and Init's sizes count only on that first call.
 //
-// A new effect never cuts off a playing one: with every source busy the
-// play is refused. Sources play on the unscaled clock (see AudioPlayInfo).
+// A new effect never cuts off a playing one, nor one waiting for its delayed
+// start: with every source busy the play is refused. Sources play on the unscaled clock (see AudioPlayInfo).
 // The mute flags live in the preferences "IsMuteBGM" and "IsMuteSFX".
 // Main thread only.
 
@@ -130,7 +130,10 @@ private:
                             bool loop, float delay, bool force);
     AudioPlayInfo PlayEffect(const AudioKey& key, const ClipPtr& clip, const std::shared_ptr<ClipInfo>& cached,
                              float volume, float pitch, bool loop, float delay, const PlayOption3D& option3D);
-    [[nodiscard]] engine::Handle<engine::AudioSource> GetSource();
+    /// The next free effect source, round robin; -1 when all are busy.
+    [[nodiscard]] int GetSource();
+    /// A source given a delayed start that has not come yet: silent, but taken.
+    [[nodiscard]] bool WaitsForDelayedStart(int index) const;
     void EndBGMList();
     void EndListenerFollow();
 
@@ -143,6 +146,11 @@ private:
     engine::Handle<engine::AudioListener> _listener;
     engine::Handle<engine::AudioSource> _bgm;
     std::vector<engine::Handle<engine::AudioSource>> _sfxPool;
+    struct DelayedStart {
+        double at = 0.0;  ///< unscaled time of the start
+        ClipPtr clip;
+    };
+    std::vector<DelayedStart> _sfxDelayedStarts;  ///< by pool index
     Audio::CacheAudio _cachedAudio;
     AudioPlayList _playList;
     engine::RoutineHandle _coroutinePlayBGMList;

@@ -14,14 +14,19 @@ AudioPlayInfo AudioPlayInfo::Of(const engine::Handle<engine::AudioSource>& sourc
     info._source = source;
     info._clip = s->clip;
     // A delay of 0 or less starts at once, so it adds nothing.
-    info._finishAt = s->loop ? LOOP_FINISH_AT : engine::time::time() + s->clip->length + (delay > 0.0f ? delay : 0.0f);
+    const float wait = delay > 0.0f ? delay : 0.0f;
+    info._finishAt = s->loop ? LOOP_FINISH_AT : engine::time::time() + s->clip->length + wait;
+    info._startAt = engine::time::unscaled_time_as_double() + static_cast<double>(wait);
     return info;
 }
 
 bool AudioPlayInfo::IsPlaying() const
 {
     engine::AudioSource* s = _source.get();
-    return s != nullptr && _clip && s->clip == _clip && s->is_playing() && !(engine::time::time() > _finishAt);
+    if (s == nullptr || !_clip || s->clip != _clip || engine::time::time() > _finishAt) {
+        return false;
+    }
+    return s->is_playing() || engine::time::unscaled_time_as_double() < _startAt;
 }
 
 float AudioPlayInfo::Volume() const { return IsPlaying() ? _source->volume() : 0.0f; }

@@ -371,11 +371,28 @@ TEST_F(AudioManagerTest, RecordsCountScaledTimeWhileSourcesPlayOnUnscaledTime)
     engine::time::set_time_scale(1.0);
     const AudioPlayInfo late = AudioManager::PlaySFX(Sfx(1), 1.0f, 1.0f, false, 0.5f);
     EXPECT_NEAR(late._finishAt, engine::time::time() + 1.5f, 1e-4f);
-    EXPECT_FALSE(late.IsPlaying()) << "not before its delayed start";
+    EXPECT_FALSE(late._source->is_playing()) << "silent until its delayed start";
+    EXPECT_TRUE(late.IsPlaying()) << "but already a play of its own";
     run_for(0.6);
-    EXPECT_TRUE(late.IsPlaying());
+    EXPECT_TRUE(late._source->is_playing());
     AudioManager::StopAudio_PlayInfo(late);
     EXPECT_FALSE(late._source->is_playing());
+}
+
+TEST_F(AudioManagerTest, AnEffectWaitingForItsDelayedStartIsNeitherCutOffNorLeftBehindByAStop)
+{
+    AudioManager::Init(16);
+    const AudioPlayInfo delayed = AudioManager::PlaySFX(AudioKey("later"), Sfx(0), 1.0f, 1.0f, false, 2.0f);
+    for (int i = 1; i < 16; ++i) {
+        ASSERT_FALSE(AudioManager::PlaySFX(Sfx(i), 1.0f, 1.0f, true).IsEmpty());
+    }
+    EXPECT_TRUE(AudioManager::PlaySFX(Sfx(20)).IsEmpty()) << "the waiting source is taken, so the pool is full";
+    EXPECT_EQ(delayed._source->clip, delayed._clip);
+
+    AudioManager::StopAudio_TargetKey(AudioKey("later"));
+    run_for(2.5);
+    EXPECT_FALSE(delayed._source->is_playing()) << "stopped before its start, it never starts";
+    EXPECT_FALSE(AudioManager::PlaySFX(Sfx(20)).IsEmpty()) << "and its source is free again";
 }
 
 TEST_F(AudioManagerTest, ClearAllUnloadsEverySampleAndStopsEveryPlay)
