@@ -3,6 +3,7 @@
 #include "scenes/Scenes.h"
 #include "pool/PoolDataAsset.h"
 #include "settings/BuildSettingAsset.h"
+#include "settings/CountryLookupSettingsAsset.h"
 #include "settings/ServiceSettingsAssets.h"
 #include "game/ads/AdsAppHooks.h"
 #include "game/analytics/AnalyticsAppHooks.h"
@@ -15,6 +16,7 @@ void register_all(engine::Resources& resources) {
     register_build_setting_asset(resources);
     register_pool_data_asset(resources);
     register_service_settings_assets(resources);
+    register_country_lookup_settings_asset(resources);
     // App sits below the subsystems it calls; they answer through its slots.
     Kavendro::Statics::DataAppHooks::Register();
     Kavendro::Ads::AdsAppHooks::Register();
