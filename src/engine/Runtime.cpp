@@ -158,6 +158,7 @@ void Runtime::step(double dt) {
     for_each_listed(gui_list_, kOnGui, lifecycle::kOnGui, [](Behaviour& b) { b.on_gui(); });
     // 10 end of frame
     phase_ = 10;
+    for (std::size_t i = 0; i < hooks_canvas_.size(); ++i) hooks_canvas_[i]();
     run_end_of_frame();
     for (std::size_t i = 0; i < hooks_eof_.size(); ++i) hooks_eof_[i]();
     while (!destroy_queue_.empty()) {
@@ -283,6 +284,7 @@ void Runtime::add_phase_hook(HookPhase phase, std::function<void()> fn) {
         case HookPhase::AfterFixedUpdate: hooks_fixed_.push_back(std::move(fn)); break;
         case HookPhase::Simulation: hooks_sim_.push_back(std::move(fn)); break;
         case HookPhase::EndOfFrame: hooks_eof_.push_back(std::move(fn)); break;
+        case HookPhase::CanvasUpdate: hooks_canvas_.push_back(std::move(fn)); break;
     }
 }
 

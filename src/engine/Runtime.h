@@ -7,8 +7,8 @@
 //   1 advance clocks   2 main-thread dispatch   3 on_start of pending components
 //   4 fixed steps (fixed_update, contact step, fixed waits)   5 update
 //   6 due named calls, then routines in start order   7 data simulation
-//   8 late_update   9 on_gui   10 end-of-frame waits, deferred destroys,
-//   pending scene switch, pending quit.
+//   8 late_update   9 on_gui   10 canvas update (UI layout), end-of-frame
+//   waits, deferred destroys, pending scene switch, pending quit.
 // Lifecycle of a component: on_create (once, when first on an active object),
 // on_enable, on_start (next start phase), per-frame callbacks while active,
 // enabled and started, on_disable, on_destroy (only when on_create ran).
@@ -148,8 +148,10 @@ public:
 
     // --- engine systems ---------------------------------------------------
     /// Hooks for engine systems (contacts, navigation, animation, audio...):
-    /// AfterFixedUpdate runs inside each fixed step, Simulation in phase 7.
-    enum class HookPhase { AfterFixedUpdate, Simulation, EndOfFrame };
+    /// AfterFixedUpdate runs inside each fixed step, Simulation in phase 7,
+    /// CanvasUpdate (UI layout) at the start of phase 10 before end-of-frame
+    /// waits, EndOfFrame after them.
+    enum class HookPhase { AfterFixedUpdate, Simulation, EndOfFrame, CanvasUpdate };
     void add_phase_hook(HookPhase phase, std::function<void()> fn);
 
     // Internal entry points for components and routines.
@@ -265,7 +267,7 @@ private:
     std::uint64_t fixed_step_count_ = 0;
     int phase_ = 0;
 
-    std::vector<std::function<void()>> hooks_fixed_, hooks_sim_, hooks_eof_;
+    std::vector<std::function<void()>> hooks_fixed_, hooks_sim_, hooks_eof_, hooks_canvas_;
     std::vector<PendingInvoke> invokes_;
     std::uint64_t next_invoke_seq_ = 1;
     double fixed_acc_ = 0.0;
