@@ -48,13 +48,14 @@ public:
     [[nodiscard]] bool empty() const noexcept { return id_ == 0; }
     void reset() noexcept { id_ = 0; serial_ = 0; }
 
+    /// A destroyed object compares equal to null, as a never-set handle does.
     friend bool operator==(const Handle& a, std::nullptr_t) noexcept { return !a.alive(); }
+    /// Same object: same id from the same runtime, alive or not, so that
+    /// equality agrees with the hash and a set keyed by handles stays sound
+    /// when its members die. Compare with nullptr to ask whether one is gone.
     template <class U>
     friend bool operator==(const Handle& a, const Handle<U>& b) noexcept {
-        // Two dead handles compare equal, like two destroyed objects compare to null.
-        const bool la = a.alive(), lb = b.alive();
-        if (!la || !lb) return la == lb;
-        return a.id() == b.id();
+        return a.id() == b.id() && a.serial() == b.serial();
     }
 
 private:
@@ -72,5 +73,8 @@ private:
 
 template <class T>
 struct std::hash<engine::Handle<T>> {
-    std::size_t operator()(const engine::Handle<T>& h) const noexcept { return std::hash<std::int32_t>{}(h.id()); }
+    std::size_t operator()(const engine::Handle<T>& h) const noexcept {
+        const std::uint64_t key = (std::uint64_t{h.serial()} << 32) | static_cast<std::uint32_t>(h.id());
+        return std::hash<std::uint64_t>{}(key);
+    }
 };

@@ -15,23 +15,33 @@ bool RoutineHandle::running() const noexcept {
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     detail::RoutineChain* chain = h.promise().chain;
     if (chain == nullptr || chain->error) return std::noop_coroutine();
-    if (h.promise().parent) return h.promise().parent;
+    // A nested routine hands over to the frame below it on the chain's stack.
+    const std::size_t depth = chain->stack.size();
+    if (depth > 1 && chain->stack.back() == h) {
+        const Handle parent = chain->stack[depth - 2];
+        h.promise().slot->leaf = parent;
+        return parent;
+    }
     chain->finished = true;
+    h.promise().slot->ending = true;
     return std::noop_coroutine();
 }
 
 void Routine::promise_type::unhandled_exception() noexcept {
-    if (chain != nullptr && !chain->error) chain->error = std::current_exception();
+    if (chain != nullptr && !chain->error) {
+        chain->error = std::current_exception();
+        slot->ending = true;
+    }
 }
 
 std::coroutine_handle<> Routine::await_suspend(Handle parent) {
     detail::RoutineChain* chain = parent.promise().chain;
     Handle child = release();
     child.promise().chain = chain;
-    child.promise().parent = parent;
+    child.promise().slot = parent.promise().slot;
     awaited_by_ = chain;
     chain->stack.push_back(child);
-    chain->leaf = child;
+    parent.promise().slot->leaf = child;
     return child;  // the child's first step runs at once
 }
 

@@ -26,6 +26,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/RoutineFrames.h"
+#include "engine/RoutineSlot.h"
+
 namespace engine {
 
 class Behaviour;
@@ -76,8 +79,14 @@ public:
 
     struct promise_type {
         detail::RoutineChain* chain = nullptr;
-        std::coroutine_handle<> parent;
+        /// The chain's slot in the runtime's start order, kept in every frame
+        /// of the chain so that a clock wait writes its resume time without a
+        /// call. The frame stays small on purpose: the routine phase touches
+        /// the frame of every routine it resumes.
+        detail::RoutineSlot* slot = nullptr;
 
+        static void* operator new(std::size_t size) { return detail::allocate_routine_frame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { detail::free_routine_frame(frame, size); }
         Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() const noexcept { return {}; }
         FinalAwaiter final_suspend() const noexcept { return {}; }
@@ -121,10 +130,6 @@ private:
 // ---------------------------------------------------------------------------
 // Waits. Each is an immutable value; any number of routines may await one.
 
-enum class WaitKind : std::uint8_t {
-    None, NextFrame, Scaled, Unscaled, Realtime, EndOfFrame, FixedStep, Predicate, Handle
-};
-
 /// Base of game-defined wait objects polled once per routine phase.
 class CustomWait {
 public:
@@ -147,8 +152,13 @@ struct TimedWait {
     WaitKind kind;
     double seconds;
     [[nodiscard]] bool await_ready() const noexcept { return false; }
+    // The clock waits write the slot here; end-of-frame and fixed-step waits
+    // queue with the runtime. The slot already names this frame as the leaf.
     void await_suspend(Routine::Handle h) const {
-        detail::suspend_chain(h.promise().chain, h, {kind, seconds, 0, {}});
+        Routine::promise_type& p = h.promise();
+        if (!detail::set_clock_wait(*p.slot, *detail::routine_clock, kind, seconds)) {
+            detail::suspend_chain(p.chain, h, {kind, seconds, 0, {}});
+        }
     }
     void await_resume() const noexcept {}
 };

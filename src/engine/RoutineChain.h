@@ -1,5 +1,10 @@
 #pragma once
 // Scheduler-side state of one started routine. Internal to the engine.
+//
+// What a resume and a clock wait touch (the innermost frame, the wait's clock
+// and due time, the running and ending flags) lives in the runtime's dense
+// routine slot (RoutineSlot.h), so the routine phase over thousands of
+// routines reads the slots and the frames it resumes, never this record.
 
 #include <coroutine>
 #include <cstdint>
@@ -12,14 +17,8 @@
 namespace engine::detail {
 
 struct RoutineChain {
-    // Hot header: what every resume and suspension touches, in one cache line.
-    // The wait kind, its seconds, the suspension frame and the clock reading
-    // live in the runtime's dense routine slot instead.
-    std::coroutine_handle<> leaf;  ///< the frame suspended on the current wait
     std::size_t order_index = 0;   ///< its slot in the start order
     std::exception_ptr error;
-    bool running = false;
-    bool stop_requested = false;
     bool finished = false;
 
     std::uint64_t id = 0;

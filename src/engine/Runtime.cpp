@@ -28,10 +28,6 @@ constexpr double kEpsilon = 1e-6;
 constexpr Ticks kDefaultUtc = 639'028'512'000'000'000LL;
 constexpr int kMaxFixedSteps = 8;
 
-// The clock a routine slot is due on, as an index into the readings the
-// routine phase takes once: a timed wait compares one double, a next-frame
-// wait is always due, and waits resumed elsewhere are never due here.
-enum SlotClock : std::uint8_t { kScaledClock, kUnscaledClock, kRealClock, kAlways, kNever, kPredicateClock };
 }  // namespace
 
 namespace detail {
@@ -64,6 +60,7 @@ Runtime::Runtime(Config config)
     if (config_.persistent_dir.empty()) throw std::invalid_argument("Config.persistent_dir is required");
     if (!(config_.frame_dt > 0.0)) throw std::invalid_argument("Config.frame_dt must be > 0");
     g_current = this;
+    detail::routine_clock = &clock_;
     clock_.fixed_delta_time = config_.fixed_dt > 0.0 ? config_.fixed_dt : config_.frame_dt;
     clock_.set_utc(config_.initial_utc != 0 ? config_.initial_utc : kDefaultUtc);
     clock_.set_offset(config_.utc_offset_minutes);
@@ -104,6 +101,7 @@ Runtime::~Runtime() {
     dispatcher_->clear();
     if (Dispatcher::ambient() == dispatcher_.get()) Dispatcher::set_ambient(nullptr);
     slots_.clear();
+    detail::routine_clock = nullptr;
     g_current = nullptr;
 }
 
@@ -160,6 +158,7 @@ void Runtime::step(double dt) {
     for_each_listed(gui_list_, kOnGui, lifecycle::kOnGui, [](Behaviour& b) { b.on_gui(); });
     // 10 end of frame
     phase_ = 10;
+    for (std::size_t i = 0; i < hooks_canvas_.size(); ++i) hooks_canvas_[i]();
     run_end_of_frame();
     for (std::size_t i = 0; i < hooks_eof_.size(); ++i) hooks_eof_[i]();
     while (!destroy_queue_.empty()) {
@@ -285,6 +284,7 @@ void Runtime::add_phase_hook(HookPhase phase, std::function<void()> fn) {
         case HookPhase::AfterFixedUpdate: hooks_fixed_.push_back(std::move(fn)); break;
         case HookPhase::Simulation: hooks_sim_.push_back(std::move(fn)); break;
         case HookPhase::EndOfFrame: hooks_eof_.push_back(std::move(fn)); break;
+        case HookPhase::CanvasUpdate: hooks_canvas_.push_back(std::move(fn)); break;
     }
 }
 
@@ -353,12 +353,14 @@ void Runtime::run_fixed_steps() {
         for_each_listed(fixed_list_, kFixedUpdate, lifecycle::kFixedUpdate, [](Behaviour& b) { b.fixed_update(); });
         for (std::size_t i = 0; i < hooks_fixed_.size(); ++i) hooks_fixed_[i]();
         ++fixed_step_count_;
-        std::vector<detail::RoutineChain*> waiting;
+        std::vector<std::uint64_t> waiting;
         waiting.swap(fixed_waiters_);
-        for (detail::RoutineChain* c : waiting) {
-            if (c == nullptr) continue;
+        for (std::uint64_t id : waiting) {
+            auto it = chains_.find(id);
+            if (it == chains_.end()) continue;
+            detail::RoutineChain* c = it->second.get();
             if (c->fixed_mark < fixed_step_count_) resume_chain(c);
-            else fixed_waiters_.push_back(c);
+            else fixed_waiters_.push_back(id);
         }
     }
 }
@@ -600,16 +602,7 @@ void Runtime::compact_lists() {
         }
         roots_.erase(std::remove(roots_.begin(), roots_.end(), nullptr), roots_.end());
     }
-    // Ended routines leave holes in the start order.
-    if (!order_dirty_) return;
-    order_dirty_ = false;
-    std::size_t w = 0;
-    for (std::size_t r = 0; r < order_.size(); ++r) {
-        if (order_[r].chain == nullptr) continue;
-        order_[r].chain->order_index = w;
-        order_[w++] = order_[r];
-    }
-    order_.resize(w);
+    compact_routines();
 }
 
 namespace {
@@ -763,181 +756,7 @@ void Runtime::build_scene(int index) {
 }
 
 // ---------------------------------------------------------------------------
-// routines
-
-RoutineHandle Runtime::start_routine(Behaviour& host, Routine r) {
-    require_main_thread("start");
-    if (resolve(host.instance_id()) != &host || host.dying_ || !r.valid()) return {};
-    if (host.owner_ == nullptr || !host.owner_->active_in_hierarchy_) {
-        log_->error("Coroutine couldn't be started because the game object '" +
-                    (host.owner_ ? host.owner_->name_ : std::string()) + "' is inactive!");
-        return {};
-    }
-    auto chain = std::make_unique<detail::RoutineChain>();
-    detail::RoutineChain* c = chain.get();
-    c->id = next_chain_id_++;
-    c->host = host.instance_id();
-    Routine::Handle root = r.release();
-    root.promise().chain = c;
-    c->stack.push_back(root);
-    c->leaf = root;
-    c->order_index = order_.size();
-    order_.push_back({c, 0.0, clock_.frame_count, WaitKind::None, kNever});
-    host.routines_.push_back(c->id);
-    chains_.emplace(c->id, std::move(chain));
-    const RoutineHandle handle(c->id, serial_);
-    resume_chain(c);
-    return handle;
-}
-
-bool Runtime::routine_running(std::uint64_t id) const noexcept { return chains_.count(id) != 0; }
-
-void Runtime::suspend(detail::RoutineChain* chain, std::coroutine_handle<> leaf, detail::WaitRecord&& w) {
-    chain->leaf = leaf;
-    RoutineSlot& slot = order_[chain->order_index];
-    slot.kind = w.kind;
-    slot.frame = clock_.frame_count;
-    slot.clock = kNever;
-    slot.due = 0.0;
-    const double wait = w.seconds - kEpsilon;
-    switch (w.kind) {
-        case WaitKind::NextFrame: slot.clock = kAlways; break;
-        case WaitKind::Scaled: slot.clock = kScaledClock; slot.due = clock_.time + wait; break;
-        case WaitKind::Unscaled: slot.clock = kUnscaledClock; slot.due = clock_.unscaled_time + wait; break;
-        case WaitKind::Realtime: slot.clock = kRealClock; slot.due = clock_.realtime_since_startup() + wait; break;
-        case WaitKind::Predicate:
-            slot.clock = kPredicateClock;
-            chain->until = std::move(w.until);
-            break;
-        case WaitKind::EndOfFrame:
-            chain->due_frame = (in_frame_ && phase_ < 10) ? clock_.frame_count : clock_.frame_count + 1;
-            eof_waiters_.push_back(chain);
-            break;
-        case WaitKind::FixedStep:
-            chain->fixed_mark = fixed_step_count_;
-            fixed_waiters_.push_back(chain);
-            break;
-        case WaitKind::Handle: {
-            chain->awaited = w.awaited;
-            auto it = chains_.find(w.awaited);
-            if (it != chains_.end()) it->second->waiters.push_back(chain->id);
-            else {  // ended meanwhile
-                slot.kind = WaitKind::NextFrame;
-                slot.clock = kAlways;
-            }
-            break;
-        }
-        default: break;
-    }
-}
-
-void Runtime::resume_chain(detail::RoutineChain* chain) {
-    RoutineSlot& slot = order_[chain->order_index];
-    slot.kind = WaitKind::None;
-    slot.clock = kNever;
-    chain->running = true;
-    chain->leaf.resume();
-    chain->running = false;
-    after_resume(chain);
-}
-
-void Runtime::after_resume(detail::RoutineChain* chain) {
-    if (chain->error) {
-        std::string where = lifecycle::kRoutine.data();
-        if (auto* host = dynamic_cast<Behaviour*>(resolve(chain->host))) where = host->type_name() + ".Routine";
-        log_->log_exception(chain->error, where);
-        end_chain(chain);
-    } else if (chain->finished || chain->stop_requested) {
-        end_chain(chain);
-    }
-}
-
-void Runtime::chain_faulted(detail::RoutineChain* chain, std::exception_ptr e) {
-    if (!chain->error) chain->error = std::move(e);
-}
-
-void Runtime::end_chain(detail::RoutineChain* chain) {
-    auto it = chains_.find(chain->id);
-    if (it == chains_.end()) return;
-    std::unique_ptr<detail::RoutineChain> owned = std::move(it->second);
-    chains_.erase(it);
-    if (chain->order_index < order_.size() && order_[chain->order_index].chain == chain) {
-        order_[chain->order_index].chain = nullptr;
-        order_dirty_ = true;
-    }
-    std::replace(eof_waiters_.begin(), eof_waiters_.end(), chain, static_cast<detail::RoutineChain*>(nullptr));
-    std::replace(fixed_waiters_.begin(), fixed_waiters_.end(), chain, static_cast<detail::RoutineChain*>(nullptr));
-    if (auto* host = dynamic_cast<Behaviour*>(resolve(chain->host))) {
-        auto& ids = host->routines_;
-        ids.erase(std::remove(ids.begin(), ids.end(), chain->id), ids.end());
-    }
-    // Free the frames innermost first, so destructors of locals run now.
-    for (auto f = chain->stack.rbegin(); f != chain->stack.rend(); ++f) f->destroy();
-    chain->stack.clear();
-    // Routines awaiting this one resume in the same phase.
-    for (std::uint64_t wid : owned->waiters) {
-        auto w = chains_.find(wid);
-        if (w == chains_.end()) continue;
-        detail::RoutineChain* wc = w->second.get();
-        if (order_[wc->order_index].kind == WaitKind::Handle && wc->awaited == chain->id && !wc->running) resume_chain(wc);
-    }
-}
-
-void Runtime::stop_routine(std::uint64_t id) {
-    auto it = chains_.find(id);
-    if (it == chains_.end()) return;
-    detail::RoutineChain* c = it->second.get();
-    if (c->running) {
-        c->stop_requested = true;  // discarded at its next suspension
-        return;
-    }
-    end_chain(c);
-}
-
-void Runtime::stop_routines_of(Behaviour& host) {
-    const std::vector<std::uint64_t> ids = host.routines_;
-    for (std::uint64_t id : ids) stop_routine(id);
-}
-
-void Runtime::run_routines() {
-    const std::size_t n = order_.size();
-    const int frame = clock_.frame_count;
-    constexpr double kInf = std::numeric_limits<double>::infinity();
-    const double now[] = {clock_.time, clock_.unscaled_time, clock_.realtime_since_startup(), kInf, -kInf, kInf};
-    for (std::size_t i = 0; i < n; ++i) {
-        const RoutineSlot& slot = order_[i];
-        if (slot.chain == nullptr || slot.frame >= frame || now[slot.clock] < slot.due) continue;
-        detail::RoutineChain* c = slot.chain;
-        if (c->running) continue;
-        if (slot.clock == kPredicateClock) {
-            bool due = false;
-            try {
-                due = c->until();
-            } catch (...) {
-                chain_faulted(c, std::current_exception());
-                after_resume(c);
-                continue;
-            }
-            if (!due) continue;
-        }
-        resume_chain(c);
-    }
-}
-
-void Runtime::run_end_of_frame() {
-    std::vector<detail::RoutineChain*> waiting;
-    waiting.swap(eof_waiters_);
-    const int frame = clock_.frame_count;
-    for (std::size_t i = 0; i < waiting.size(); ++i) {
-        detail::RoutineChain* c = waiting[i];
-        if (c == nullptr) continue;
-        // A chain ended by an earlier resume in this pass is nulled in eof_waiters_
-        // only; re-check it is still alive.
-        if (chains_.count(c->id) == 0) continue;
-        if (c->due_frame <= frame) resume_chain(c);
-        else eof_waiters_.push_back(c);
-    }
-}
+// named calls
 
 void Runtime::schedule_invoke(Behaviour& b, const std::string& name, double seconds) {
     bool known = false;

@@ -7,8 +7,8 @@
 //   1 advance clocks   2 main-thread dispatch   3 on_start of pending components
 //   4 fixed steps (fixed_update, contact step, fixed waits)   5 update
 //   6 due named calls, then routines in start order   7 data simulation
-//   8 late_update   9 on_gui   10 end-of-frame waits, deferred destroys,
-//   pending scene switch, pending quit.
+//   8 late_update   9 on_gui   10 canvas update (UI layout), end-of-frame
+//   waits, deferred destroys, pending scene switch, pending quit.
 // Lifecycle of a component: on_create (once, when first on an active object),
 // on_enable, on_start (next start phase), per-frame callbacks while active,
 // enabled and started, on_disable, on_destroy (only when on_create ran).
@@ -148,8 +148,10 @@ public:
 
     // --- engine systems ---------------------------------------------------
     /// Hooks for engine systems (contacts, navigation, animation, audio...):
-    /// AfterFixedUpdate runs inside each fixed step, Simulation in phase 7.
-    enum class HookPhase { AfterFixedUpdate, Simulation, EndOfFrame };
+    /// AfterFixedUpdate runs inside each fixed step, Simulation in phase 7,
+    /// CanvasUpdate (UI layout) at the start of phase 10 before end-of-frame
+    /// waits, EndOfFrame after them.
+    enum class HookPhase { AfterFixedUpdate, Simulation, EndOfFrame, CanvasUpdate };
     void add_phase_hook(HookPhase phase, std::function<void()> fn);
 
     // Internal entry points for components and routines.
@@ -193,8 +195,14 @@ private:
     void run_routines();
     void run_end_of_frame();
     void resume_chain(detail::RoutineChain* chain);
+    void resume_slot(detail::RoutineSlot* slot);
+    void relink_slot(std::size_t index);
     void after_resume(detail::RoutineChain* chain);
     void end_chain(detail::RoutineChain* chain);
+    void park(std::size_t index);
+    bool due_off_the_fast_path(std::size_t index, int frame, double real_now);
+    void wake_parked(const double* now);
+    void compact_routines();
     void broadcast(const std::function<void(Behaviour&)>& fn, std::string_view name);
     void do_pause(bool paused);
     void do_focus(bool focused);
@@ -226,27 +234,40 @@ private:
     std::vector<Component*> start_pending_;
     std::vector<std::int32_t> destroy_queue_;
     bool lists_dirty_ = false;
-    bool order_dirty_ = false;
 
     // Routine scheduler.
     std::unordered_map<std::uint64_t, std::unique_ptr<detail::RoutineChain>> chains_;
     /// What the routine phase needs of a chain, packed so that a pass over
-    /// thousands of waiting routines touches one dense array.
-    struct RoutineSlot {
-        detail::RoutineChain* chain = nullptr;  ///< null after the chain ended
-        double due = 0.0;   ///< resume once the slot's clock reaches this
-        int frame = 0;      ///< frame of the suspension; resumes come later
-        WaitKind kind = WaitKind::None;
-        std::uint8_t clock = 0;  ///< index into the phase's clock readings
+    /// thousands of waiting routines touches dense blocks, and a resume and a
+    /// timed suspension touch only the slot and the frame. Slots sit in blocks
+    /// of 64 that never move, one block per word of the awake bits; the
+    /// frames of a chain point at its slot, so compaction relinks them.
+    using RoutineSlot = detail::RoutineSlot;
+    static constexpr std::size_t kSlotBlock = 64;
+    [[nodiscard]] RoutineSlot& slot_at(std::size_t i) noexcept { return slot_blocks_[i / kSlotBlock][i % kSlotBlock]; }
+    std::vector<std::unique_ptr<RoutineSlot[]>> slot_blocks_;
+    std::size_t slot_count_ = 0;  ///< start order; ended chains leave holes
+    std::size_t slot_holes_ = 0;
+    /// One bit per slot: the slots the routine phase visits. A routine on a
+    /// long clock wait is parked (its bit cleared, its due time queued by
+    /// clock) and woken when its clock gets there, so it costs no frame
+    /// while it sleeps.
+    std::vector<std::uint64_t> awake_;
+    struct ParkedWait {
+        double due;
+        std::uint64_t chain;
+        friend bool operator>(const ParkedWait& a, const ParkedWait& b) { return a.due > b.due; }
     };
-    std::vector<RoutineSlot> order_;  ///< start order
-    std::vector<detail::RoutineChain*> eof_waiters_;
-    std::vector<detail::RoutineChain*> fixed_waiters_;
+    std::vector<ParkedWait> parked_[3];  ///< min-heaps: scaled, unscaled and real time
+    std::size_t parked_ended_ = 0;       ///< queued waits whose chain has ended since
+    /// Chain ids, not pointers: a resume in the pass may end a later waiter.
+    std::vector<std::uint64_t> eof_waiters_;
+    std::vector<std::uint64_t> fixed_waiters_;
     std::uint64_t next_chain_id_ = 1;
     std::uint64_t fixed_step_count_ = 0;
     int phase_ = 0;
 
-    std::vector<std::function<void()>> hooks_fixed_, hooks_sim_, hooks_eof_;
+    std::vector<std::function<void()>> hooks_fixed_, hooks_sim_, hooks_eof_, hooks_canvas_;
     std::vector<PendingInvoke> invokes_;
     std::uint64_t next_invoke_seq_ = 1;
     double fixed_acc_ = 0.0;

@@ -15,7 +15,9 @@ class UiRect;
 
 class Graphic : public Behaviour {
 public:
-    Color colour = Color::white();
+    /// The tint; a change marks the vertices dirty.
+    [[nodiscard]] Color color() const noexcept { return color_; }
+    void set_color(Color c);
     /// Off: taps pass through this graphic to whatever is below (UiRaycast).
     bool raycast_target = true;
 
@@ -39,6 +41,7 @@ protected:
     virtual void populate_mesh(std::vector<UiVertex>&) {}
 
 private:
+    Color color_ = Color::white();
     int vertices_dirty_count_ = 0;
     int material_dirty_count_ = 0;
 };

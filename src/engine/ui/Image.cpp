@@ -19,4 +19,9 @@ void Image::set_native_size() {
     set_all_dirty();
 }
 
+float Image::preferred_size(int axis) const {
+    if (sprite == nullptr || type == ImageType::Sliced || type == ImageType::Tiled) return 0.0f;
+    return axis == 0 ? sprite->rect.width : sprite->rect.height;
+}
+
 }  // namespace engine

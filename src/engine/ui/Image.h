@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInput.h"
 
 namespace engine {
 
@@ -11,7 +12,10 @@ struct Sprite;
 enum class ImageType { Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
-class Image : public Graphic {
+/// For layout an image reports its sprite's pixel size as the wanted size
+/// (simple and filled images; sliced and tiled ones report none, as sprites
+/// carry no borders here), and no least or flexible size.
+class Image : public Graphic, public LayoutInput {
 public:
     std::shared_ptr<Sprite> sprite;
     ImageType type = ImageType::Simple;
@@ -25,6 +29,10 @@ public:
     void set_fill_amount(float v);
     /// Sizes the rect to the sprite's pixel size; does nothing without a sprite or a rect.
     void set_native_size();
+
+    [[nodiscard]] float min_size(int) const override { return 0.0f; }
+    [[nodiscard]] float preferred_size(int axis) const override;
+    [[nodiscard]] float flexible_size(int) const override { return -1.0f; }
 
 private:
     float fill_amount_ = 1.0f;

@@ -28,6 +28,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class RenderTexture;
 
@@ -108,6 +109,11 @@ public:
     GuiState gui;
     std::map<int, Gesture> gestures;  ///< by pointer id
     std::vector<LayoutRebuild> rebuilds;
+    /// Enabled layout groups and size fitters, and the roots asked to be
+    /// rewritten at the next canvas update.
+    std::vector<Handle<Behaviour>> layout_controllers;
+    std::vector<std::int32_t> layout_marked;
+    bool layout_hooked = false;
     std::shared_ptr<RenderTexture> active_target;
     std::vector<std::string> screenshots;
 };

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/math/Color32.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/world/Renderer.h"
 
@@ -13,10 +13,17 @@ class Sprite;
 class SpriteRenderer : public Renderer {
 public:
     std::shared_ptr<Sprite> sprite;
-    Color32 color{255, 255, 255, 255};
     Vector2 size{1.0f, 1.0f};
     bool flip_x = false;
     bool flip_y = false;
+
+    /// The tint, float channels like every other colour holder (a tween may
+    /// take them past 0..1).
+    [[nodiscard]] Color color() const noexcept { return color_; }
+    void set_color(Color c) noexcept { color_ = c; }
+
+private:
+    Color color_ = Color::white();
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 // Whatever carries a tintable colour: a material's main colour, a sprite
-// renderer or a UI graphic. The widget and renderer kinds differ in how they
-// store the colour, so a colour tween reaches them through these three calls.
+// renderer or a UI graphic. The engine's graphics, sprite renderers and
+// materials (and any type with the same calls) convert to a target as they
+// are, so a colour tween takes them directly; anything else is reached
+// through the three calls of the function form.
 
 #include <concepts>
 #include <functional>
@@ -19,6 +21,24 @@ public:
     ColorTarget(std::function<bool()> alive, std::function<engine::Color()> read,
                 std::function<void(engine::Color)> write)
         : alive_(std::move(alive)), read_(std::move(read)), write_(std::move(write))
+    {
+    }
+    /// A graphic or sprite renderer (see Of); implicit, so tweens take one as it is.
+    template <class T>
+        requires requires(T& t, engine::Color c) {
+            { t.color() } -> std::convertible_to<engine::Color>;
+            t.set_color(c);
+        }
+    ColorTarget(const engine::Handle<T>& h) : ColorTarget(Of(h))
+    {
+    }
+    /// A material (see Of); implicit as well.
+    template <class M>
+        requires requires(M& m, engine::Color c) {
+            { m.main_color() } -> std::convertible_to<engine::Color>;
+            m.set_main_color(c);
+        }
+    ColorTarget(const std::shared_ptr<M>& material) : ColorTarget(Of(material))
     {
     }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/Handle.h"
@@ -19,7 +20,8 @@ public:
 
     static constexpr float Div3 = 1.0f / 3.0f;
 
-    // Any graphic with color() and set_color(Color); a dead handle is skipped.
+    // A graphic or sprite renderer (anything with color() and set_color(Color)),
+    // or a material's main colour; an absent or destroyed one is skipped.
     template <class Graphic>
     static void SetAlpha(const engine::Handle<Graphic>& image, float alpha)
     {
@@ -39,6 +41,26 @@ public:
     static void SetBlue(const engine::Handle<Graphic>& image, float value)
     {
         Write(image, [value](engine::Color& c) { c.b = value; });
+    }
+    template <class M>
+    static void SetAlpha(const std::shared_ptr<M>& material, float alpha)
+    {
+        WriteMain(material, [alpha](engine::Color& c) { c.a = alpha; });
+    }
+    template <class M>
+    static void SetRed(const std::shared_ptr<M>& material, float value)
+    {
+        WriteMain(material, [value](engine::Color& c) { c.r = value; });
+    }
+    template <class M>
+    static void SetGreen(const std::shared_ptr<M>& material, float value)
+    {
+        WriteMain(material, [value](engine::Color& c) { c.g = value; });
+    }
+    template <class M>
+    static void SetBlue(const std::shared_ptr<M>& material, float value)
+    {
+        WriteMain(material, [value](engine::Color& c) { c.b = value; });
     }
 
     [[nodiscard]] static engine::Color Complementary(engine::Color c);
@@ -223,6 +245,16 @@ private:
         engine::Color c = graphic->color();
         change(c);
         graphic->set_color(c);
+    }
+    template <class M, class F>
+    static void WriteMain(const std::shared_ptr<M>& material, F&& change)
+    {
+        if (material == nullptr) {
+            return;
+        }
+        engine::Color c = material->main_color();
+        change(c);
+        material->set_main_color(c);
     }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Runtime.h"
+#include "engine/world/Layers.h"
 
 namespace Kavendro::Util {
 
@@ -46,6 +47,31 @@ void HierarchyExtensions::SetLayerWithChildren(const engine::Handle<engine::Game
     }
     auto set = [layer](engine::GameObject& object) { object.set_layer(layer); };
     walk(*gobj, set);
+}
+
+void HierarchyExtensions::SetLayerWithChildren(const engine::Handle<engine::GameObject>& gobj, const std::string& layerName)
+{
+    if (!gobj) {
+        engine::log(engine::LogType::Error, "[SetLayerWithChildren] This object is null !");
+        return;
+    }
+    const int layer = engine::Layers::name_to_layer(layerName);
+    if (layer < 0) {
+        engine::log(engine::LogType::Error, "[SetLayerWithChildren] No layer is named \"" + layerName + "\"; \"" +
+                                                gobj->name() + "\" keeps its layers");
+        return;
+    }
+    SetLayerWithChildren(gobj, layer);
+}
+
+void HierarchyExtensions::SetLayerWithChildren(const engine::Transform& transform, int layer)
+{
+    SetLayerWithChildren(transform.game_object().handle(), layer);
+}
+
+void HierarchyExtensions::SetLayerWithChildren(const engine::Transform& transform, const std::string& layerName)
+{
+    SetLayerWithChildren(transform.game_object().handle(), layerName);
 }
 
 engine::GameObject* HierarchyExtensions::ShearchChildWith(engine::GameObject& gobj, std::string_view name)

@@ -6,10 +6,13 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/Transform.h"
 
 namespace Kavendro::Util {
 
@@ -19,8 +22,27 @@ public:
 
     [[nodiscard]] static bool HasLayer(std::uint32_t mask, int layer);
 
-    /// An absent object logs "[SetLayerWithChildren] This object is null !".
+    /// The layer of the object and, depth first, of every descendant, by
+    /// number or by name. The object may be given by itself, by one of its
+    /// components or by its transform. An absent object logs "[SetLayerWithChildren]
+    /// This object is null !" and a name no layer carries logs an error;
+    /// either changes nothing.
     static void SetLayerWithChildren(const engine::Handle<engine::GameObject>& gobj, int layer);
+    static void SetLayerWithChildren(const engine::Handle<engine::GameObject>& gobj, const std::string& layerName);
+    template <class T>
+        requires std::is_base_of_v<engine::Component, T>
+    static void SetLayerWithChildren(const engine::Handle<T>& component, int layer)
+    {
+        SetLayerWithChildren(OwnerOf(component), layer);
+    }
+    template <class T>
+        requires std::is_base_of_v<engine::Component, T>
+    static void SetLayerWithChildren(const engine::Handle<T>& component, const std::string& layerName)
+    {
+        SetLayerWithChildren(OwnerOf(component), layerName);
+    }
+    static void SetLayerWithChildren(const engine::Transform& transform, int layer);
+    static void SetLayerWithChildren(const engine::Transform& transform, const std::string& layerName);
 
     /// The object itself when its name matches, else the first match below it.
     [[nodiscard]] static engine::Handle<engine::GameObject> GetChildWith(const engine::Handle<engine::GameObject>& gobj,
@@ -53,6 +75,13 @@ public:
 
 private:
     static engine::GameObject* ShearchChildWith(engine::GameObject& gobj, std::string_view name);
+    template <class T>
+    static engine::Handle<engine::GameObject> OwnerOf(const engine::Handle<T>& component)
+    {
+        const T* c = component.get();
+        return c == nullptr ? engine::Handle<engine::GameObject>{} : c->game_object_handle();
+    }
+
 };
 
 }  // namespace Kavendro::Util

@@ -81,7 +81,7 @@ TEST_F(UiRaycastTest, TheTopmostRaycastTargetTakesTheTap) {
          },
          mid, "Canvas/hud/frame", false},
         {"a transparent full-screen dimmer blocks",
-         [](T& t) { t.cover(t.canvas, "dimmer")->get<Image>()->colour = Color{0, 0, 0, 0}; }, mid,
+         [](T& t) { t.cover(t.canvas, "dimmer")->get<Image>()->set_color(Color{0, 0, 0, 0}); }, mid,
          "Canvas/dimmer", false},
         {"a group at alpha 0 that blocks input still blocks",
          [](T& t) { t.cover(t.canvas, "dimmer")->add<UiGroup>()->alpha = 0.0f; }, mid, "Canvas/dimmer", false},

@@ -124,7 +124,7 @@ TEST_F(UiRectTest, LayoutRebuildsAreRecordedPerRect) {
     ASSERT_EQ(Layout::rebuilds().size(), 3u);
     EXPECT_FALSE(Layout::rebuilds()[0].immediate);
     EXPECT_TRUE(Layout::rebuilds()[1].immediate);
-    EXPECT_EQ(list.size(), before) << "a rebuild lays nothing out";
+    EXPECT_EQ(list.size(), before) << "a rect without layout components is left as it is";
 }
 
 }  // namespace

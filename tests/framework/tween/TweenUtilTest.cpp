@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Image.h"
+#include "engine/world/SpriteRenderer.h"
 #include "framework/tween/EaseUtil.h"
 #include "support/RuntimeFixture.h"
 
@@ -253,6 +255,37 @@ TEST_F(TweenUtilTest, ColourTweensWriteEveryChannelUnclamped)
     EXPECT_GT(tint->value.r, 1.0f);
     tint->alive = false;
     EXPECT_THROW(TweenUtil::TweenColor(colour, engine::Color{}, false, 1.0), std::invalid_argument);
+}
+
+// The engine's own colour holders go to the tweens as they are.
+TEST_F(TweenUtilTest, ColourTweensRunOnGraphicsSpriteRenderersAndMaterials)
+{
+    const auto image = target->add<engine::Image>();
+    const auto sprite = engine::create_object("Sprite")->add<engine::SpriteRenderer>();
+    const std::shared_ptr<engine::Material> material = sprite->material();
+    sprite->set_color(engine::Color{1.0f, 0.0f, 0.0f, 1.0f});
+    TweenUtil::TweenColor(image, engine::Color{1.0f, 1.0f, 1.0f, 0.0f}, false, 1.0);
+    TweenUtil::TweenColor(sprite, engine::Color{0.0f, 0.0f, 1.0f, 1.0f}, false, 1.0);
+    TweenUtil::Params overshoot = params(TimeType::Scale, 1.0);
+    overshoot.timeModular = &EaseUtil::BackOut;
+    TweenUtil::TweenColor(material, engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, engine::Color{1.0f, 1.0f, 1.0f, 0.0f}, overshoot);
+    rt().step(0.5);
+    EXPECT_FLOAT_EQ(image->color().a, 0.5f);
+    EXPECT_FLOAT_EQ(sprite->color().r, 0.5f);
+    EXPECT_FLOAT_EQ(sprite->color().b, 0.5f);
+    EXPECT_LT(material->main_color().a, 0.0f) << "the overshooting ease passes the end, unclamped";
+    rt().step(0.5);
+    EXPECT_EQ(image->color().a, 0.0f);
+    EXPECT_EQ(sprite->color(), (engine::Color{0.0f, 0.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(material->main_color().a, 0.0f) << "ends at exactly the end colour";
+
+    const TweenUtil::Token loop = TweenUtil::LoopColor(image, engine::Color{0.0f, 0.0f, 0.0f, 1.0f}, true, 1.0);
+    engine::destroy(target);
+    rt().step(0.5);
+    rt().step(0.5);
+    EXPECT_FALSE(loop.IsValid()) << "a destroyed graphic ends its loop";
+    EXPECT_THROW(TweenUtil::TweenColor(image, engine::Color{}, false, 1.0), std::invalid_argument);
+    EXPECT_THROW(TweenUtil::TweenColor(std::shared_ptr<engine::Material>{}, engine::Color{}, false, 1.0), std::invalid_argument);
 }
 
 TEST_F(TweenUtilTest, ValueTargetsAreCopiedInAndNeverEndByInvalidity)

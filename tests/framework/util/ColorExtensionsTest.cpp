@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/world/SpriteRenderer.h"
 #include "support/RuntimeFixture.h"
 
 namespace Kavendro::Util {
@@ -50,6 +53,30 @@ TEST_F(ColorChannelTest, ChannelSettersTouchOneChannelAndSkipDeadGraphics)
     engine::destroy_immediate(image->game_object_handle());
     EXPECT_NO_THROW(ColorExtensions::SetRed(image, 1.0f));
     EXPECT_NO_THROW(ColorExtensions::SetBlue(engine::Handle<Tinted>{}, 1.0f));
+}
+
+TEST_F(ColorChannelTest, ChannelSettersWorkOnTheEnginesGraphicsSpriteRenderersAndMaterials)
+{
+    rt();
+    const auto image = engine::create_object("Image")->add<engine::Image>();
+    const auto label = engine::create_object("Label")->add<engine::Text>();
+    const auto sprite = engine::create_object("Sprite")->add<engine::SpriteRenderer>();
+    const std::shared_ptr<engine::Material> material = sprite->material();
+    const int dirty = image->vertices_dirty_count();
+
+    ColorExtensions::SetAlpha(image, 0.25f);
+    ColorExtensions::SetRed(label, 0.5f);
+    ColorExtensions::SetAlpha(sprite, 0.75f);
+    ColorExtensions::SetBlue(sprite, 1.5f);
+    ColorExtensions::SetAlpha(material, 0.0f);
+    ColorExtensions::SetGreen(material, 0.125f);
+
+    EXPECT_EQ(image->color(), (Color{1.0f, 1.0f, 1.0f, 0.25f}));
+    EXPECT_EQ(image->vertices_dirty_count(), dirty + 1) << "a new tint is redrawn";
+    EXPECT_EQ(label->color(), (Color{0.5f, 1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(sprite->color(), (Color{1.0f, 1.0f, 1.5f, 0.75f})) << "float channels, not clamped";
+    EXPECT_EQ(material->main_color(), (Color{1.0f, 0.125f, 1.0f, 0.0f}));
+    EXPECT_NO_THROW(ColorExtensions::SetAlpha(std::shared_ptr<engine::Material>{}, 1.0f));
 }
 
 }  // namespace

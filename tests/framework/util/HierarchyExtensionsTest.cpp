@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/world/Layers.h"
 #include "support/RuntimeFixture.h"
 
 namespace Kavendro::Util {
@@ -60,6 +61,32 @@ TEST_F(HierarchyExtensionsTest, LayersOfWholeSubTreesAndMasks)
         SCOPED_TRACE(layer);
         EXPECT_EQ(HierarchyExtensions::HasLayer(0b1010u, layer), layer == 1 || layer == 3);
     }
+}
+
+TEST_F(HierarchyExtensionsTest, TheObjectMayBeGivenByAComponentOrItsTransformAndTheLayerByName)
+{
+    engine::Layers::set_layer_name(8, "Seats");
+    const engine::Handle<Seat> seat = seat_slot->get_handle<Seat>();
+    HierarchyExtensions::SetLayerWithChildren(seat, "Seats");
+    EXPECT_EQ(seat_slot->layer(), 8);
+    EXPECT_EQ(seat_slot->child(0).layer(), 8);
+    EXPECT_EQ(row->layer(), 0) << "only the object of the component and below";
+
+    HierarchyExtensions::SetLayerWithChildren(row->transform(), 3);
+    EXPECT_EQ(row->layer(), 3);
+    EXPECT_EQ(seat_slot->child(0).layer(), 3);
+    HierarchyExtensions::SetLayerWithChildren(room->transform(), "Seats");
+    EXPECT_EQ(room->child(0).child(0).layer(), 8) << "inactive descendants too";
+    HierarchyExtensions::SetLayerWithChildren(seat, 2);
+    EXPECT_EQ(seat_slot->layer(), 2);
+
+    HierarchyExtensions::SetLayerWithChildren(room, "NoSuchLayer");
+    EXPECT_EQ(room->layer(), 8) << "an unknown name changes nothing";
+    EXPECT_TRUE(logged_fragment("No layer is named \"NoSuchLayer\""));
+    engine::destroy_immediate(seat_slot);
+    HierarchyExtensions::SetLayerWithChildren(seat, "Seats");
+    HierarchyExtensions::SetLayerWithChildren(seat, 1);
+    EXPECT_EQ(rt().log().count(engine::LogType::Error), 3u) << "two absent objects and one unknown name";
 }
 
 }  // namespace
