@@ -2,8 +2,11 @@
 
 #include "scenes/Scenes.h"
 #include "pool/PoolDataAsset.h"
+#include "pool/PoolPlaceholders.h"
 #include "settings/BuildSettingAsset.h"
 #include "settings/ServiceSettingsAssets.h"
+#include "ui/PopupTemplates.h"
+#include "world/StageTemplates.h"
 #include "game/ads/AdsAppHooks.h"
 #include "game/analytics/AnalyticsAppHooks.h"
 #include "data/DataAppHooks.h"
@@ -15,6 +18,10 @@ void register_all(engine::Resources& resources) {
     register_build_setting_asset(resources);
     register_pool_data_asset(resources);
     register_service_settings_assets(resources);
+    content::register_stage_templates(resources);
+    register_popup_templates(resources);
+    // Last: only kinds that no template above serves get a stand-in.
+    register_pool_placeholders(resources);
     // App sits below the subsystems it calls; they answer through its slots.
     Kavendro::Statics::DataAppHooks::Register();
     Kavendro::Ads::AdsAppHooks::Register();
