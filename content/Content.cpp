@@ -1,6 +1,7 @@
 #include "Content.h"
 
 #include "scenes/Scenes.h"
+#include "curves/CurveDataAssets.h"
 #include "pool/PoolDataAsset.h"
 #include "settings/BuildSettingAsset.h"
 #include "settings/ServiceSettingsAssets.h"
@@ -8,6 +9,7 @@
 #include "game/analytics/AnalyticsAppHooks.h"
 #include "data/DataAppHooks.h"
 #include "game/devtools/DevToolsAppHooks.h"
+#include "game/world/util/CoroutineUtil.h"
 
 namespace content {
 
@@ -15,11 +17,14 @@ void register_all(engine::Resources& resources) {
     register_build_setting_asset(resources);
     register_pool_data_asset(resources);
     register_service_settings_assets(resources);
+    register_curve_data_assets(resources);
     // App sits below the subsystems it calls; they answer through its slots.
     Kavendro::Statics::DataAppHooks::Register();
     Kavendro::Ads::AdsAppHooks::Register();
     Kavendro::Analytics::AnalyticsAppHooks::Register();
     Kavendro::DevTools::DevToolsAppHooks::Register();
+    // The save records start their stage-wide routines on the stage host.
+    Zuzeze::Util::CoroutineUtil::RegistStageRoutines();
 }
 
 std::vector<engine::SceneDef> scenes() { return {loader_scene(), game_scene()}; }
