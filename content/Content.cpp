@@ -2,6 +2,7 @@
 
 #include "scenes/Scenes.h"
 #include "curves/CurveDataAssets.h"
+#include "icons/PrisonerIconAssets.h"
 #include "pool/PoolDataAsset.h"
 #include "settings/BuildSettingAsset.h"
 #include "settings/ServiceSettingsAssets.h"
@@ -18,6 +19,7 @@ void register_all(engine::Resources& resources) {
     register_pool_data_asset(resources);
     register_service_settings_assets(resources);
     register_curve_data_assets(resources);
+    register_prisoner_icon_assets(resources);
     // App sits below the subsystems it calls; they answer through its slots.
     Kavendro::Statics::DataAppHooks::Register();
     Kavendro::Ads::AdsAppHooks::Register();

@@ -21,6 +21,8 @@ protected:
         config.scenes = {{"First", [] {}}, {"Second", [] {}}};
     }
 
+    void SetUp() override { rt(); }
+
     /// A new object at the scene root.
     engine::Handle<engine::GameObject> Make(const std::string& name) { return rt().create_object(name); }
 
