@@ -10,7 +10,7 @@ namespace {
 
 using Zuzeze::Util::CoroutineUtil;
 
-class CoroutineUtilTest : public stagetest::StageTest {};
+class StageHostTest : public stagetest::StageTest {};
 
 engine::Routine Co_Tick(int& ticks)
 {
@@ -20,7 +20,7 @@ engine::Routine Co_Tick(int& ticks)
     }
 }
 
-TEST_F(CoroutineUtilTest, TheHostIsOneKeptObjectWhoseRoutinesOutliveASceneLoad)
+TEST_F(StageHostTest, TheHostIsOneKeptObjectWhoseRoutinesOutliveASceneLoad)
 {
     rt();
     const auto host = CoroutineUtil::Instance();
@@ -37,7 +37,7 @@ TEST_F(CoroutineUtilTest, TheHostIsOneKeptObjectWhoseRoutinesOutliveASceneLoad)
     EXPECT_EQ(ticks, 4);
 }
 
-TEST_F(CoroutineUtilTest, StopAllEndsEveryRoutineAndTheHostTakesNewOnes)
+TEST_F(StageHostTest, StopAllEndsEveryRoutineAndTheHostTakesNewOnes)
 {
     rt();
     int first = 0;
@@ -59,7 +59,7 @@ TEST_F(CoroutineUtilTest, StopAllEndsEveryRoutineAndTheHostTakesNewOnes)
 
 // The save records' coin effects start through their hook, which the shipped
 // content points at this host: a stage release stops them too.
-TEST_F(CoroutineUtilTest, TheRecordsStageRoutinesRunOnTheHost)
+TEST_F(StageHostTest, TheRecordsStageRoutinesRunOnTheHost)
 {
     rt();
     int ticks = 0;
