@@ -1,6 +1,8 @@
 #include "Content.h"
 
 #include "scenes/Scenes.h"
+#include "curves/CurveDataAssets.h"
+#include "icons/PrisonerIconAssets.h"
 #include "pool/PoolDataAsset.h"
 #include "pool/PoolPlaceholders.h"
 #include "settings/BuildSettingAsset.h"
@@ -11,6 +13,7 @@
 #include "game/analytics/AnalyticsAppHooks.h"
 #include "data/DataAppHooks.h"
 #include "game/devtools/DevToolsAppHooks.h"
+#include "game/world/util/CoroutineUtil.h"
 
 namespace content {
 
@@ -18,6 +21,8 @@ void register_all(engine::Resources& resources) {
     register_build_setting_asset(resources);
     register_pool_data_asset(resources);
     register_service_settings_assets(resources);
+    register_curve_data_assets(resources);
+    register_prisoner_icon_assets(resources);
     content::register_stage_templates(resources);
     register_popup_templates(resources);
     // Last: only kinds that no template above serves get a stand-in.
@@ -27,6 +32,8 @@ void register_all(engine::Resources& resources) {
     Kavendro::Ads::AdsAppHooks::Register();
     Kavendro::Analytics::AnalyticsAppHooks::Register();
     Kavendro::DevTools::DevToolsAppHooks::Register();
+    // The save records start their stage-wide routines on the stage host.
+    Zuzeze::Util::CoroutineUtil::RegistStageRoutines();
 }
 
 std::vector<engine::SceneDef> scenes() { return {loader_scene(), game_scene()}; }

@@ -22,6 +22,8 @@ public:
     /// Set in the editor.
     engine::Handle<engine::Animator> _doorAnimator;
 
+    /// A door without its animator is reported; it counts on, unseen.
+    void OnStart() override;
     void EnterEvent() override;
     void ExitEvent() override;
 
