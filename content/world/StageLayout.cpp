@@ -28,11 +28,13 @@ T Get(const json& j, const char* key, T fallback)
     return it == j.end() ? fallback : it->get<T>();
 }
 
-std::optional<json> Parse(const engine::Resources& resources, const std::string& path)
+std::optional<json> Parse(const engine::Resources& resources, const std::string& path, bool quietWhenMissing)
 {
     const std::optional<engine::TextAsset> text = resources.load_text(path);
     if (!text) {
-        engine::log(engine::LogType::Error, "[content] no layout at " + path);
+        if (!quietWhenMissing) {
+            engine::log(engine::LogType::Error, "[content] no layout at " + path);
+        }
         return std::nullopt;
     }
     json j = json::parse(text->text, nullptr, false);
@@ -44,6 +46,8 @@ std::optional<json> Parse(const engine::Resources& resources, const std::string&
 }
 
 }  // namespace
+
+std::string StagePath(int stage) { return "World/Stage_" + std::to_string(stage); }
 
 const LayoutEntry* StageLayout::Find(const std::string& name) const
 {
@@ -68,7 +72,7 @@ std::vector<const LayoutEntry*> StageLayout::OfKind(const std::string& kind) con
 
 std::optional<StageLayout> LoadStageLayout(const engine::Resources& resources, int stage)
 {
-    const std::optional<json> j = Parse(resources, "layouts/Stage_" + std::to_string(stage));
+    const std::optional<json> j = Parse(resources, "layouts/Stage_" + std::to_string(stage), false);
     if (!j) {
         return std::nullopt;
     }
@@ -112,7 +116,7 @@ std::optional<StageLayout> LoadStageLayout(const engine::Resources& resources, i
 std::vector<BuildingVariant> LoadBuildingVariants(const engine::Resources& resources)
 {
     std::vector<BuildingVariant> out;
-    const std::optional<json> j = Parse(resources, "layouts/Buildings");
+    const std::optional<json> j = Parse(resources, "layouts/Buildings", true);
     if (!j) {
         return out;
     }

@@ -61,9 +61,16 @@ struct BuildingVariant {
 
 inline constexpr int kStageCount = 5;
 
-/// The layout of stage `stage` (1 to 5) from the content root; nothing when
-/// the file is missing or does not parse.
+/// The resource path of stage `stage`'s template ("World/Stage_<n>"; the
+/// sheets' stage paths name the same).
+[[nodiscard]] std::string StagePath(int stage);
+
+/// The layout of stage `stage` (1 to 5) from the content root; nothing, with
+/// an error line, when the file is missing or does not parse.
 [[nodiscard]] std::optional<StageLayout> LoadStageLayout(const engine::Resources& resources, int stage);
+/// The building variants from the content root; none when the list is
+/// missing (a runtime on another content root), with an error line when it
+/// is damaged.
 [[nodiscard]] std::vector<BuildingVariant> LoadBuildingVariants(const engine::Resources& resources);
 
 }  // namespace content

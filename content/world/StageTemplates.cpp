@@ -360,10 +360,19 @@ private:
     std::map<std::string, Handle<GameObject>> _objects;
 };
 
-void RegisterStage(engine::Resources& resources, std::shared_ptr<const StageLayout> layout, bool dark)
+/// The layout is read when the template is first built, from the runtime's
+/// content root.
+void RegisterStage(engine::Resources& resources, int stage, bool dark)
 {
-    const std::string path = dark ? layout->path + kDarkSuffix : layout->path;
-    resources.register_template(path, [layout, dark](GameObject& root) { StageBuilder(root, *layout, dark).Build(); });
+    const std::string path = dark ? StagePath(stage) + kDarkSuffix : StagePath(stage);
+    resources.register_template(path, [stage, dark](GameObject& root) {
+        const std::optional<StageLayout> layout = LoadStageLayout(engine::resources(), stage);
+        if (!layout) {
+            root.add<Zuzeze::World>();
+            return;
+        }
+        StageBuilder(root, *layout, dark).Build();
+    });
 }
 
 }  // namespace
@@ -371,14 +380,9 @@ void RegisterStage(engine::Resources& resources, std::shared_ptr<const StageLayo
 void register_stage_templates(engine::Resources& resources)
 {
     for (int stage = 1; stage <= kStageCount; ++stage) {
-        std::optional<StageLayout> layout = LoadStageLayout(resources, stage);
-        if (!layout) {
-            continue;
-        }
-        auto shared = std::make_shared<const StageLayout>(std::move(*layout));
-        RegisterStage(resources, shared, false);
+        RegisterStage(resources, stage, false);
         if (stage == 1) {
-            RegisterStage(resources, shared, true);
+            RegisterStage(resources, stage, true);
         }
     }
     for (const BuildingVariant& v : LoadBuildingVariants(resources)) {
