@@ -22,11 +22,13 @@ void WorldMapPopup::AddListenerMoveStage(MoveStageListener listener)
 
 void WorldMapPopup::OnClickFloor(int stage)
 {
-    // A copy: a listener may add more while it runs.
+    Kavendro::Util::CallJournal::Record("WorldMapPopup.OnClickFloor", std::to_string(stage));
+    // A copy: the switch adds the listener again while it runs.
     const std::vector<MoveStageListener> listeners = _moveStageListeners;
     for (const MoveStageListener& listener : listeners) {
         if (listener) {
             listener(stage);
+            return;
         }
     }
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The world-map popup (template "Popup/WorldMap"), as far as the game scene
 // uses it: the refresh with the current and the highest unlocked stage and
-// the stage-move listeners of its floor buttons. A floor click calls every
-// listener with its stage; the floor buttons themselves come with the world
-// map.
+// the stage-move listeners of its floor buttons. Every added listener asks
+// for the switch, but the transition screen takes only the first request of
+// a click and refuses the others while it runs, so one click moves the stage
+// once however often the listener was added. The floor buttons and the
+// transition come with the world map.
 
 #include <vector>
 
@@ -17,7 +19,7 @@ public:
     void Refresh(int currentStage, int unlockedStage) override;
     void AddListenerMoveStage(MoveStageListener listener) override;
 
-    /// A floor button's click: every listener with that stage, in the order added.
+    /// A floor button's click: the first listener with that stage.
     void OnClickFloor(int stage);
 
     [[nodiscard]] int CurrentStage() const { return _currentStage; }

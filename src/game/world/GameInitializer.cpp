@@ -458,6 +458,7 @@ engine::Routine GameInitializer::LoadNewStage(int stage)
     }
     co_await engine::end_of_frame();
 
+    const int leftStage = UserData::Stage();
     // 2.1 The old stage is written.
     log.Call("UserData.OnBoard.AllClearOnboard");
     UserData::OnBoard::AllClearOnboard();
@@ -479,8 +480,9 @@ engine::Routine GameInitializer::LoadNewStage(int stage)
     Zuzeze::CameraController::Release();
     log.Call("ToiletStateHelper.Release");
     Zuzeze::Toilet::ToiletStateHelper::Release();
-    // 2.4 The level of the stage being left.
-    const int leftLevel = UserStageData::Level();
+    // 2.4 The level of the stage being left. The records now answer for the
+    // new stage, so the left one is asked by its number.
+    const int leftLevel = UserStageData::Stage(leftStage).Level;
     // 2.5 Records of the new stage.
     log.Call("UserStageData.LoadData", std::to_string(stage));
     UserStageData::LoadData(stage);
