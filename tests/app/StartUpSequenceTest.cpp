@@ -207,18 +207,15 @@ TEST_F(DeveloperReportsTest, ReleaseBuildsReportNeitherTheDeviceNorThePlayTime)
     EXPECT_TRUE(PlayTimeReportsWithin(App::PLAY_TIME_REPORT_SECONDS + 5.0).empty());
 }
 
-TEST_F(DeveloperReportsTest, DeveloperBuildsReportTheDeviceAndThePlayTimeOnce)
+// The play-time report needs a tester database address, which this build
+// does not set; ThePlayTimeReportGoesOnlyToAWellFormedTesterAddress covers it.
+TEST_F(DeveloperReportsTest, DeveloperBuildsReportTheDevice)
 {
     ASSERTS_DEVELOPER_ANSWER();
     EXPECT_TRUE(logged("[Kavendro.App.on_start] 기기 설치일 출력 : 2024-03-01"));
     EXPECT_TRUE(logged("[Kavendro.App.on_start] 국가 코드 : KR"));
     EXPECT_TRUE(logged("[Kavendro.App.on_start] 유저 유입 채널 출력 : Organic"));
     EXPECT_TRUE(logged("[Kavendro.App.on_start] 세션 카운트 출력 : 4"));
-    EXPECT_TRUE(PlayTimeReportsWithin(App::PLAY_TIME_REPORT_SECONDS - 5.0).empty());
-    const std::vector<engine::HttpRequest> reports = PlayTimeReportsWithin(App::PLAY_TIME_REPORT_SECONDS);
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].method, "PUT");
-    EXPECT_EQ(reports[0].body, "1");
 }
 
 struct TimingCase {
@@ -452,9 +449,7 @@ TEST_F(StartUpSequenceTest, UserStatusCallbackSetsBannedOnlyForASuccessfulLookup
 
 TEST_F(StartUpSequenceTest, ThePlayTimeReportGoesOnlyToAWellFormedTesterAddress)
 {
-    if (!Kavendro::BuildTools::BuildSetting::IS_DEV()) {
-        GTEST_SKIP() << "the play-time report runs in developer builds only";
-    }
+    ASSERTS_DEVELOPER_ANSWER();
     // This build sets no tester database: after 600 s nothing is sent, to
     // the framework's database or anywhere else, and the log says why.
     CreateApp();
