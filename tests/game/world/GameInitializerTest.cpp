@@ -21,6 +21,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/UiRect.h"
 #include "framework/util/CallJournal.h"
+#include "framework/util/FrameHelper.h"
 #include "game/ads/AdsHelper.h"
 #include "game/ads/ShopManager.h"
 #include "game/progression/PlayablePrograssController.h"
@@ -175,7 +176,7 @@ TEST_F(GameInitializerTest, TheStartUpRunsEveryStepInOneFrameOnceTheLoadingScree
     for (const CallJournal::Entry& e : CallJournal::Entries()) {
         EXPECT_EQ(e.frame, firstRead + 30) << e.call;
     }
-    EXPECT_EQ(CallJournal::Count("FrameHelper.Visible"), 0);
+    EXPECT_EQ(Lines("[Kavendro.GameInitializer.Co_Start] CALL | FrameHelper").size(), 0u);
     EXPECT_EQ(CallJournal::Count("Cheat_InGameWorld.Init"), 0);
     EXPECT_EQ(rt().find_root("Cheat"), nullptr);
     EXPECT_EQ(CallJournal::Count("CameraController.SetPosition"), 0) << "only a stage load places the camera";
@@ -195,7 +196,14 @@ TEST_F(GameInitializerTest, DeveloperBuildsStartTheFrameCounterOverridesAndCheat
     EXPECT_EQ(lines[3].text, "Co_Start] CALL | FrameHelper.Visible");
     EXPECT_EQ(lines[4].text, "Co_Start] CALL | RemoteConfigOverrideManager.Init");
     EXPECT_EQ(lines[5].text, "Co_Start] CALL | DialogManager.Init");
-    EXPECT_EQ(CallJournal::LastArgs("FrameHelper.Init"), "True, 60");
+    // Averaging over 60 frames: the window fills in the 60th measured frame.
+    EXPECT_TRUE(Kavendro::Util::FrameHelper::IsRunning());
+    EXPECT_TRUE(Kavendro::Util::FrameHelper::Visible());
+    run_frames(58);
+    EXPECT_FALSE(Kavendro::Util::FrameHelper::ValidAvgFPS());
+    run_frames(3);
+    EXPECT_TRUE(Kavendro::Util::FrameHelper::ValidAvgFPS());
+    EXPECT_NEAR(Kavendro::Util::FrameHelper::AvgFPS(), 60.0f, 0.5f);
     const int interstitial = CallJournal::IndexOf("InterstitialController.Initialize");
     const int cheat = CallJournal::IndexOf("Cheat_InGameWorld.Init");
     const int popups = CallJournal::IndexOf("PopupManager.Initialize");
