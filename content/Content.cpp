@@ -1,14 +1,20 @@
 #include "Content.h"
 
 #include "scenes/Scenes.h"
+#include "curves/CurveDataAssets.h"
+#include "icons/PrisonerIconAssets.h"
 #include "pool/PoolDataAsset.h"
+#include "pool/PoolPlaceholders.h"
 #include "settings/BuildSettingAsset.h"
 #include "settings/CountryLookupSettingsAsset.h"
 #include "settings/ServiceSettingsAssets.h"
+#include "ui/PopupTemplates.h"
+#include "world/StageTemplates.h"
 #include "game/ads/AdsAppHooks.h"
 #include "game/analytics/AnalyticsAppHooks.h"
 #include "data/DataAppHooks.h"
 #include "game/devtools/DevToolsAppHooks.h"
+#include "game/world/util/CoroutineUtil.h"
 
 namespace content {
 
@@ -17,11 +23,19 @@ void register_all(engine::Resources& resources) {
     register_pool_data_asset(resources);
     register_service_settings_assets(resources);
     register_country_lookup_settings_asset(resources);
+    register_curve_data_assets(resources);
+    register_prisoner_icon_assets(resources);
+    content::register_stage_templates(resources);
+    register_popup_templates(resources);
+    // Last: only kinds that no template above serves get a stand-in.
+    register_pool_placeholders(resources);
     // App sits below the subsystems it calls; they answer through its slots.
     Kavendro::Statics::DataAppHooks::Register();
     Kavendro::Ads::AdsAppHooks::Register();
     Kavendro::Analytics::AnalyticsAppHooks::Register();
     Kavendro::DevTools::DevToolsAppHooks::Register();
+    // The save records start their stage-wide routines on the stage host.
+    Zuzeze::Util::CoroutineUtil::RegistStageRoutines();
 }
 
 std::vector<engine::SceneDef> scenes() { return {loader_scene(), game_scene()}; }

@@ -15,6 +15,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/world/Animator.h"
 #include "engine/world/AnimatorController.h"
+#include "engine/world/TimelineDirector.h"
 #include "game/world/GameInitializer.h"
 
 namespace content {
@@ -130,7 +131,22 @@ engine::SceneDef loader_scene() {
 }
 
 engine::SceneDef game_scene() {
-    return {"Game", [] { engine::create_object("GameInitializer")->add<Zuzeze::GameInitializer>(); }};
+    return {"Game", [] {
+                // The opening's parts that live outside the stage templates,
+                // beside the initialiser that hands them to every world build.
+                Handle<GameObject> helper = engine::create_object("OpeningFlowHelper");
+                Handle<GameObject> director = helper->create_child("PlayableDirector");
+                Handle<GameObject> camera = helper->create_child("DirectorCamera");
+                Handle<GameObject> background = helper->create_child("BackgroundDirector");
+                Handle<GameObject> actors = helper->create_child("Actors");
+                background->set_active(false);
+                Handle<Zuzeze::Common::GameInitializer> initializer =
+                    engine::create_object("GameInitializer")->add<Zuzeze::Common::GameInitializer>();
+                initializer->_openingFlowHelper._playableDirector = director->add<engine::TimelineDirector>();
+                initializer->_openingFlowHelper._directorCamera = camera;
+                initializer->_openingFlowHelper._backgroundDirector = background;
+                initializer->_openingFlowHelper._actors = actors;
+            }};
 }
 
 }  // namespace content

@@ -321,6 +321,8 @@ void Runtime::run_start_phase() {
     while (!start_pending_.empty()) {
         std::vector<Component*> batch;
         batch.swap(start_pending_);
+        // A component destroyed while pending leaves a null entry behind.
+        batch.erase(std::remove(batch.begin(), batch.end(), nullptr), batch.end());
         std::sort(batch.begin(), batch.end(),
                   [](const Component* a, const Component* b) { return a->instance_id() < b->instance_id(); });
         for (Component* c : batch) {

@@ -10,6 +10,7 @@
 #include "services/ConsentService.h"
 #include "services/CrashLogService.h"
 #include "services/DependencyCheck.h"
+#include "services/Haptics.h"
 #include "services/InGameAdsService.h"
 #include "services/LocalNotifications.h"
 #include "services/RemoteConfigService.h"
@@ -31,7 +32,8 @@ ServiceHub::ServiceHub()
       ab_config(std::make_shared<AbConfigService>()),
       notifications(std::make_shared<LocalNotifications>()),
       store_review(std::make_shared<StoreReview>()),
-      in_game_ads(std::make_shared<InGameAdsService>()) {}
+      in_game_ads(std::make_shared<InGameAdsService>()),
+      haptics(std::make_shared<Haptics>()) {}
 
 ServiceHub::~ServiceHub() = default;
 

@@ -15,6 +15,7 @@ class AttributionService;
 class ConsentService;
 class CrashLogService;
 class DependencyCheck;
+class Haptics;
 class InGameAdsService;
 class LocalNotifications;
 class RemoteConfigService;
@@ -41,6 +42,7 @@ public:
     std::shared_ptr<LocalNotifications> notifications;
     std::shared_ptr<StoreReview> store_review;
     std::shared_ptr<InGameAdsService> in_game_ads;
+    std::shared_ptr<Haptics> haptics;
 
     /// The stand-ins of the current runtime. Main thread.
     [[nodiscard]] static ServiceHub& Current();

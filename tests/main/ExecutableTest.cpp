@@ -73,6 +73,18 @@ TEST_F(ExecutableTest, AShortRunEndsWellAndLeavesNoTemporaryFile)
     }
 }
 
+TEST_F(ExecutableTest, TheDefaultRunStartsStageOneWithoutAnErrorLine)
+{
+    const Outcome out = run_game({"--seconds", "30", "--data-dir", data.path()});
+    EXPECT_EQ(out.status, 0) << out.output;
+    EXPECT_NE(out.output.find("[Kavendro.GameInitializer.Co_Start] CALL | WorldData.Init | 1"), std::string::npos)
+        << out.output;
+    EXPECT_NE(out.output.find("[Kavendro.GameInitializer.Co_Start] END | isStarted"), std::string::npos) << out.output;
+    for (const char* type : {"] Error: ", "] Exception: ", "] Assert: "}) {
+        EXPECT_EQ(out.output.find(type), std::string::npos) << out.output;
+    }
+}
+
 TEST_F(ExecutableTest, BadOptionsExitWithStatusTwoBeforeAnything)
 {
     for (const std::vector<std::string>& args :

@@ -18,6 +18,8 @@ struct Tracker {
 
 struct State {
     std::unique_ptr<Tracker> tracker;
+    double totalPlayTimeSeconds = 0.0;
+    int sessionCount = 0;
 };
 
 std::mutex& creation_lock()
@@ -78,6 +80,17 @@ bool SessionTimeTracker::IsStopped()
 {
     const Tracker* t = tracker();
     return t != nullptr && t->stopped;
+}
+
+double SessionTimeTracker::GetTotalPlayTimeSeconds() { return state().totalPlayTimeSeconds; }
+
+int SessionTimeTracker::GetSessionCount() { return state().sessionCount; }
+
+void SessionTimeTracker::ScriptTotals(double totalPlayTimeSeconds, int sessionCount)
+{
+    State& s = state();
+    s.totalPlayTimeSeconds = totalPlayTimeSeconds;
+    s.sessionCount = sessionCount;
 }
 
 }  // namespace Kavendro::Analytics

@@ -1,6 +1,7 @@
 #pragma once
-// Session time tracking as far as the bootstrap drives it: creation once,
-// pause and resume, and the stop at quit. Before Initialize every call does
+// Session time tracking as far as the bootstrap and the game scene use it:
+// creation once, pause and resume, the stop at quit, and the totals the
+// app-start event reports. Before Initialize pause, resume and quit do
 // nothing. The tick thread and the saved session data come with the rest of
 // the telemetry. State belongs to the current runtime.
 
@@ -17,6 +18,11 @@ public:
     /// Stops the tracker; a stopped tracker ignores pause and resume.
     static void Quit();
     [[nodiscard]] static bool IsStopped();
+    /// Play time of every session so far; 0 until the saved session data
+    /// exists (the analytics pipeline keeps it). A test scripts the figures.
+    [[nodiscard]] static double GetTotalPlayTimeSeconds();
+    [[nodiscard]] static int GetSessionCount();
+    static void ScriptTotals(double totalPlayTimeSeconds, int sessionCount);
 
     SessionTimeTracker() = delete;
 };

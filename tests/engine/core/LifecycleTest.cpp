@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -116,6 +117,21 @@ TEST_F(LifecycleTest, IdsAreNeverReusedSoOldHandlesStayDead) {
     auto second = create_object("b");
     EXPECT_NE(second.id(), old_id);
     EXPECT_FALSE(first);
+}
+
+TEST_F(LifecycleTest, ComponentsDestroyedBeforeTheirStartLeaveTheOthersToStart) {
+    rt();
+    // Enough pending starts that the start phase sorts them, with holes.
+    std::vector<Handle<GameObject>> objects;
+    for (int i = 0; i < 40; ++i) {
+        objects.push_back(create_object("o" + std::to_string(i)));
+        recorder(objects.back(), i == 39 ? "last" : "other");
+    }
+    for (int i = 0; i < 39; i += 2) destroy_immediate(objects[static_cast<std::size_t>(i)]);
+    calls.clear();
+    step();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "other.start"), 19);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "last.start"), 1);
 }
 
 TEST_F(LifecycleTest, OnDestroyRunsOnlyWhenOnCreateRan) {

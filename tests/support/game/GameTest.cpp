@@ -36,7 +36,7 @@ void GameTest::run_to_game() {
     }
 }
 
-bool GameTest::game_started() { return Zuzeze::GameInitializer::IsStarted(); }
+bool GameTest::game_started() { return Zuzeze::Common::GameInitializer::IsStarted(); }
 
 std::vector<std::string> GameTest::saved_files() const {
     std::vector<std::string> names;

@@ -1,0 +1,44 @@
+#include "game/analytics/AnalyticsHelper.h"
+
+#include <string>
+
+#include "engine/compat/Format.h"
+#include "framework/util/CallJournal.h"
+
+namespace Zuzeze::Analytics {
+
+namespace {
+
+using Kavendro::Util::CallJournal;
+
+std::string Num(double v) { return engine::compat::to_text(v); }
+
+}  // namespace
+
+void AnalyticsHelper::SendStageOpenEvent(int stage)
+{
+    CallJournal::Record("AnalyticsHelper.SendStageOpenEvent", std::to_string(stage));
+}
+
+void AnalyticsHelper::SendDailyFirstLoginStatus(int stage, int userLevel, double totalPlaySeconds, int cash)
+{
+    CallJournal::Record("AnalyticsHelper.SendDailyFirstLoginStatus", std::to_string(stage) + ", " +
+                                                                          std::to_string(userLevel) + ", " +
+                                                                          Num(totalPlaySeconds) + ", " + std::to_string(cash));
+}
+
+void AnalyticsHelper::SendAppStartStatus(int stageMaxLevel, int cohort, int cohortPlay, double totalPlaySeconds,
+                                         int sessionCount, bool sound, int cash)
+{
+    CallJournal::Record("AnalyticsHelper.SendAppStartStatus",
+                        std::to_string(stageMaxLevel) + ", " + std::to_string(cohort) + ", " + std::to_string(cohortPlay) +
+                            ", " + Num(totalPlaySeconds) + ", " + std::to_string(sessionCount) + ", " +
+                            (sound ? "True" : "False") + ", " + std::to_string(cash));
+}
+
+void AnalyticsHelper::SendWorldmap_Funnel(int step, int userLevel)
+{
+    CallJournal::Record("AnalyticsHelper.SendWorldmap_Funnel", std::to_string(step) + ", " + std::to_string(userLevel));
+}
+
+}  // namespace Zuzeze::Analytics

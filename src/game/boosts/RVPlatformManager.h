@@ -1,0 +1,32 @@
+#pragma once
+// The rewarded-video boost spots, as far as the game scene and the stage root
+// use them: start, the candidate points of the stage, the withdrawal of the
+// forced placements, and the detection position of a kind's spot. The spots
+// come with their subsystem; until then a test scripts the positions.
+// State belongs to the current runtime.
+
+#include "engine/Handle.h"
+#include "engine/math/Vector3.h"
+#include "game/boosts/EPlatformType.h"
+#include "game/ui/RVPlatformPopupView.h"
+
+namespace Zuzeze::RV {
+
+class RVPlatformManager {
+public:
+    static void Init(const engine::Handle<Zuzeze::UI::RVPlatformPopupView>& view);
+    static void Start();
+    static void ResetPoints();
+    static void CollectPoints();
+    static void InactiveForcePlacement();
+    [[nodiscard]] static bool IsStarted();
+
+    /// The zero vector while the manager is not started or the kind has no spot.
+    [[nodiscard]] static engine::Vector3 GetDetctAreaPos(EPlatformType type);
+    /// What GetDetctAreaPos answers for the kind once started.
+    static void ScriptDetctAreaPos(EPlatformType type, engine::Vector3 position);
+
+    RVPlatformManager() = delete;
+};
+
+}  // namespace Zuzeze::RV

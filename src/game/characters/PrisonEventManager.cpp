@@ -1,0 +1,34 @@
+#include "game/characters/PrisonEventManager.h"
+
+#include <string>
+
+#include "engine/PerRuntime.h"
+#include "framework/util/CallJournal.h"
+
+namespace Zuzeze::PrisonEvent {
+
+namespace {
+
+struct State {
+    int stage = 0;
+};
+
+State& state()
+{
+    static engine::PerRuntime<State> current;
+    return current.get();
+}
+
+}  // namespace
+
+void PrisonEventManager::Init(int stage)
+{
+    Kavendro::Util::CallJournal::Record("PrisonEventManager.Init", std::to_string(stage));
+    state().stage = stage;
+}
+
+int PrisonEventManager::Stage() { return state().stage; }
+
+std::map<int, int> PrisonEventManager::GetCurrentRunEvent() { return {}; }
+
+}  // namespace Zuzeze::PrisonEvent

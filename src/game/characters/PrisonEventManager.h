@@ -1,0 +1,20 @@
+#pragma once
+// The prison events (riot, break-out, brawl), as far as the game scene and
+// the world's save use them yet: the per-stage start and the events running
+// by room when the world is saved (none until the events exist).
+
+#include <map>
+
+namespace Zuzeze::PrisonEvent {
+
+class PrisonEventManager {
+public:
+    static void Init(int stage);
+    [[nodiscard]] static int Stage();
+    /// Running event type by room platform id.
+    [[nodiscard]] static std::map<int, int> GetCurrentRunEvent();
+
+    PrisonEventManager() = delete;
+};
+
+}  // namespace Zuzeze::PrisonEvent

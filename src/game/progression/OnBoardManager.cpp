@@ -1,0 +1,38 @@
+#include "game/progression/OnBoardManager.h"
+
+#include "engine/PerRuntime.h"
+#include "framework/util/CallJournal.h"
+
+namespace Zuzeze::Onboard {
+
+namespace {
+
+using Kavendro::Util::CallJournal;
+
+struct State {
+    std::string text;
+};
+
+State& state()
+{
+    static engine::PerRuntime<State> current;
+    return current.get();
+}
+
+}  // namespace
+
+void OnBoardManager::Initialize() { CallJournal::Record("OnBoardManager.Initialize"); }
+
+void OnBoardManager::Release() { CallJournal::Record("OnBoardManager.Release"); }
+
+void OnBoardManager::ShowText(const std::string& text)
+{
+    CallJournal::Record("OnBoardManager.ShowText", text);
+    state().text = text;
+}
+
+const std::string& OnBoardManager::CurrentText() { return state().text; }
+
+void PopupViewOnboardManager::Initialize() { CallJournal::Record("PopupViewOnboardManager.Initialize"); }
+
+}  // namespace Zuzeze::Onboard

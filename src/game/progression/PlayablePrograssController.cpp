@@ -1,0 +1,51 @@
+#include "game/progression/PlayablePrograssController.h"
+
+#include <string>
+
+#include "data/save/UserData.h"
+#include "data/save/UserStageData.h"
+#include "engine/PerRuntime.h"
+#include "framework/util/CallJournal.h"
+
+namespace Zuzeze::Progress {
+
+namespace {
+
+using Kavendro::Util::CallJournal;
+
+struct State {
+    bool viewActive = true;
+    PlayablePrograssController::LevelUpAction pending;
+};
+
+State& state()
+{
+    static engine::PerRuntime<State> current;
+    return current.get();
+}
+
+}  // namespace
+
+void PlayablePrograssController::Refresh() { CallJournal::Record("PlayablePrograssController.Refresh"); }
+
+void PlayablePrograssController::Release() { CallJournal::Record("PlayablePrograssController.Release"); }
+
+void PlayablePrograssController::SetActiveView(bool active)
+{
+    CallJournal::Record("PlayablePrograssController.SetActiveView", active ? "True" : "False");
+    state().viewActive = active;
+}
+
+bool PlayablePrograssController::IsViewActive() { return state().viewActive; }
+
+int PlayablePrograssController::GetCurLevel()
+{
+    if (!Zuzeze::Data::UserData::IsLoaded()) {
+        return 0;
+    }
+    return Zuzeze::Data::UserStageData::Level();
+}
+
+PlayablePrograssController::LevelUpAction& PlayablePrograssController::SaveLevelUpEvent() { return state().pending; }
+
+}  // namespace Zuzeze::Progress

@@ -1,0 +1,13 @@
+#include "game/progression/WorldMapManager.h"
+
+#include "framework/util/CallJournal.h"
+
+namespace Zuzeze::WorldMap {
+
+void WorldMapManager::Init() { Kavendro::Util::CallJournal::Record("WorldMapManager.Init"); }
+
+void WorldProgressRewardData::Init() { Kavendro::Util::CallJournal::Record("WorldProgressRewardData.Init"); }
+
+void WorldProgressRewardData::Save() { Kavendro::Util::CallJournal::Record("WorldProgressRewardData.Save"); }
+
+}  // namespace Zuzeze::WorldMap

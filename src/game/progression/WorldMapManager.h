@@ -1,0 +1,25 @@
+#pragma once
+// The world map's manager and the stage-progress reward record, as far as
+// the game scene uses them: their start, and the save of the record at each
+// save point. The map and the rewards come with the progression subsystem.
+
+namespace Zuzeze::WorldMap {
+
+class WorldMapManager {
+public:
+    static void Init();
+    WorldMapManager() = delete;
+};
+
+class WorldProgressRewardData {
+public:
+    static constexpr const char* KEY_PATH = "Complete_Reward";
+
+    static void Init();
+    /// Nothing is written yet: the record has no content before its rewards exist.
+    static void Save();
+
+    WorldProgressRewardData() = delete;
+};
+
+}  // namespace Zuzeze::WorldMap

@@ -1,0 +1,30 @@
+#include "game/ui/SettingPanel.h"
+
+#include "engine/PerRuntime.h"
+#include "framework/util/CallJournal.h"
+
+namespace Zuzeze::UI {
+
+namespace {
+
+struct State {
+    std::shared_ptr<Zuzeze::Data::Setting::ISetting> setting;
+};
+
+State& state()
+{
+    static engine::PerRuntime<State> current;
+    return current.get();
+}
+
+}  // namespace
+
+void SettingPanel::SetUserSetting(std::shared_ptr<Zuzeze::Data::Setting::ISetting> setting)
+{
+    Kavendro::Util::CallJournal::Record("SettingPanel.SetUserSetting");
+    state().setting = std::move(setting);
+}
+
+std::shared_ptr<Zuzeze::Data::Setting::ISetting> SettingPanel::Setting() { return state().setting; }
+
+}  // namespace Zuzeze::UI

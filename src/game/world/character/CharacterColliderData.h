@@ -1,0 +1,16 @@
+#pragma once
+// The registry from a physics collider to the character that owns it, as far
+// as the game scene starts and refreshes it. The registry's entries come with
+// the characters.
+
+namespace Zuzeze {
+
+class CharacterColliderData {
+public:
+    static void Initialize();
+    static void Refresh();
+
+    CharacterColliderData() = delete;
+};
+
+}  // namespace Zuzeze

@@ -1,0 +1,301 @@
+// The content validator of the five stages: each stage path (and stage 1's
+// "_Dark") names a stage template whose stage root holds what the game
+// needs, its platforms match the unlock sheets one to one, its layout table
+// names every object and keeps the zones apart, and every resource path the
+// stage world reaches resolves to its type. Then each stage is built through
+// the world map as the game does, its car loop waiting for the counter.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/DataBase.h"
+#include "data/sheets/BuildingData.h"
+#include "data/sheets/FacilityData.h"
+#include "data/sheets/MapData.h"
+#include "data/sheets/UnlockSeqData.h"
+#include "data/sheets/UpgradeData.h"
+#include "engine/Engine.h"
+#include "engine/world/Mesh.h"
+#include "framework/pool/EPool.h"
+#include "framework/pool/IPool.h"
+#include "framework/util/CallJournal.h"
+#include "game/facilities/Bed.h"
+#include "game/progression/IWorldMap.h"
+#include "game/progression/WorldMapPopup.h"
+#include "game/ui/PopupManager.h"
+#include "game/world/World.h"
+#include "game/world/WorldManager.h"
+#include "game/world/character/CharacterBase.h"
+#include "support/game/GameTest.h"
+#include "world/StageLayout.h"
+#include "world/StageTemplates.h"
+
+namespace {
+
+using Kavendro::Statics::DataBase;
+using Zuzeze::World;
+using Zuzeze::Common::ELocation;
+namespace Statics = Kavendro::Statics;
+
+class StageContentTest : public testsupport::GameTest {
+protected:
+    void SetUp() override { rt(); }
+
+    [[nodiscard]] static const Statics::MapData& Map(int stage)
+    {
+        const Statics::MapData* row = DataBase::Get<Statics::MapData>(stage);
+        EXPECT_NE(row, nullptr) << "stage " << stage;
+        return *row;
+    }
+
+    /// The stage root of a template, checked to be one.
+    [[nodiscard]] World* StageRoot(const std::string& path)
+    {
+        World* world = rt().resources().load_component<World>(path);
+        EXPECT_NE(world, nullptr) << path << " is no stage template";
+        return world;
+    }
+
+    /// The object ids of a stage's unlock rows, in sheet order.
+    [[nodiscard]] static std::vector<int> UnlockObjects(int stage)
+    {
+        std::vector<int> ids;
+        for (Statics::UpgradeData* row : DataBase::GetValuesToList<Statics::UpgradeData>(DataBase::TYPE_BY::ID)) {
+            const auto* unlock = DataBase::Get<Statics::UnlockSeqData>(row->group_id);
+            if (unlock != nullptr && unlock->map_id == Map(stage).object_data_group &&
+                std::find(ids.begin(), ids.end(), row->object_id) == ids.end()) {
+                ids.push_back(row->object_id);
+            }
+        }
+        return ids;
+    }
+
+    [[nodiscard]] Zuzeze::WorldMap::WorldMapPopup& WorldMap() const
+    {
+        return *Zuzeze::UI::PopupManager::GetPopup<Zuzeze::WorldMap::WorldMapPopup>(Zuzeze::UI::EPopupType::WorldMap);
+    }
+};
+
+template <class T>
+bool Contains(const std::vector<engine::Handle<T>>& list, const engine::Handle<T>& item)
+{
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+TEST_F(StageContentTest, EveryStagePathNamesAStageRootWithWhatTheGameNeeds)
+{
+    for (int stage = 1; stage <= content::kStageCount; ++stage) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        const std::string path = Map(stage).stage_path;
+        std::vector<std::string> paths{path};
+        if (stage == 1) {
+            paths.push_back(path + content::kDarkSuffix);
+        }
+        for (const std::string& p : paths) {
+            SCOPED_TRACE(p);
+            World* world = StageRoot(p);
+            ASSERT_NE(world, nullptr);
+            // Platforms: unique ids, none negative, counter, gate and cells among them.
+            std::set<int> ids;
+            for (const auto& platform : world->_arrPurchase) {
+                ASSERT_TRUE(platform);
+                EXPECT_GE(platform->Id(), 0) << platform->name();
+                EXPECT_TRUE(ids.insert(platform->Id()).second) << "id " << platform->Id() << " twice";
+                EXPECT_NE(Statics::UpgradeData::GetGroupID(platform->Id()), -1) << platform->Id() << " has no sheet rows";
+                EXPECT_TRUE(platform->Building()) << platform->name() << " has no building";
+            }
+            for (int object : UnlockObjects(stage)) {
+                EXPECT_EQ(ids.count(object), 1u) << "unlock object " << object << " has no platform";
+            }
+            EXPECT_EQ(ids.size(), UnlockObjects(stage).size());
+            ASSERT_TRUE(world->_counterPlatform);
+            EXPECT_TRUE(Contains(world->_arrPurchase, engine::Handle<Zuzeze::Building::BuildingPlatform>(world->_counterPlatform)));
+            ASSERT_TRUE(world->NextWorldPlatform());
+            EXPECT_TRUE(Contains(world->_arrPurchase,
+                                 engine::Handle<Zuzeze::Building::BuildingPlatform>(world->NextWorldPlatform())));
+            ASSERT_FALSE(world->_arrRooms.empty()) << "a stage needs a cell";
+            for (const auto& room : world->_arrRooms) {
+                EXPECT_TRUE(Contains(world->_arrPurchase, room)) << room->name();
+                EXPECT_GE(room->Building()->game_object().get_all_in_children<Zuzeze::Room::Bed>(true).size(), 1u)
+                    << room->name() << " has no bed";
+            }
+            // Spots, anchors, routes and the rest of the root's fields.
+            for (std::string_view tag : World::RV_TAGS) {
+                EXPECT_NO_THROW(EXPECT_FALSE(world->GetRvPlatformWithTag(tag).empty())) << tag;
+            }
+            ASSERT_TRUE(world->_worldInfo);
+            std::vector<ELocation> required = {ELocation::PlayerStartPos, ELocation::CameraStartPos, ELocation::Counter,
+                                               ELocation::Release_Zone, ELocation::Exit};
+            if (stage == 1) {
+                required.push_back(ELocation::OpeningStartPos);
+            }
+            for (ELocation location : required) {
+                EXPECT_TRUE(*world->_worldInfo->Field(location)) << "location " << static_cast<int>(location);
+            }
+            EXPECT_FALSE(world->_trGuardMoving.empty()) << "a stage needs a guard route";
+            for (const World::GuardMoveIofo& route : world->_trGuardMoving) {
+                EXPECT_TRUE(route.Root && route.Start && route.End);
+            }
+            EXPECT_TRUE(world->_surface);
+            EXPECT_TRUE(world->FollowZone());
+            EXPECT_TRUE(world->OBJ_SeatIcon());
+            EXPECT_TRUE(world->_guardJailer);
+            EXPECT_TRUE(world->_cleanerJailer);
+            EXPECT_TRUE(world->_prisonerSpawner._car && world->_prisonerSpawner._spawnTR &&
+                        world->_prisonerSpawner._stopTR && world->_prisonerSpawner._finishTR &&
+                        world->_prisonerSpawner._spawnPrisonerTR);
+        }
+    }
+}
+
+TEST_F(StageContentTest, StageOneHoldsEveryAnchorFacilityAndFigure)
+{
+    World* world = StageRoot(Map(1).stage_path);
+    ASSERT_NE(world, nullptr);
+    for (int value = 1; value <= 18; ++value) {
+        EXPECT_TRUE(*world->_worldInfo->Field(static_cast<ELocation>(value))) << "anchor " << value;
+    }
+    std::set<int> ids;
+    for (const auto& platform : world->_arrPurchase) {
+        ids.insert(platform->Id());
+    }
+    // Every facility of stage 1's sheets stands on a platform of its own.
+    for (Statics::FacilityData* row : DataBase::GetValuesToList<Statics::FacilityData>(DataBase::TYPE_BY::ID)) {
+        if (row->map_id == Map(1).facility_data_group) {
+            EXPECT_EQ(ids.count(row->object_id), 1u) << "facility " << row->object_id;
+        }
+    }
+    EXPECT_TRUE(world->_openingFlowController);
+    EXPECT_TRUE(world->_toiletPaperMaker);
+    EXPECT_EQ(world->_trGuardMoving.size(), 2u);
+    EXPECT_GE(world->_securitySkin.size(), 1u);
+    EXPECT_EQ(world->_arrRooms.size(), 6u);
+    // Jailer posts employ a jailer wearing its kind's default mesh.
+    int posts = 0;
+    for (const auto& platform : world->_arrPurchase) {
+        if (!platform->IsJailerType()) {
+            continue;
+        }
+        ++posts;
+        const auto renderers = platform->Building()->ActiveChild();
+        ASSERT_EQ(renderers.size(), 1u) << platform->name();
+        if (platform->Building()->GetCharacterType() == Kavendro::Statics::ECharacterType::Jailer) {
+            ASSERT_TRUE(renderers[0]) << platform->name();
+            EXPECT_EQ(renderers[0]->shared_mesh->name, "Jailer_Jailer");
+        }
+    }
+    EXPECT_EQ(posts, 9);
+}
+
+TEST_F(StageContentTest, TheDarkVariantHasTheSameLayoutAndADarkGround)
+{
+    const std::string path = Map(1).stage_path;
+    engine::GameObject* plain = rt().resources().load_template(path).get();
+    engine::GameObject* dark = rt().resources().load_template(path + content::kDarkSuffix).get();
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(dark, nullptr);
+    const std::optional<content::StageLayout> layout = content::LoadStageLayout(rt().resources(), 1);
+    ASSERT_TRUE(layout);
+    for (const content::LayoutEntry& e : layout->objects) {
+        engine::GameObject* a = plain->find(e.name);
+        engine::GameObject* b = dark->find(e.name);
+        ASSERT_NE(a, nullptr) << e.name;
+        ASSERT_NE(b, nullptr) << e.name;
+        EXPECT_EQ(a->transform().local_position().x, b->transform().local_position().x) << e.name;
+        EXPECT_EQ(a->transform().local_position().z, b->transform().local_position().z) << e.name;
+    }
+    EXPECT_EQ(plain->find("Ground")->get<engine::Renderer>()->shared_material()->name, "Ground");
+    EXPECT_EQ(dark->find("Ground")->get<engine::Renderer>()->shared_material()->name, "Ground_Dark");
+}
+
+TEST_F(StageContentTest, EachLayoutNamesEveryObjectOnceAndKeepsTheZonesApart)
+{
+    for (int stage = 1; stage <= content::kStageCount; ++stage) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        const std::optional<content::StageLayout> layout = content::LoadStageLayout(rt().resources(), stage);
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(layout->stage, stage);
+        EXPECT_EQ(layout->path, Map(stage).stage_path) << "the layout belongs to the sheets' stage path";
+        engine::GameObject* root = rt().resources().load_template(layout->path).get();
+        ASSERT_NE(root, nullptr);
+        std::set<std::string> names;
+        std::vector<const content::LayoutEntry*> zones;
+        for (const content::LayoutEntry& e : layout->objects) {
+            EXPECT_TRUE(names.insert(e.name).second) << e.name << " twice";
+            EXPECT_NE(root->find(e.name), nullptr) << e.name << " is not in the template";
+            if (e.id >= 0 || e.kind == "pickup") {
+                zones.push_back(&e);
+            }
+        }
+        for (std::size_t i = 0; i < zones.size(); ++i) {
+            for (std::size_t j = i + 1; j < zones.size(); ++j) {
+                const content::LayoutEntry& a = *zones[i];
+                const content::LayoutEntry& b = *zones[j];
+                const bool apartX = std::abs(a.pos.x - b.pos.x) >= (a.size.x + b.size.x) / 2.0f;
+                const bool apartZ = std::abs(a.pos.z - b.pos.z) >= (a.size.z + b.size.z) / 2.0f;
+                EXPECT_TRUE(apartX || apartZ) << a.name << " overlaps " << b.name;
+            }
+        }
+    }
+}
+
+TEST_F(StageContentTest, EveryPathTheStageWorldReachesResolvesToItsType)
+{
+    // Building variants.
+    for (Statics::BuildingData* row : DataBase::GetValuesToList<Statics::BuildingData>(DataBase::TYPE_BY::ID)) {
+        const std::string path = std::string(World::BUILDING_ROOT) + row->prefab_path;
+        EXPECT_NE(rt().resources().load_component<Zuzeze::Building::BuildingBase>(path), nullptr) << path;
+    }
+    // Default jailer meshes of every kind that wears a skin.
+    for (int value = 0; value <= 9; ++value) {
+        const auto kind = static_cast<Kavendro::Statics::ECharacterType>(value);
+        if (kind == Kavendro::Statics::ECharacterType::Player || kind == Kavendro::Statics::ECharacterType::Prisoner) {
+            continue;
+        }
+        const std::string path = std::string(World::DEFAULT_JAILER_PATH) + Zuzeze::Character::CharacterTypeName(kind);
+        EXPECT_NE(rt().resources().load<engine::Mesh>(path), nullptr) << path;
+    }
+    // Every pooled kind has a template carrying the pool interface.
+    for (int i = 0; i < Zuzeze::Pool::kEPoolCount; ++i) {
+        const std::string path = "ObjectPool/" + std::string(Zuzeze::Pool::EPoolName(static_cast<Zuzeze::Pool::EPool>(i)));
+        const engine::Handle<engine::GameObject> prefab = rt().resources().load_template(path);
+        ASSERT_TRUE(prefab) << path;
+        EXPECT_NE(prefab->get<Zuzeze::Pool::IPool>(), nullptr) << path;
+    }
+    EXPECT_NE(rt().resources().load_component<Zuzeze::WorldMap::IWorldMap>("Popup/WorldMap"), nullptr);
+    // The start-up made the pools without a word.
+    for (const engine::LogLine& line : rt().log().lines()) {
+        EXPECT_EQ(line.text.find("[PoolManager.Initialize]"), std::string::npos) << line.text;
+    }
+}
+
+TEST_F(StageContentTest, EveryStageBuildsHeadlessWithItsCarLoopWaitingForTheCounter)
+{
+    ASSERT_TRUE(game_started());
+    for (int stage : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        if (stage != 1) {
+            WorldMap().OnClickFloor(stage);
+            step();
+        }
+        run_for(15.0);
+        World* world = Zuzeze::WorldManager::Instance().CurrentWorld();
+        ASSERT_NE(world, nullptr);
+        EXPECT_EQ(world->name(), Map(stage).stage_path);
+        EXPECT_TRUE(Zuzeze::WorldManager::Instance().IsBaked());
+        EXPECT_TRUE(world->CoSpawn().running()) << "the car loop waits for the counter";
+        EXPECT_TRUE(world->_surface->is_built());
+        EXPECT_EQ(Zuzeze::WorldManager::Instance().PlatformHash().size(), world->_arrPurchase.size());
+    }
+    EXPECT_EQ(Kavendro::Util::CallJournal::Count("PrisonerSpawner.Init"), 0);
+    EXPECT_EQ(Kavendro::Util::CallJournal::Count("PrisonerSpawner.Spawn"), 0);
+    EXPECT_EQ(rt().log().count(engine::LogType::Error), 0u);
+    EXPECT_EQ(rt().log().count(engine::LogType::Exception), 0u);
+}
+
+}  // namespace
