@@ -9,23 +9,7 @@
 
 namespace Zuzeze::UI {
 
-void JoyStickPanel::SetPlayer(Playable::IPlayableMovement* playable)
-{
-    _playable = playable;
-    auto* component = dynamic_cast<engine::Component*>(playable);
-    _playableComponent = component != nullptr ? component->self<engine::Component>() : engine::Handle<engine::Component>{};
-}
-
-Playable::IPlayableMovement* JoyStickPanel::Playable() const
-{
-    if (_playable == nullptr) {
-        return nullptr;
-    }
-    if (!_playableComponent.empty() && !_playableComponent.alive()) {
-        return nullptr;
-    }
-    return _playable;
-}
+void JoyStickPanel::SetPlayer(Playable::IPlayableMovement* playable) { _playable.Set(playable); }
 
 void JoyStickPanel::on_start() { ReadPad(); }
 
@@ -57,7 +41,7 @@ void JoyStickPanel::MovePad(engine::Vector3 position) const
 
 void JoyStickPanel::on_pointer_down(engine::PointerEventData& e)
 {
-    Playable::IPlayableMovement* playable = Playable();
+    Playable::IPlayableMovement* playable = _playable.get();
     if (playable == nullptr) {
         return;
     }
@@ -74,7 +58,7 @@ void JoyStickPanel::on_pointer_down(engine::PointerEventData& e)
 
 void JoyStickPanel::on_drag(engine::PointerEventData& e)
 {
-    Playable::IPlayableMovement* playable = Playable();
+    Playable::IPlayableMovement* playable = _playable.get();
     if (playable == nullptr) {
         return;
     }
@@ -100,7 +84,7 @@ void JoyStickPanel::on_drag(engine::PointerEventData& e)
 
 void JoyStickPanel::on_pointer_up(engine::PointerEventData&)
 {
-    Playable::IPlayableMovement* playable = Playable();
+    Playable::IPlayableMovement* playable = _playable.get();
     if (playable == nullptr) {
         return;
     }
@@ -125,7 +109,7 @@ void JoyStickPanel::visit_refs(engine::RefVisitor& v)
     v(_pad);
     v(_stick);
     v(_joyPadGroup);
-    v(_playableComponent);
+    v(_playable.ComponentHandle());
 }
 
 }  // namespace Zuzeze::UI

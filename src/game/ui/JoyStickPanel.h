@@ -15,6 +15,7 @@
 #include "engine/Handle.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/PointerHandler.h"
+#include "framework/util/InterfaceRef.h"
 #include "game/ui/IJoyStick.h"
 
 namespace engine {
@@ -63,14 +64,12 @@ public:
     [[nodiscard]] engine::Vector3 RestingPosition() const { return _firstJoyStickPosition; }
 
 private:
-    [[nodiscard]] Playable::IPlayableMovement* Playable() const;
     /// Radius and resting position from the pad; alpha 0.
     void ReadPad();
     void SetAlpha(float alpha) const;
     void MovePad(engine::Vector3 position) const;
 
-    Playable::IPlayableMovement* _playable = nullptr;
-    engine::Handle<engine::Component> _playableComponent;
+    Kavendro::Util::InterfaceRef<Playable::IPlayableMovement> _playable;
     engine::Vector3 _firstInputPosition{};
     engine::Vector3 _firstJoyStickPosition{};
     engine::Vector3 _joystickVector{};
