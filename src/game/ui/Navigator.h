@@ -9,6 +9,8 @@ class Navigator {
 public:
     /// Clears the off-screen indicators.
     static void Reset();
+    /// The compass button: a camera fly-to of the most useful target.
+    static void OnPlayNavigate();
     Navigator() = delete;
 };
 

@@ -57,4 +57,6 @@ void CameraController::ChangeTarget(const Transform& target, float startDelay, c
 
 void CameraController::SetTargetPlayer() { CallJournal::Record("CameraController.SetTargetPlayer"); }
 
+void CameraController::ZoomToggle() { CallJournal::Record("CameraController.ZoomToggle"); }
+
 }  // namespace Zuzeze

@@ -31,6 +31,8 @@ public:
                              bool isChangeDelaySkip);
     /// A tour back to the warden.
     static void SetTargetPlayer();
+    /// Between the normal and the zoomed-out view.
+    static void ZoomToggle();
 
     CameraController() = delete;
 };

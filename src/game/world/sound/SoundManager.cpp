@@ -36,6 +36,11 @@ void SoundManager::Play_BGM(float volume, bool isLoop, bool isAwake)
                                                      ", " + (isAwake ? "True" : "False"));
 }
 
+void SoundManager::Play_SFX(ESFX sfxList, float pitch, float /*volume*/)
+{
+    CallJournal::Record("SoundManager.Play_SFX", std::string(ESFXName(sfxList)) + ", " + engine::compat::to_text(pitch));
+}
+
 bool SoundManager::IsOnBGM()
 {
     const auto& setting = state().setting;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "data/save/ISetting.h"
+#include "game/world/sound/ESFX.h"
 
 namespace Zuzeze::Sound {
 
@@ -18,6 +19,8 @@ public:
     static void Play_BGM(float volume, bool isLoop, bool isAwake);
     /// The music switch; on while no settings were given.
     [[nodiscard]] static bool IsOnBGM();
+    /// One sound effect; recorded with its name and pitch.
+    static void Play_SFX(ESFX sfxList, float pitch = 1.0f, float volume = 1.0f);
 
     SoundManager() = delete;
 };
