@@ -273,7 +273,7 @@ void BuildUIManager(GameObject& root)
     BuildCapHUD(*capacity.Parent);
     hud->_mainUI.push_back(capacity);
     UIManager::MainUI worldMap =
-        MainElement(*full, UIManager::EMainUIType::WorldMap, "WorldMap", {1.0f, 1.0f}, {-80.0f, -300.0f});
+        MainElement(*full, UIManager::EMainUIType::WorldMap, "WorldMap", {1.0f, 1.0f}, {-80.0f, -180.0f});
     worldMap.BTN_UI->game_object().add<HudButtonEvent>()->_handler = HudButtonEvent::EHandler::OpenWorldMap;
     worldMap.Parent->set_active(false);
     hud->_mainUI.push_back(worldMap);

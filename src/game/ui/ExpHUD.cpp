@@ -45,14 +45,14 @@ void ExpHUD::RefreshSetSpreadPoint()
     if (hud == nullptr || state().isInit) {
         return;
     }
-    const engine::Handle<engine::GameObject> warden = Zuzeze::Playable::PlayableCharacter::GetTransform();
     const engine::Camera* camera = engine::Camera::main_camera();
     UIManager* ui = UIManager::Instance();
     const engine::UiRect* root = ui != nullptr ? ui->Rect() : nullptr;
-    if (!warden || camera == nullptr || root == nullptr) {
+    if (camera == nullptr || root == nullptr) {
         return;
     }
-    hud->SetSpreadPoint_FromWorld(warden->transform().position(), *camera, *root);
+    // Where the warden's collected resources fly from.
+    hud->SetSpreadPoint_FromWorld(Zuzeze::Playable::PlayableCharacter::Position(), *camera, *root);
     state().isInit = true;
 }
 
