@@ -460,3 +460,31 @@ TEST_F(UIManagerTest, DeveloperBuildsFlipTheAdStatisticsWithTheButton)
 }
 
 }  // namespace
+
+namespace {
+
+// An authoring check: with every element shown, each HUD button takes a tap
+// at its centre (nothing of the HUD covers another).
+TEST_F(UIManagerTest, EveryShownHudButtonTakesATapAtItsCentre)
+{
+    UserData::Stage(2);
+    UIManager& hud = Hud();
+    hud.RefreshShopButton(false);
+    hud.RefreshQuickButton(true);
+    UserStageData::Level(9);
+    hud.RefreshNavigateEvent();
+    hud.MainUI_Activity(UIManager::EMainUIType::WorldMap, true);
+    hud.AddEventAlertCount(1);
+    hud.AddToilerCount(1);
+    int checked = 0;
+    for (Button* button : hud.game_object().get_all_in_children<Button>(false)) {
+        if (button->game_object().get_in_parent<Zuzeze::UI::Popup::PopupBase>() != nullptr) continue;
+        const TapResult result = Pointer::tap(button->game_object());
+        EXPECT_TRUE(result) << result.failure;
+        PopupManager::AllPushPopup();  // the settings button opens its popup over the HUD
+        ++checked;
+    }
+    EXPECT_GE(checked, 8);
+}
+
+}  // namespace
