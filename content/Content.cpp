@@ -8,6 +8,7 @@
 #include "settings/BuildSettingAsset.h"
 #include "settings/CountryLookupSettingsAsset.h"
 #include "settings/ServiceSettingsAssets.h"
+#include "ui/HudTemplates.h"
 #include "ui/PopupTemplates.h"
 #include "world/StageTemplates.h"
 #include "game/ads/AdsAppHooks.h"
@@ -26,6 +27,7 @@ void register_all(engine::Resources& resources) {
     register_curve_data_assets(resources);
     register_prisoner_icon_assets(resources);
     content::register_stage_templates(resources);
+    register_hud_templates(resources);
     register_popup_templates(resources);
     // Last: only kinds that no template above serves get a stand-in.
     register_pool_placeholders(resources);
