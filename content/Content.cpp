@@ -3,6 +3,7 @@
 #include "scenes/Scenes.h"
 #include "camera/CameraTemplate.h"
 #include "characters/PlayableTemplate.h"
+#include "characters/PrisonerTemplates.h"
 #include "fx/EffectTemplates.h"
 #include "settings/LayerNames.h"
 #include "sound/SoundTemplates.h"
@@ -36,6 +37,7 @@ void register_all(engine::Resources& resources) {
     register_effect_templates(resources);
     register_sound_templates(resources);
     register_playable_template(resources);
+    register_prisoner_templates(resources);
     register_camera_template(resources);
     register_hud_templates(resources);
     register_popup_templates(resources);
