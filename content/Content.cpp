@@ -1,6 +1,12 @@
 #include "Content.h"
 
 #include "scenes/Scenes.h"
+#include "camera/CameraTemplate.h"
+#include "characters/PlayableTemplate.h"
+#include "characters/PrisonerTemplates.h"
+#include "fx/EffectTemplates.h"
+#include "settings/LayerNames.h"
+#include "sound/SoundTemplates.h"
 #include "curves/CurveDataAssets.h"
 #include "icons/PrisonerIconAssets.h"
 #include "pool/PoolDataAsset.h"
@@ -20,6 +26,7 @@
 namespace content {
 
 void register_all(engine::Resources& resources) {
+    register_layer_names();
     register_build_setting_asset(resources);
     register_pool_data_asset(resources);
     register_service_settings_assets(resources);
@@ -27,6 +34,11 @@ void register_all(engine::Resources& resources) {
     register_curve_data_assets(resources);
     register_prisoner_icon_assets(resources);
     content::register_stage_templates(resources);
+    register_effect_templates(resources);
+    register_sound_templates(resources);
+    register_playable_template(resources);
+    register_prisoner_templates(resources);
+    register_camera_template(resources);
     register_hud_templates(resources);
     register_popup_templates(resources);
     // Last: only kinds that no template above serves get a stand-in.

@@ -7,6 +7,7 @@
 #include "engine/world/Camera.h"
 #include "game/progression/PlayablePrograssController.h"
 #include "game/ui/UIManager.h"
+#include "game/world/camera/CameraController.h"
 #include "game/world/character/PlayableCharacter.h"
 
 namespace Zuzeze::UI {
@@ -45,14 +46,16 @@ void ExpHUD::RefreshSetSpreadPoint()
     if (hud == nullptr || state().isInit) {
         return;
     }
-    const engine::Camera* camera = engine::Camera::main_camera();
+    const engine::Handle<Zuzeze::Playable::PlayableCharacter> warden = Zuzeze::Playable::PlayableCharacter::Current();
+    const engine::Handle<engine::GameObject> resource =
+        warden ? warden->GetResourceTransform() : engine::Handle<engine::GameObject>{};
+    const engine::Handle<engine::Camera> camera = CameraController::MainCam();
     UIManager* ui = UIManager::Instance();
     const engine::UiRect* root = ui != nullptr ? ui->Rect() : nullptr;
-    if (camera == nullptr || root == nullptr) {
+    if (!resource || !camera || root == nullptr) {
         return;
     }
-    // Where the warden's collected resources fly from.
-    hud->SetSpreadPoint_FromWorld(Zuzeze::Playable::PlayableCharacter::Position(), *camera, *root);
+    hud->SetSpreadPoint_FromWorld(resource->transform().position(), *camera, *root);
     state().isInit = true;
 }
 

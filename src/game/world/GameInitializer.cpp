@@ -277,8 +277,9 @@ engine::Routine GameInitializer::Co_Start()
     Zuzeze::WorldManager::Instance().InitWorld(*this, _openingFlowHelper);
     // 10. The warden at the stage's start.
     log.Call("PlayableCharacter.SetPosition", "PlayerStartPos");
-    Zuzeze::Playable::PlayableCharacter::SetPosition(
-        Zuzeze::WorldManager::Instance().GetWorldLocation(ELocation::PlayerStartPos));
+    if (const auto warden = Zuzeze::Playable::PlayableCharacter::Instance()) {
+        warden->SetPosition(Zuzeze::WorldManager::Instance().GetWorldLocation(ELocation::PlayerStartPos));
+    }
     // 11. The level view, hidden until the counter onboarding is done.
     log.Call("PlayablePrograssController.Refresh");
     Zuzeze::Progress::PlayablePrograssController::Refresh();
@@ -517,7 +518,9 @@ engine::Routine GameInitializer::LoadNewStage(int stage)
     log.Call("CharacterUpgradeManager.Release");
     Zuzeze::UI::Upgrade::CharacterUpgradeManager::Release();
     log.Call("PlayableCharacter.Release");
-    Zuzeze::Playable::PlayableCharacter::Release();
+    if (const auto warden = Zuzeze::Playable::PlayableCharacter::Current()) {
+        warden->Release();
+    }
     log.Call("PlayablePrograssController.Refresh");
     Zuzeze::Progress::PlayablePrograssController::Refresh();
     log.Call("CharacterColliderData.Refresh");
@@ -545,8 +548,9 @@ engine::Routine GameInitializer::LoadNewStage(int stage)
     log.Call("WorldManager.InitWorld");
     Zuzeze::WorldManager::Instance().InitWorld(*this, _openingFlowHelper);
     log.Call("PlayableCharacter.SetPosition", "PlayerStartPos");
-    Zuzeze::Playable::PlayableCharacter::SetPosition(
-        Zuzeze::WorldManager::Instance().GetWorldLocation(ELocation::PlayerStartPos));
+    if (const auto warden = Zuzeze::Playable::PlayableCharacter::Instance()) {
+        warden->SetPosition(Zuzeze::WorldManager::Instance().GetWorldLocation(ELocation::PlayerStartPos));
+    }
     log.Call("CameraController.SetPosition", "CameraStartPos");
     Zuzeze::CameraController::SetPosition(Zuzeze::WorldManager::Instance().GetWorldLocation(ELocation::CameraStartPos));
     // 2.10 HUD and boosts.

@@ -21,7 +21,10 @@
 #include "game/ui/CurrencyParticle.h"
 #include "game/ui/ExpHUD.h"
 #include "game/ui/UIManager.h"
+#include "game/world/camera/CameraController.h"
+#include "game/world/character/PlayableCharacter.h"
 #include "game/world/character/PlayerAbilityCountObserver.h"
+#include "engine/ui/Screen.h"
 #include "support/RuntimeFixture.h"
 #include "support/game/GameTest.h"
 
@@ -205,14 +208,16 @@ TEST_F(GameCountersTest, ExperienceReachesTheLevelViewAndItsSpreadPointIsFoundOn
     ExpHUD::RefreshExpHUD();
     EXPECT_EQ(shown, 0.0f) << "the level went up: 0 at once";
 
+    // The warden and the game camera are up once the game has started.
     ExpHUD::RefreshSetSpreadPoint();
-    EXPECT_FALSE(ExpHUD::IsInit()) << "no camera yet";
-    Handle<GameObject> camObject = create_object("Main Camera");
-    camObject->add<Camera>()->is_main = true;
-    camObject->transform().set_position({0.0f, 10.0f, -10.0f});
-    camObject->transform().look_at({0.0f, 0.0f, 0.0f}, Vector3::up());
-    ExpHUD::RefreshSetSpreadPoint();
-    EXPECT_TRUE(ExpHUD::IsInit());
+    ASSERT_TRUE(ExpHUD::IsInit());
+    const Vector3 screen = Zuzeze::CameraController::MainCam()->world_to_screen(
+        Zuzeze::Playable::PlayableCharacter::Current()->GetResourceTransform()->transform().position());
+    const UiRect& root = *Zuzeze::UI::UIManager::Instance()->Rect();
+    const float expectedX = root.position().x +
+                            (screen.x / static_cast<float>(Screen::width()) * root.size().x - root.size().x * 0.5f) *
+                                root.local_scale().x;
+    EXPECT_NEAR(exp->_fx->_spread_CenterPoint->position().x, expectedX, 0.01f) << "the warden's point on the HUD";
     const Vector3 first = exp->_fx->_spread_CenterPoint->position();
     exp->_fx->SetSpreadPoint_FromUI({0.0f, 0.0f, 0.0f});
     ExpHUD::RefreshSetSpreadPoint();

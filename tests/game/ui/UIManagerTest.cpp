@@ -25,7 +25,10 @@
 #include "game/ui/PopupManager.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/UIManager.h"
+#include "game/world/camera/CameraController.h"
 #include "game/world/character/IPlayableMovement.h"
+#include "game/world/sound/SoundManager.h"
+#include "engine/world/AudioSource.h"
 #include "services/InGameAdsService.h"
 #include "services/ServiceHub.h"
 #include "support/BuildFlavour.h"
@@ -390,7 +393,10 @@ TEST_F(UIManagerTest, HidingAndShowingEverythingLeavesALockedCompassHidden)
     tap(setting->BTN_UI);
     auto* panel = PopupManager::GetPopup<Zuzeze::UI::SettingPanel>(EPopupType::Setting);
     EXPECT_TRUE(panel->game_object().active_self()) << "the popup button opens its popup";
-    EXPECT_EQ(CallJournal::Count("SoundManager.Play_SFX"), 1) << "with its click sound";
+    bool clicked = false;
+    for (const Handle<AudioSource>& source : Zuzeze::Sound::SoundManager::Instance()->SFX()->Sources())
+        clicked = clicked || (source->is_playing() && source->clip != nullptr);
+    EXPECT_TRUE(clicked) << "with its click sound";
 }
 
 TEST_F(UIManagerTest, MainElementsReportWhatIsMissing)
@@ -423,17 +429,23 @@ TEST_F(UIManagerTest, MainElementsReportWhatIsMissing)
 
 TEST_F(UIManagerTest, TheEventFlyToGoesToTheRunningEventAndBack)
 {
+    using Zuzeze::Common::Tracker;
     UIManager& hud = Hud();
     hud.AddEventAlertCount(1);
     tap(hud._eventAlertIcon);
-    EXPECT_EQ(CallJournal::Count("CameraController.ChangeTarget"), 0) << "no event runs";
+    EXPECT_FALSE(Tracker::IsTacking()) << "no event runs";
     Handle<GameObject> riot = create_object("Riot");
+    riot->transform().set_position({12.0f, 0.0f, 8.0f});
     Zuzeze::PrisonEvent::PrisonEventManager::ScriptTrPrisonEvent(riot);
     tap(hud._eventAlertIcon);
-    EXPECT_EQ(CallJournal::LastArgs("CameraController.ChangeTarget"), "Riot, 0, 0.8, False");
-    EXPECT_EQ(CallJournal::Count("CameraController.SetTargetPlayer"), 1) << "back to the warden when it arrived";
+    EXPECT_TRUE(Tracker::IsTacking());
+    EXPECT_EQ(Zuzeze::CameraController::GetTracker()->Target(), riot);
     tap(hud._eventAlertIcon);
-    EXPECT_EQ(CallJournal::Count("CameraController.ChangeTarget"), 2) << "the fly-to is free again";
+    EXPECT_EQ(CallJournal::Count("PrisonEventManager.GetTrPrisonEvent"), 2) << "one fly-to at a time";
+    ASSERT_TRUE(rt().run_until([] { return !Tracker::IsTacking(); }, 900));
+    EXPECT_NE(Zuzeze::CameraController::GetTracker()->Target(), riot) << "back to the warden when it arrived";
+    tap(hud._eventAlertIcon);
+    EXPECT_EQ(CallJournal::Count("PrisonEventManager.GetTrPrisonEvent"), 3) << "the fly-to is free again";
 }
 
 TEST_F(UIManagerTest, TheAdStatisticsButtonIsADeveloperTool)
