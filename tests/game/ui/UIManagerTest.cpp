@@ -21,6 +21,12 @@
 #include "game/boosts/RVPlatformView.h"
 #include "game/characters/PrisonEventManager.h"
 #include "game/progression/OnBoardManager.h"
+#include "game/ui/CapHUD.h"
+#include "game/ui/CoinHUD.h"
+#include "game/ui/CurrencyEffector.h"
+#include "game/ui/CurrencyParticle.h"
+#include "engine/ui/Canvas.h"
+#include "engine/world/ClipPlayer.h"
 #include "game/ui/JoyStickPanel.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/SettingPanel.h"
@@ -348,7 +354,9 @@ TEST_P(UIManagerRefreshSettingTest, TheSettingsPopupIsForcedOnceByDaysStageAndLe
     EXPECT_EQ(UserData::SNS::HasSnsPopup(), c.forced);
     hud.RefreshSetting();
     EXPECT_EQ(panel->PopCount(), c.forced ? 1 : 0) << "never again";
-    if (c.forced) EXPECT_TRUE(Shown(hud._snsRewardRedDot)) << "the social reward is unclaimed";
+    if (c.forced) {
+        EXPECT_TRUE(Shown(hud._snsRewardRedDot)) << "the social reward is unclaimed";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -497,6 +505,44 @@ TEST_F(UIManagerTest, EveryShownHudButtonTakesATapAtItsCentre)
         ++checked;
     }
     EXPECT_GE(checked, 8);
+}
+
+}  // namespace
+
+namespace {
+
+// An authoring check of the HUD template's counters: each has its effect
+// with the four curves, both points and an icon template.
+TEST_F(UIManagerTest, EveryCounterOfTheHudTemplateHasAWholeEffect)
+{
+    const GameObject& root = Hud().game_object();
+    const auto counters = root.get_all_in_children<Kavendro::UI::CurrencyHUDBase>(true);
+    ASSERT_EQ(counters.size(), 3u) << "money, capacity and experience";
+    for (const Kavendro::UI::CurrencyHUDBase* counter : counters) {
+        SCOPED_TRACE(counter->name());
+        const Kavendro::UI::CurrencyEffector* fx = counter->_fx.get();
+        ASSERT_NE(fx, nullptr);
+        EXPECT_GE(fx->_spread_MoveCurve.length(), 2);
+        EXPECT_GE(fx->_spread_ScaleCurve.length(), 2);
+        EXPECT_GE(fx->_absorb_MoveCurve.length(), 2);
+        EXPECT_GE(fx->_absorb_ScaleCurve.length(), 2);
+        EXPECT_TRUE(fx->_spread_CenterPoint);
+        EXPECT_TRUE(fx->_absorb_CenterPoint);
+        EXPECT_TRUE(fx->_particleOrigin);
+        EXPECT_EQ(fx->ParticleList().size(), 100u);
+        EXPECT_TRUE(counter->_icon);
+        EXPECT_TRUE(counter->_valueTMP);
+        EXPECT_TRUE(counter->_iconAnim);
+    }
+    const auto* coin = root.get_in_children<Zuzeze::UI::CoinHUD>(true);
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->_iconSprites.size(), 5u);
+    for (const auto& sprite : coin->_iconSprites) EXPECT_NE(sprite, nullptr);
+    EXPECT_TRUE(coin->_canvas);
+    EXPECT_TRUE(coin->_money_Anim);
+    const auto* cap = root.get_in_children<Zuzeze::UI::CapHUD>(true);
+    ASSERT_NE(cap, nullptr);
+    EXPECT_TRUE(cap->_capUpgradeDefaultRect);
 }
 
 }  // namespace
