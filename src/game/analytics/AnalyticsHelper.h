@@ -16,6 +16,8 @@ public:
                                    int sessionCount, bool sound, int cash);
     /// "Worldmap_Funnel".
     static void SendWorldmap_Funnel(int step, int userLevel);
+    /// "Sound" with status_change and user_map: the player switched the music.
+    static void SendSound(bool isOn, int stage);
 
     AnalyticsHelper() = delete;
 };

@@ -1,9 +1,64 @@
 #include "game/progression/CharacterUpgradeManager.h"
 
+#include <map>
+#include <string>
+#include <utility>
+
+#include "data/save/UserData.h"
+#include "engine/PerRuntime.h"
 #include "framework/util/CallJournal.h"
+#include "game/world/character/CharacterBase.h"
 
 namespace Zuzeze::UI::Upgrade {
 
-void CharacterUpgradeManager::Release() { Kavendro::Util::CallJournal::Record("CharacterUpgradeManager.Release"); }
+namespace {
+
+using Kavendro::Statics::ECharacterType;
+using Kavendro::Util::CallJournal;
+
+struct State {
+    std::map<std::pair<ECharacterType, EUpgradeType>, float> scripted;
+};
+
+State& state()
+{
+    static engine::PerRuntime<State> current;
+    return current.get();
+}
+
+}  // namespace
+
+void CharacterUpgradeManager::Release() { CallJournal::Record("CharacterUpgradeManager.Release"); }
+
+void CharacterUpgradeManager::AddCharacter(const engine::Handle<Zuzeze::Character::CharacterBase>& character)
+{
+    CallJournal::Record("CharacterUpgradeManager.AddCharacter",
+                        character ? Zuzeze::Character::CharacterTypeName(character->CharacterType()) : "None");
+}
+
+float CharacterUpgradeManager::SetCharacterAbility(ECharacterType type, EUpgradeType upgradeType)
+{
+    CallJournal::Record("CharacterUpgradeManager.SetCharacterAbility",
+                        std::string(Zuzeze::Character::CharacterTypeName(type)) + ", " +
+                            (upgradeType == EUpgradeType::Speed ? "Speed" : "Capacity"));
+    if (const auto it = state().scripted.find({type, upgradeType}); it != state().scripted.end()) {
+        return it->second;
+    }
+    if (!Zuzeze::Data::UserData::IsLoaded()) {
+        return CharacterSheetData::DEFAULT_ABILITY;
+    }
+    return CharacterSheetData(type).Ability(upgradeType, 0);
+}
+
+std::int32_t CharacterUpgradeManager::GetCharacterUpgradeMinCost()
+{
+    CallJournal::Record("CharacterUpgradeManager.GetCharacterUpgradeMinCost");
+    return 0;
+}
+
+void CharacterUpgradeManager::SetCharacterAbilityForTests(ECharacterType type, EUpgradeType upgradeType, float value)
+{
+    state().scripted[{type, upgradeType}] = value;
+}
 
 }  // namespace Zuzeze::UI::Upgrade

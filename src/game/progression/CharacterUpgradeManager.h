@@ -1,12 +1,39 @@
 #pragma once
-// The character upgrades, as far as the stage load uses them: the release of
-// the upgrade panel. Upgrades come with the progression subsystem.
+// The character upgrades, as far as the stage load and the warden use them:
+// the release of the upgrade panel, the registration of a character, the
+// ability value of a kind's upgrade level and the cheapest current upgrade.
+// The panel, the saved levels and the purchases come with the progression
+// subsystem; until then each call is recorded, every kind stands at its
+// first level (the value of the stage's first sheet row, or a test's
+// scripted value) and the cheapest upgrade is what a test scripts (0
+// otherwise). State belongs to the current runtime.
+
+#include <cstdint>
+
+#include "data/sheets/ECharacterType.h"
+#include "engine/Handle.h"
+#include "game/progression/CharacterSheetData.h"
+
+namespace Zuzeze::Character {
+class CharacterBase;
+}
 
 namespace Zuzeze::UI::Upgrade {
 
 class CharacterUpgradeManager {
 public:
     static void Release();
+    /// Registers the character under its kind.
+    static void AddCharacter(const engine::Handle<Zuzeze::Character::CharacterBase>& character);
+    /// Move speed for Speed, train capacity for Capacity. Before the records
+    /// are loaded, the plain first-level value.
+    [[nodiscard]] static float SetCharacterAbility(Kavendro::Statics::ECharacterType type, EUpgradeType upgradeType);
+    /// The lowest current upgrade cost; refreshes the upgrade markers.
+    static std::int32_t GetCharacterUpgradeMinCost();
+
+    static void SetCharacterAbilityForTests(Kavendro::Statics::ECharacterType type, EUpgradeType upgradeType,
+                                            float value);
+
     CharacterUpgradeManager() = delete;
 };
 

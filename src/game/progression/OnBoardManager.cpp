@@ -11,6 +11,7 @@ using Kavendro::Util::CallJournal;
 
 struct State {
     std::string text;
+    bool textViewActive = false;
 };
 
 State& state()
@@ -32,6 +33,14 @@ void OnBoardManager::ShowText(const std::string& text)
 }
 
 const std::string& OnBoardManager::CurrentText() { return state().text; }
+
+void OnBoardManager::SetActiveTextView(bool active)
+{
+    CallJournal::Record("OnBoardManager.SetActiveTextView", active ? "True" : "False");
+    state().textViewActive = active;
+}
+
+bool OnBoardManager::IsTextViewActive() { return state().textViewActive; }
 
 void PopupViewOnboardManager::Initialize() { CallJournal::Record("PopupViewOnboardManager.Initialize"); }
 

@@ -19,6 +19,10 @@ public:
     [[nodiscard]] static bool IsViewActive();
     /// The current stage's user level; 0 before the stage records are loaded.
     [[nodiscard]] static int GetCurLevel();
+    /// While true the level bar holds still (a level-up is being shown);
+    /// false until the level view exists.
+    [[nodiscard]] static bool isLock();
+    static void SetLockForTests(bool locked);
     /// The pending level-up action; empty when nothing is pending.
     [[nodiscard]] static LevelUpAction& SaveLevelUpEvent();
 

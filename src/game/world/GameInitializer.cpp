@@ -43,8 +43,10 @@
 #include "game/progression/OnBoardManager.h"
 #include "game/progression/PlayablePrograssController.h"
 #include "game/progression/WorldMapManager.h"
-#include "game/ui/CurrencyHUD.h"
+#include "game/ui/CapHUD.h"
+#include "game/ui/CoinHUD.h"
 #include "game/ui/DialogManager.h"
+#include "game/ui/Navigator.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/UIManager.h"
@@ -261,7 +263,7 @@ engine::Routine GameInitializer::Co_Start()
     Zuzeze::PrisonEvent::PrisonEventManager::Init(stage);
     // 8. The world map must carry its interface.
     log.Call("PopupManager.GetPopup", "WorldMap");
-    auto* worldMap = Zuzeze::UI::PopupManager::GetPopup<Zuzeze::WorldMap::IWorldMap>(Zuzeze::UI::EPopupType::WorldMap);
+    auto* worldMap = Zuzeze::UI::Popup::PopupManager::GetPopup<Zuzeze::WorldMap::IWorldMap>(Zuzeze::UI::Popup::EPopupType::WorldMap);
     if (worldMap == nullptr) {
         log.Error(WORLD_MAP_FAIL);
         co_return;
@@ -275,8 +277,9 @@ engine::Routine GameInitializer::Co_Start()
     Zuzeze::WorldManager::Instance().InitWorld(*this, _openingFlowHelper);
     // 10. The warden at the stage's start.
     log.Call("PlayableCharacter.SetPosition", "PlayerStartPos");
-    Zuzeze::Playable::PlayableCharacter::SetPosition(
-        Zuzeze::WorldManager::Instance().GetWorldLocation(ELocation::PlayerStartPos));
+    if (const auto warden = Zuzeze::Playable::PlayableCharacter::Instance()) {
+        warden->SetPosition(Zuzeze::WorldManager::Instance().GetWorldLocation(ELocation::PlayerStartPos));
+    }
     // 11. The level view, hidden until the counter onboarding is done.
     log.Call("PlayablePrograssController.Refresh");
     Zuzeze::Progress::PlayablePrograssController::Refresh();
@@ -288,7 +291,9 @@ engine::Routine GameInitializer::Co_Start()
     log.Call("BuffManager.Init");
     Zuzeze::Buff::BuffManager::Init();
     log.Call("RVPlatformManager.Init");
-    Zuzeze::RV::RVPlatformManager::Init(Zuzeze::UI::UIManager::rvPlatformPopupView());
+    Zuzeze::UI::UIManager* hud = Zuzeze::UI::UIManager::Instance();
+    Zuzeze::RV::RVPlatformManager::Init(hud != nullptr ? hud->GetRVPlatformPopupView()
+                                                       : engine::Handle<Zuzeze::UI::RVPlatformPopupView>{});
     log.Call("RVPlatformManager.Start");
     Zuzeze::RV::RVPlatformManager::Start();
     log.Call("RVPlatformManager.ResetPoints");
@@ -316,14 +321,16 @@ engine::Routine GameInitializer::Co_Start()
     log.Call("ShopManager.Init");
     Zuzeze::Shop::ShopManager::Init();
     log.Call("UIManager.ShowGuideLine");
-    Zuzeze::UI::UIManager::ShowGuideLine(UserData::OnBoard::IsFirstCounterOnBoard());
+    if (Zuzeze::UI::UIManager* hud = Zuzeze::UI::UIManager::Instance()) {
+        hud->ShowGuideLine(UserData::OnBoard::IsFirstCounterOnBoard());
+    }
     log.Call("InitInterstitial");
     InitInterstitial();
     // 19. The cheat console of developer builds.
     StartCheatConsole<BuildSetting::IS_DEV()>(log);
     // 20. Popups.
     log.Call("PopupManager.Initialize");
-    Zuzeze::UI::PopupManager::Initialize();
+    Zuzeze::UI::Popup::PopupManager::Initialize();
     // 21. Analytics.
     log.Call("AnalyticsHelper.SendStageOpenEvent", std::to_string(stage));
     Zuzeze::Analytics::AnalyticsHelper::SendStageOpenEvent(stage);
@@ -360,13 +367,19 @@ void GameInitializer::RefreshRemoteButtons()
     const int shopLevel = CollectionExtensions::IntValue(Rc::RemoteConfigAsString(RemoteConfig::SHOP_UNLOCK_LV), 0);
     if (Zuzeze::Progress::PlayablePrograssController::GetCurLevel() >= shopLevel) {
         log.Call("UIManager.RefreshShopButton");
-        Zuzeze::UI::UIManager::RefreshShopButton(false);
+        if (Zuzeze::UI::UIManager* hud = Zuzeze::UI::UIManager::Instance()) {
+            hud->RefreshShopButton(false);
+        }
         log.Call("UIManager.RefreshQuickButton");
-        Zuzeze::UI::UIManager::RefreshQuickButton(true);
+        if (Zuzeze::UI::UIManager* hud = Zuzeze::UI::UIManager::Instance()) {
+            hud->RefreshQuickButton(true);
+        }
     }
     if (CollectionExtensions::BoolValue(Rc::RemoteConfigAsString(RemoteConfig::IS_ON_COMPASS), false)) {
         log.Call("UIManager.RefreshNavigateEvent");
-        Zuzeze::UI::UIManager::RefreshNavigateEvent();
+        if (Zuzeze::UI::UIManager* hud = Zuzeze::UI::UIManager::Instance()) {
+            hud->RefreshNavigateEvent();
+        }
     }
 }
 
@@ -505,7 +518,9 @@ engine::Routine GameInitializer::LoadNewStage(int stage)
     log.Call("CharacterUpgradeManager.Release");
     Zuzeze::UI::Upgrade::CharacterUpgradeManager::Release();
     log.Call("PlayableCharacter.Release");
-    Zuzeze::Playable::PlayableCharacter::Release();
+    if (const auto warden = Zuzeze::Playable::PlayableCharacter::Current()) {
+        warden->Release();
+    }
     log.Call("PlayablePrograssController.Refresh");
     Zuzeze::Progress::PlayablePrograssController::Refresh();
     log.Call("CharacterColliderData.Refresh");
@@ -518,7 +533,7 @@ engine::Routine GameInitializer::LoadNewStage(int stage)
     log.Call("SoundManager.Play_BGM");
     Zuzeze::Sound::SoundManager::Play_BGM(BGM_VOLUME, true, true);
     // 2.8 World map.
-    auto* worldMap = Zuzeze::UI::PopupManager::GetPopup<Zuzeze::WorldMap::IWorldMap>(Zuzeze::UI::EPopupType::WorldMap);
+    auto* worldMap = Zuzeze::UI::Popup::PopupManager::GetPopup<Zuzeze::WorldMap::IWorldMap>(Zuzeze::UI::Popup::EPopupType::WorldMap);
     if (worldMap == nullptr) {
         log.Error(WORLD_MAP_FAIL);
         co_return;
@@ -533,8 +548,9 @@ engine::Routine GameInitializer::LoadNewStage(int stage)
     log.Call("WorldManager.InitWorld");
     Zuzeze::WorldManager::Instance().InitWorld(*this, _openingFlowHelper);
     log.Call("PlayableCharacter.SetPosition", "PlayerStartPos");
-    Zuzeze::Playable::PlayableCharacter::SetPosition(
-        Zuzeze::WorldManager::Instance().GetWorldLocation(ELocation::PlayerStartPos));
+    if (const auto warden = Zuzeze::Playable::PlayableCharacter::Instance()) {
+        warden->SetPosition(Zuzeze::WorldManager::Instance().GetWorldLocation(ELocation::PlayerStartPos));
+    }
     log.Call("CameraController.SetPosition", "CameraStartPos");
     Zuzeze::CameraController::SetPosition(Zuzeze::WorldManager::Instance().GetWorldLocation(ELocation::CameraStartPos));
     // 2.10 HUD and boosts.
@@ -555,9 +571,13 @@ engine::Routine GameInitializer::LoadNewStage(int stage)
     // 2.11 Buttons, event icons, banner.
     RefreshRemoteButtons();
     log.Call("UIManager.RefreshPrisonEventIcon");
-    Zuzeze::UI::UIManager::RefreshPrisonEventIcon();
+    if (Zuzeze::UI::UIManager* hud = Zuzeze::UI::UIManager::Instance()) {
+        hud->RefreshPrisonEventIcon();
+    }
     log.Call("UIManager.RefreshPrisonPoopIcon");
-    Zuzeze::UI::UIManager::RefreshPrisonPoopIcon();
+    if (Zuzeze::UI::UIManager* hud = Zuzeze::UI::UIManager::Instance()) {
+        hud->RefreshPrisonPoopIcon();
+    }
     ShowBanner(log);
     // 2.12 Boosts, shop, guide line.
     log.Call("BuffManager.BuffRelease");
@@ -571,7 +591,9 @@ engine::Routine GameInitializer::LoadNewStage(int stage)
     log.Call("ShopManager.RefreshShopIcon");
     Zuzeze::Shop::ShopManager::RefreshShopIcon();
     log.Call("UIManager.ShowGuideLine");
-    Zuzeze::UI::UIManager::ShowGuideLine(UserData::OnBoard::IsFirstCounterOnBoard());
+    if (Zuzeze::UI::UIManager* hud = Zuzeze::UI::UIManager::Instance()) {
+        hud->ShowGuideLine(UserData::OnBoard::IsFirstCounterOnBoard());
+    }
     // 2.13 Stage-open event.
     log.Call("AnalyticsHelper.SendStageOpenEvent", std::to_string(stage));
     Zuzeze::Analytics::AnalyticsHelper::SendStageOpenEvent(stage);

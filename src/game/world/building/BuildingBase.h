@@ -11,7 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/world/SkinnedMeshRenderer.h"
-#include "game/world/character/CharacterBase.h"
+#include "data/sheets/ECharacterType.h"
 #include "game/world/trigger/TriggerBase.h"
 
 namespace Zuzeze::Jailer {
