@@ -201,6 +201,8 @@ TEST_F(CameraControllerTest, AThrowingCallbackIsLoggedAndTheTourStillEnds)
     ASSERT_TRUE(RunUntilNoTour());
     EXPECT_EQ(CountWarnings("Tracking method, doneCallback: no sign\n"), 1);
     EXPECT_EQ(tracker->Target(), warden);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), true) << "the warden gets its control back";
 }
 
 TEST_F(CameraControllerTest, ATourToNothingOrWithToursOffCompletesAtOnce)
