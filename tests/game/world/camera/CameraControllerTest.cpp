@@ -194,6 +194,35 @@ TEST_F(CameraControllerTest, WhileATourRunsEachTargetQueuesOnceAndTheRestComplet
     EXPECT_EQ(tracker->Target(), warden);
 }
 
+TEST_F(CameraControllerTest, AQueuedTourWhoseTargetIsGoneStillEndsAndTheCameraGoesBackToTheWarden)
+{
+    const Handle<GameObject> first = Sight("First", 10.0f);
+    const Handle<GameObject> gone = Sight("Gone", -10.0f);
+    const Handle<GameObject> last = Sight("Last", -6.0f);
+    std::vector<std::string> done;
+    auto note = [&done](const char* what) { return [&done, what] { done.push_back(what); }; };
+    CameraController::ChangeTarget(first, 0.0f, 0.1f, note("first"), true);
+    CameraController::ChangeTarget(gone, 0.0f, 0.1f, note("gone"), true);
+    CameraController::ChangeTarget(last, 0.0f, 0.1f, note("last"), true);
+    engine::destroy_immediate(gone);
+    ASSERT_TRUE(RunUntilNoTour());
+    EXPECT_EQ(done, (std::vector<std::string>{"first", "gone", "last"})) << "the tour after the lost one still runs";
+    ASSERT_TRUE(engine::runtime().run_until([this] { return tracker->Target() == warden; }, 900));
+    EXPECT_EQ(events.back(), true);
+
+    // The same with the lost tour last in the queue: nothing after it.
+    const Handle<GameObject> again = Sight("Again", 10.0f);
+    const Handle<GameObject> lost = Sight("Lost", -10.0f);
+    CameraController::ChangeTarget(again, 0.0f, 0.1f, note("again"), true);
+    CameraController::ChangeTarget(lost, 0.0f, 0.1f, note("lost"), true);
+    engine::destroy_immediate(lost);
+    ASSERT_TRUE(RunUntilNoTour());
+    EXPECT_EQ(done.back(), "lost");
+    EXPECT_TRUE(engine::runtime().run_until([this] { return tracker->Target() == warden; }, 900))
+        << "the camera went back to the warden";
+    EXPECT_EQ(tracker->QueuedCount(), 0u);
+}
+
 TEST_F(CameraControllerTest, AThrowingCallbackIsLoggedAndTheTourStillEnds)
 {
     CameraController::ChangeTarget(Sight("Sight", 6.0f), 0.0f, 0.1f, [] { throw std::runtime_error("no sign"); },
