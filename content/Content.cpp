@@ -9,6 +9,8 @@
 #include "settings/CountryLookupSettingsAsset.h"
 #include "settings/ServiceSettingsAssets.h"
 #include "ui/PopupTemplates.h"
+#include "pool/CurrencyPoolTemplates.h"
+#include "world/LayerTable.h"
 #include "world/StageTemplates.h"
 #include "game/ads/AdsAppHooks.h"
 #include "game/analytics/AnalyticsAppHooks.h"
@@ -19,6 +21,7 @@
 namespace content {
 
 void register_all(engine::Resources& resources) {
+    register_layers();
     register_build_setting_asset(resources);
     register_pool_data_asset(resources);
     register_service_settings_assets(resources);
@@ -27,6 +30,7 @@ void register_all(engine::Resources& resources) {
     register_prisoner_icon_assets(resources);
     content::register_stage_templates(resources);
     register_popup_templates(resources);
+    register_currency_pool_templates(resources);
     // Last: only kinds that no template above serves get a stand-in.
     register_pool_placeholders(resources);
     // App sits below the subsystems it calls; they answer through its slots.

@@ -175,7 +175,8 @@ TEST_F(StageContentTest, StageOneHoldsEveryAnchorFacilityAndFigure)
     EXPECT_EQ(world->_trGuardMoving.size(), 2u);
     EXPECT_GE(world->_securitySkin.size(), 1u);
     EXPECT_EQ(world->_arrRooms.size(), 6u);
-    // Jailer posts employ a jailer wearing its kind's default mesh.
+    // Jailer posts employ a jailer wearing its kind's default mesh; the
+    // post's model is shown beside it.
     int posts = 0;
     for (const auto& platform : world->_arrPurchase) {
         if (!platform->IsJailerType()) {
@@ -183,7 +184,7 @@ TEST_F(StageContentTest, StageOneHoldsEveryAnchorFacilityAndFigure)
         }
         ++posts;
         const auto renderers = platform->Building()->ActiveChild();
-        ASSERT_EQ(renderers.size(), 1u) << platform->name();
+        ASSERT_EQ(renderers.size(), 2u) << platform->name();
         if (platform->Building()->GetCharacterType() == Kavendro::Statics::ECharacterType::Jailer) {
             ASSERT_TRUE(renderers[0]) << platform->name();
             EXPECT_EQ(renderers[0]->shared_mesh->name, "Jailer_Jailer");

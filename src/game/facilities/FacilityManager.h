@@ -1,14 +1,47 @@
 #pragma once
-// The facilities of the stage, as far as the game scene uses them: the
-// per-stage start and the refresh of the facility view. The facilities and
-// the need draw come with the prisoner flow.
+// The facilities of the stage, as far as the game scene and the money piles
+// use them: the per-stage start over the stage's facility rows (the reward
+// data by building id and the occupancy share by need), the refresh of the
+// facility view, and the reward of one service. Opening facilities, the need
+// draw and the view come with the prisoner flow. State belongs to the
+// current runtime.
+
+#include <cstdint>
+
+#include "game/characters/EPrisonerCondition.h"
+#include "game/characters/EPrisonerType.h"
 
 namespace Zuzeze::Common::ForFacility {
 
 class FacilityManager {
 public:
+    /// One stage row's rewards and actions, keyed by the row's object id.
+    struct Data {
+        std::int32_t RewardType = 0;
+        std::int32_t RewardValue = 0;
+        std::int32_t ActionCount_Min = 0;
+        std::int32_t ActionCount_Max = 0;
+        std::int32_t ActionWeight = 0;
+        std::int32_t VipRewardValue = 0;
+        std::int32_t VipActionWeight = 0;
+    };
+
+    /// Rebuilds the rows of the current stage: the i-th row of the stage's
+    /// facility group takes the i-th need of Arrest, Release, Mining,
+    /// Hungry, Health, Sick, Visit.
     static void Initialize();
     static void RefreshFacilityView();
+
+    /// The value one served prisoner of that kind leaves; 0, logged, for an
+    /// id without a row.
+    [[nodiscard]] static std::int32_t GetFacilityRewardData(std::int32_t objectId, Zuzeze::Prisoner::EPrisonerType type);
+    /// The currency kind (an ECurrnecyType value) of the id's row; 0, logged,
+    /// for an id without a row.
+    [[nodiscard]] static std::int32_t GetFacilityRewardType(std::int32_t objectId);
+    /// The sheet share of a need; -1 when the stage has no row for it.
+    [[nodiscard]] static std::int32_t OccupancyShare(Zuzeze::Prisoner::EPrisonerCondition condition);
+    /// The stage's saved release count, read at Initialize.
+    [[nodiscard]] static std::int32_t GetReleaseCount();
 
     FacilityManager() = delete;
 };

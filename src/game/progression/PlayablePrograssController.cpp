@@ -16,6 +16,7 @@ using Kavendro::Util::CallJournal;
 struct State {
     bool viewActive = true;
     PlayablePrograssController::LevelUpAction pending;
+    engine::compat::Event<int> levelEvent;
 };
 
 State& state()
@@ -44,6 +45,19 @@ int PlayablePrograssController::GetCurLevel()
         return 0;
     }
     return Zuzeze::Data::UserStageData::Level();
+}
+
+void PlayablePrograssController::AddEXP(int amount)
+{
+    CallJournal::Record("PlayablePrograssController.AddEXP", std::to_string(amount));
+    Zuzeze::Data::UserStageData::EXP(Zuzeze::Data::UserStageData::EXP() + amount);
+}
+
+engine::compat::Event<int>& PlayablePrograssController::UpdateLevelEvent() { return state().levelEvent; }
+
+void PlayablePrograssController::SetProgressGorup(int group)
+{
+    CallJournal::Record("PlayablePrograssController.SetProgressGorup", std::to_string(group));
 }
 
 PlayablePrograssController::LevelUpAction& PlayablePrograssController::SaveLevelUpEvent() { return state().pending; }

@@ -1,5 +1,7 @@
 #include "game/ui/UIManager.h"
 
+#include <string>
+
 #include "framework/util/CallJournal.h"
 
 namespace Zuzeze::UI {
@@ -28,5 +30,15 @@ void UIManager::ShowGuideLine(bool counterOnboardDone)
 void UIManager::RefreshPrisonEventIcon() { CallJournal::Record("UIManager.RefreshPrisonEventIcon"); }
 
 void UIManager::RefreshPrisonPoopIcon() { CallJournal::Record("UIManager.RefreshPrisonPoopIcon"); }
+
+void UIManager::MainUI_Activity(EMainUIType type, bool active)
+{
+    CallJournal::Record("UIManager.MainUI_Activity", std::to_string(static_cast<int>(type)) + ", " + Flag(active));
+}
+
+void UIManager::MainUI_ActiveShowAni(EMainUIType type)
+{
+    CallJournal::Record("UIManager.MainUI_ActiveShowAni", std::to_string(static_cast<int>(type)));
+}
 
 }  // namespace Zuzeze::UI

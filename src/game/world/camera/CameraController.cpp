@@ -57,4 +57,9 @@ void CameraController::ChangeTarget(const Transform& target, float startDelay, c
 
 void CameraController::SetTargetPlayer() { CallJournal::Record("CameraController.SetTargetPlayer"); }
 
+void CameraController::ChangedCamera(ECameraMode mode)
+{
+    CallJournal::Record("CameraController.ChangedCamera", std::to_string(static_cast<int>(mode)));
+}
+
 }  // namespace Zuzeze

@@ -1,9 +1,9 @@
 #pragma once
-// The game camera, as far as the game scene and the stage root use it yet:
-// its place at a stage load, its release, and the tours to a target and back
-// to the warden. The rig, its modes and the tour timing come with the camera;
-// this headless form arrives at once, so a tour's done callback runs inside
-// the call. Every call is recorded. State belongs to the current runtime.
+// The game camera, as far as the game scene, the stage root and the upgrade
+// room use it yet: its place at a stage load, its release, the tours to a
+// target and back to the warden, and its pose changes. The rig, its modes and
+// the tour timing come with the camera; this headless form arrives at once,
+// so a tour's done callback runs inside the call. Every call is recorded. State belongs to the current runtime.
 
 #include <functional>
 
@@ -12,6 +12,9 @@
 #include "engine/math/Vector3.h"
 
 namespace Zuzeze {
+
+/// The camera's poses.
+enum class ECameraMode : int { Default = 0, ZoomIn = 1, ZoomOut = 2 };
 
 class CameraController {
 public:
@@ -31,6 +34,8 @@ public:
                              bool isChangeDelaySkip);
     /// A tour back to the warden.
     static void SetTargetPlayer();
+    /// Changes the camera's pose.
+    static void ChangedCamera(ECameraMode mode);
 
     CameraController() = delete;
 };

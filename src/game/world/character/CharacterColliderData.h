@@ -7,6 +7,11 @@ namespace Zuzeze {
 
 class CharacterColliderData {
 public:
+    /// The warden's layer.
+    static constexpr const char* PLAYABLE_MASK = "Playable";
+    /// The staff's layer.
+    static constexpr const char* STAFF_MASK = "Staff";
+
     static void Initialize();
     static void Refresh();
 

@@ -11,6 +11,8 @@ namespace {
 
 struct State {
     engine::Vector3 position{};
+    bool moving = false;
+    engine::Handle<engine::GameObject> resource;
 };
 
 State& state()
@@ -36,5 +38,24 @@ engine::Vector3 PlayableCharacter::Position() { return state().position; }
 engine::Handle<engine::GameObject> PlayableCharacter::GetTransform() { return {}; }
 
 void PlayableCharacter::Release() { Kavendro::Util::CallJournal::Record("PlayableCharacter.Release"); }
+
+bool PlayableCharacter::IsMoving() { return state().moving; }
+
+engine::Handle<engine::GameObject> PlayableCharacter::GetResourceTransform()
+{
+    return state().resource ? state().resource : GetTransform();
+}
+
+void PlayableCharacter::LoadPrisoner(const Zuzeze::Data::SaveData_WorldInners::WorldInnerData* inner)
+{
+    Kavendro::Util::CallJournal::Record("PlayableCharacter.LoadPrisoner", inner != nullptr ? "inner" : "None");
+}
+
+void PlayableCharacter::SetMovingForTests(bool moving) { state().moving = moving; }
+
+void PlayableCharacter::SetResourceTransformForTests(const engine::Handle<engine::GameObject>& anchor)
+{
+    state().resource = anchor;
+}
 
 }  // namespace Zuzeze::Playable

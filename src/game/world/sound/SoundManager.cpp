@@ -36,6 +36,16 @@ void SoundManager::Play_BGM(float volume, bool isLoop, bool isAwake)
                                                      ", " + (isAwake ? "True" : "False"));
 }
 
+void SoundManager::Play_SFX(ESFX sfxList, float pitch, float volume)
+{
+    const auto& setting = state().setting;
+    if (setting != nullptr && !setting->SFX()) {
+        return;
+    }
+    CallJournal::Record("SoundManager.Play_SFX", std::string(ESFXName(sfxList)) + ", " + engine::compat::to_text(pitch) +
+                                                     ", " + engine::compat::to_text(volume));
+}
+
 bool SoundManager::IsOnBGM()
 {
     const auto& setting = state().setting;
