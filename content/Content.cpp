@@ -1,6 +1,12 @@
 #include "Content.h"
 
 #include "scenes/Scenes.h"
+#include "camera/CameraTemplate.h"
+#include "characters/PlayableTemplate.h"
+#include "characters/PrisonerTemplates.h"
+#include "fx/EffectTemplates.h"
+#include "settings/LayerNames.h"
+#include "sound/SoundTemplates.h"
 #include "curves/CurveDataAssets.h"
 #include "icons/PrisonerIconAssets.h"
 #include "pool/PoolDataAsset.h"
@@ -8,9 +14,9 @@
 #include "settings/BuildSettingAsset.h"
 #include "settings/CountryLookupSettingsAsset.h"
 #include "settings/ServiceSettingsAssets.h"
+#include "ui/HudTemplates.h"
 #include "ui/PopupTemplates.h"
 #include "pool/CurrencyPoolTemplates.h"
-#include "world/LayerTable.h"
 #include "world/StageTemplates.h"
 #include "game/ads/AdsAppHooks.h"
 #include "game/analytics/AnalyticsAppHooks.h"
@@ -21,7 +27,7 @@
 namespace content {
 
 void register_all(engine::Resources& resources) {
-    register_layers();
+    register_layer_names();
     register_build_setting_asset(resources);
     register_pool_data_asset(resources);
     register_service_settings_assets(resources);
@@ -29,6 +35,12 @@ void register_all(engine::Resources& resources) {
     register_curve_data_assets(resources);
     register_prisoner_icon_assets(resources);
     content::register_stage_templates(resources);
+    register_effect_templates(resources);
+    register_sound_templates(resources);
+    register_playable_template(resources);
+    register_prisoner_templates(resources);
+    register_camera_template(resources);
+    register_hud_templates(resources);
     register_popup_templates(resources);
     register_currency_pool_templates(resources);
     // Last: only kinds that no template above serves get a stand-in.

@@ -9,7 +9,7 @@
 #include "framework/pool/EPool.h"
 #include "game/world/currency/AcquireableMoney.h"
 #include "game/world/currency/CurrencyObject.h"
-#include "world/LayerTable.h"
+#include "settings/LayerNames.h"
 #include "world/StageLayout.h"
 
 namespace {

@@ -26,6 +26,7 @@
 #include "game/progression/PrograssSubscriber.h"
 #include "game/facilities/ToiletPaperMaker.h"
 #include "game/world/World.h"
+#include "game/world/camera/RoomTracker.h"
 #include "game/world/character/CharacterBase.h"
 #include "game/world/building/UpgradeRoom.h"
 #include "game/world/common/WorldLocationInfo.h"
@@ -33,7 +34,7 @@
 #include "game/world/opening/OpeningFlowController.h"
 #include "game/world/platform/PlatformKinds.h"
 #include "game/world/purchase/CoinPurchasePlace.h"
-#include "world/LayerTable.h"
+#include "settings/LayerNames.h"
 #include "world/StageLayout.h"
 
 namespace content {
@@ -185,6 +186,14 @@ void BuildBuilding(GameObject& obj, const BuildingSpec& spec)
             const float x = (static_cast<float>(k) - (static_cast<float>(spec.beds) + 1.0f) / 2.0f) * 1.5f;
             Child(obj, "Bed_" + std::to_string(k), {x, 0.0f, spec.size.z / 4.0f})->add<Zuzeze::Room::Bed>();
         }
+        // The camera turns toward the cell's open front while the warden is inside.
+        Handle<GameObject> zone = Child(obj, kCameraZone, {});
+        Handle<Zuzeze::Common::RoomTracker> tracker = zone->add<Zuzeze::Common::RoomTracker>();
+        tracker->_layerMask = engine::LayerMask::of_layer(kPlayableLayer);
+        tracker->direction = Zuzeze::Common::Tracker::RoomDirection::front;
+        Handle<engine::BoxCollider> area = zone->add<engine::BoxCollider>();
+        area->set_is_trigger(true);
+        area->set_size(spec.size);
     } else if (spec.building == "post") {
         const auto kind = StaffKinds().find(spec.staff);
         const ECharacterType type = kind == StaffKinds().end() ? ECharacterType::Jailer : kind->second;

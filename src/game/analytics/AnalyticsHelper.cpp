@@ -59,4 +59,9 @@ void AnalyticsHelper::SendWorldmap_Funnel(int step, int userLevel)
     CallJournal::Record("AnalyticsHelper.SendWorldmap_Funnel", std::to_string(step) + ", " + std::to_string(userLevel));
 }
 
+void AnalyticsHelper::SendSound(bool isOn, int stage)
+{
+    CallJournal::Record("AnalyticsHelper.SendSound", std::string(isOn ? "True" : "False") + ", " + std::to_string(stage));
+}
+
 }  // namespace Zuzeze::Analytics

@@ -1,6 +1,11 @@
 #pragma once
-// The timed and permanent boosts, as far as the game scene uses them: their
-// start, release, re-apply and redraw. The boosts come with their subsystem.
+// The timed and permanent boosts, as far as the game scene and the warden use
+// them: their start, release, re-apply and redraw, and the time left of a
+// boost. The boosts come with their subsystem; until then each call is
+// recorded and the time left is what a test scripts (0 otherwise, as before
+// the boosts are initialised). State belongs to the current runtime.
+
+#include "game/boosts/EBuffType.h"
 
 namespace Zuzeze::Buff {
 
@@ -10,6 +15,11 @@ public:
     static void BuffRelease();
     static void RefreshAllBuff();
     static void RefreshView();
+    /// Seconds left of the boost (charges for the guard boost).
+    [[nodiscard]] static float GetBuffCurrentDuration(EBuffType type);
+
+    /// What GetBuffCurrentDuration answers for the kind from now on.
+    static void SetBuffCurrentDurationForTests(EBuffType type, float seconds);
 
     BuffManager() = delete;
 };

@@ -22,7 +22,11 @@ public:
     [[nodiscard]] engine::Handle<engine::SkinnedMeshRenderer> Skin() const { return _skin; }
     [[nodiscard]] bool IsInitHelper() const { return _isInitHelper; }
 
-    void visit_refs(engine::RefVisitor& v) override { v(_skin); }
+    void visit_refs(engine::RefVisitor& v) override
+    {
+        CharacterBase::visit_refs(v);
+        v(_skin);
+    }
 
     /// Set on the template.
     engine::Handle<engine::SkinnedMeshRenderer> _skin;

@@ -2,14 +2,52 @@
 
 #include <string>
 
+#include "engine/PerRuntime.h"
 #include "framework/util/CallJournal.h"
 #include "game/world/platform/BuildingPlatform.h"
 
 namespace Zuzeze::Prisoner {
 
-void PrisonerManager::ClearPrisoenrCount() { Kavendro::Util::CallJournal::Record("PrisonerManager.ClearPrisoenrCount"); }
+namespace {
 
-void PrisonerManager::SaveVipPrisoner() { Kavendro::Util::CallJournal::Record("PrisonerManager.SaveVipPrisoner"); }
+using Kavendro::Util::CallJournal;
+
+struct State {
+    int count = 0;
+    int maximum = -1;
+};
+
+State& state()
+{
+    static engine::PerRuntime<State> current;
+    return current.get();
+}
+
+}  // namespace
+
+void PrisonerManager::ClearPrisoenrCount()
+{
+    CallJournal::Record("PrisonerManager.ClearPrisoenrCount");
+    state().count = 0;
+}
+
+void PrisonerManager::SaveVipPrisoner() { CallJournal::Record("PrisonerManager.SaveVipPrisoner"); }
+
+void PrisonerManager::ChangedCurrentPrisonerCount(int delta)
+{
+    CallJournal::Record("PrisonerManager.ChangedCurrentPrisonerCount", std::to_string(delta));
+    state().count += delta;
+}
+
+bool PrisonerManager::IsMaximumPrisoner()
+{
+    CallJournal::Record("PrisonerManager.IsMaximumPrisoner");
+    return state().maximum >= 0 && state().count >= state().maximum;
+}
+
+int PrisonerManager::CurrentPrisonerCount() { return state().count; }
+
+void PrisonerManager::SetMaximumPrisonerForTests(int maximum) { state().maximum = maximum; }
 
 void PrisonerManager::LoadPrisoner(Zuzeze::Data::SaveData_WorldInners* /*inners*/,
                                    Zuzeze::Building::BuildingPlatform& platform)

@@ -1,7 +1,10 @@
 #pragma once
-// The prisoner count and the VIP save, as far as the game scene and the
-// world's build and save use them yet. Counting and restoring come with the
-// prisoners; until then the restores are recorded and restore nobody.
+// The prisoner count and the VIP save, as far as the game scene, the world's
+// build and save and the warden's train reload use them yet. Counting against
+// the cells' beds and restoring come with the prisoners; until then the count
+// moves with the calls, the prison is full only at a limit a test scripts,
+// and the restores are recorded and restore nobody. Each call is recorded.
+// State belongs to the current runtime.
 
 namespace Zuzeze::Data {
 class SaveData_WorldInners;
@@ -25,6 +28,14 @@ public:
     /// The prisoners saved in every opened cell.
     static void LoadPrisoner(Zuzeze::Data::SaveData_WorldInners* inners);
     static void LoadVipPrisoner();
+    /// Adds `delta` to the prison's prisoner count.
+    static void ChangedCurrentPrisonerCount(int delta);
+    /// The prison holds as many prisoners as it may.
+    [[nodiscard]] static bool IsMaximumPrisoner();
+    [[nodiscard]] static int CurrentPrisonerCount();
+
+    /// The limit from now on; below 0, no limit (the default).
+    static void SetMaximumPrisonerForTests(int maximum);
 
     PrisonerManager() = delete;
 };

@@ -1,6 +1,7 @@
 #include "game/facilities/FacilityManager.h"
 
 #include <map>
+#include <string>
 
 #include "app/LogClassPrinter.h"
 #include "data/DataBase.h"
@@ -16,6 +17,7 @@ namespace Zuzeze::Common::ForFacility {
 namespace {
 
 using Kavendro::Statics::DataBase;
+using Kavendro::Util::CallJournal;
 using Zuzeze::Prisoner::EPrisonerCondition;
 
 /// The needs the stage's rows stand for, in row order.
@@ -28,6 +30,7 @@ struct State {
     std::map<std::int32_t, FacilityManager::Data> dataDic;
     std::map<EPrisonerCondition, std::int32_t> occupancyShare;
     std::int32_t releaseCount = 0;
+    EPrisonerCondition indicatorCondition = EPrisonerCondition::None;
 };
 
 State& state()
@@ -46,7 +49,7 @@ const Kavendro::Util::LogClassPrinter& Printer()
 
 void FacilityManager::Initialize()
 {
-    Kavendro::Util::CallJournal::Record("FacilityManager.Initialize");
+    CallJournal::Record("FacilityManager.Initialize");
     State& s = state();
     s.dataDic.clear();
     s.occupancyShare.clear();
@@ -80,7 +83,24 @@ void FacilityManager::Initialize()
     s.releaseCount = Zuzeze::Data::UserData::PrisonerData::PrisonerReleaseCount();
 }
 
-void FacilityManager::RefreshFacilityView() { Kavendro::Util::CallJournal::Record("FacilityManager.RefreshFacilityView"); }
+void FacilityManager::RefreshFacilityView() { CallJournal::Record("FacilityManager.RefreshFacilityView"); }
+
+EPrisonerCondition FacilityManager::IndicatorCondition() { return state().indicatorCondition; }
+
+void FacilityManager::HideIndicator(Zuzeze::UI::EIndicateType type)
+{
+    CallJournal::Record("FacilityManager.HideIndicator", std::to_string(static_cast<int>(type)));
+}
+
+void FacilityManager::AddFacilityPrisoner(EPrisonerCondition condition)
+{
+    CallJournal::Record("FacilityManager.AddFacilityPrisoner", std::to_string(static_cast<int>(condition)));
+}
+
+void FacilityManager::SetIndicatorConditionForTests(EPrisonerCondition condition)
+{
+    state().indicatorCondition = condition;
+}
 
 std::int32_t FacilityManager::GetFacilityRewardData(std::int32_t objectId, Zuzeze::Prisoner::EPrisonerType type)
 {

@@ -1,15 +1,18 @@
 #pragma once
-// The facilities of the stage, as far as the game scene and the money piles
-// use them: the per-stage start over the stage's facility rows (the reward
-// data by building id and the occupancy share by need), the refresh of the
-// facility view, and the reward of one service. Opening facilities, the need
-// draw and the view come with the prisoner flow. State belongs to the
-// current runtime.
+// The facilities of the stage, as far as the game scene, the follower trains
+// and the money piles use them: the per-stage start over the stage's facility
+// rows (the reward data by building id and the occupancy share by need), the
+// refresh and the indicators of the facility view, the need the indicator
+// points at, the occupancy count of a need and the reward of one service.
+// Opening facilities, the need draw and the view come with the prisoner flow;
+// until then those calls are recorded and the indicator's need is what a
+// test scripts (None otherwise). State belongs to the current runtime.
 
 #include <cstdint>
 
 #include "game/characters/EPrisonerCondition.h"
 #include "game/characters/EPrisonerType.h"
+#include "game/ui/EIndicateType.h"
 
 namespace Zuzeze::Common::ForFacility {
 
@@ -31,6 +34,13 @@ public:
     /// Hungry, Health, Sick, Visit.
     static void Initialize();
     static void RefreshFacilityView();
+    /// The need of the facility the HUD indicator points at.
+    [[nodiscard]] static Zuzeze::Prisoner::EPrisonerCondition IndicatorCondition();
+    static void HideIndicator(Zuzeze::UI::EIndicateType type);
+    /// One more prisoner counted under the need.
+    static void AddFacilityPrisoner(Zuzeze::Prisoner::EPrisonerCondition condition);
+
+    static void SetIndicatorConditionForTests(Zuzeze::Prisoner::EPrisonerCondition condition);
 
     /// The value one served prisoner of that kind leaves; 0, logged, for an
     /// id without a row.

@@ -1,17 +1,23 @@
 #include "game/progression/CharacterUpgradeManager.h"
 
+#include <map>
 #include <string>
+#include <utility>
 
+#include "data/save/UserData.h"
 #include "engine/PerRuntime.h"
 #include "framework/util/CallJournal.h"
+#include "game/world/character/CharacterBase.h"
 
 namespace Zuzeze::UI::Upgrade {
 
 namespace {
 
+using Kavendro::Statics::ECharacterType;
 using Kavendro::Util::CallJournal;
 
 struct State {
+    std::map<std::pair<ECharacterType, EUpgradeType>, float> scripted;
     ITargetRoomRedDot* room = nullptr;
     std::int32_t minCost = 0;
 };
@@ -28,6 +34,26 @@ void CharacterUpgradeManager::Release()
 {
     CallJournal::Record("CharacterUpgradeManager.Release");
     state().room = nullptr;
+}
+
+void CharacterUpgradeManager::AddCharacter(const engine::Handle<Zuzeze::Character::CharacterBase>& character)
+{
+    CallJournal::Record("CharacterUpgradeManager.AddCharacter",
+                        character ? Zuzeze::Character::CharacterTypeName(character->CharacterType()) : "None");
+}
+
+float CharacterUpgradeManager::SetCharacterAbility(ECharacterType type, EUpgradeType upgradeType)
+{
+    CallJournal::Record("CharacterUpgradeManager.SetCharacterAbility",
+                        std::string(Zuzeze::Character::CharacterTypeName(type)) + ", " +
+                            (upgradeType == EUpgradeType::Speed ? "Speed" : "Capacity"));
+    if (const auto it = state().scripted.find({type, upgradeType}); it != state().scripted.end()) {
+        return it->second;
+    }
+    if (!Zuzeze::Data::UserData::IsLoaded()) {
+        return CharacterSheetData::DEFAULT_ABILITY;
+    }
+    return CharacterSheetData(type).Ability(upgradeType, 0);
 }
 
 void CharacterUpgradeManager::TrySetUpgradeRoom(ITargetRoomRedDot* room)
@@ -49,6 +75,11 @@ std::int32_t CharacterUpgradeManager::GetCharacterUpgradeMinCost()
 {
     CallJournal::Record("CharacterUpgradeManager.GetCharacterUpgradeMinCost");
     return state().minCost;
+}
+
+void CharacterUpgradeManager::SetCharacterAbilityForTests(ECharacterType type, EUpgradeType upgradeType, float value)
+{
+    state().scripted[{type, upgradeType}] = value;
 }
 
 void CharacterUpgradeManager::SetCharacterUpgradeMinCostForTests(std::int32_t cost) { state().minCost = cost; }

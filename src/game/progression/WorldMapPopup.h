@@ -14,7 +14,7 @@
 
 namespace Zuzeze::WorldMap {
 
-class WorldMapPopup : public Kavendro::UI::UIBase, public IWorldMap {
+class WorldMapPopup : public Kavendro::UIv2::UIBase, public IWorldMap {
 public:
     void Refresh(int currentStage, int unlockedStage) override;
     void AddListenerMoveStage(MoveStageListener listener) override;

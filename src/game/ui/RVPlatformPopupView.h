@@ -6,6 +6,6 @@
 
 namespace Zuzeze::UI {
 
-class RVPlatformPopupView : public Kavendro::UI::UIBase {};
+class RVPlatformPopupView : public Kavendro::UIv2::UIBase {};
 
 }  // namespace Zuzeze::UI

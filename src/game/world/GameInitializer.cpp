@@ -43,8 +43,10 @@
 #include "game/progression/OnBoardManager.h"
 #include "game/progression/PlayablePrograssController.h"
 #include "game/progression/WorldMapManager.h"
-#include "game/ui/CurrencyHUD.h"
+#include "game/ui/CapHUD.h"
+#include "game/ui/CoinHUD.h"
 #include "game/ui/DialogManager.h"
+#include "game/ui/Navigator.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/UIManager.h"
@@ -275,8 +277,9 @@ engine::Routine GameInitializer::Co_Start()
     Zuzeze::WorldManager::Instance().InitWorld(*this, _openingFlowHelper);
     // 10. The warden at the stage's start.
     log.Call("PlayableCharacter.SetPosition", "PlayerStartPos");
-    Zuzeze::Playable::PlayableCharacter::SetPosition(
-        Zuzeze::WorldManager::Instance().GetWorldLocation(ELocation::PlayerStartPos));
+    if (const auto warden = Zuzeze::Playable::PlayableCharacter::Instance()) {
+        warden->SetPosition(Zuzeze::WorldManager::Instance().GetWorldLocation(ELocation::PlayerStartPos));
+    }
     // 11. The level view, hidden until the counter onboarding is done.
     log.Call("PlayablePrograssController.Refresh");
     Zuzeze::Progress::PlayablePrograssController::Refresh();
@@ -505,7 +508,9 @@ engine::Routine GameInitializer::LoadNewStage(int stage)
     log.Call("CharacterUpgradeManager.Release");
     Zuzeze::UI::Upgrade::CharacterUpgradeManager::Release();
     log.Call("PlayableCharacter.Release");
-    Zuzeze::Playable::PlayableCharacter::Release();
+    if (const auto warden = Zuzeze::Playable::PlayableCharacter::Current()) {
+        warden->Release();
+    }
     log.Call("PlayablePrograssController.Refresh");
     Zuzeze::Progress::PlayablePrograssController::Refresh();
     log.Call("CharacterColliderData.Refresh");
@@ -533,8 +538,9 @@ engine::Routine GameInitializer::LoadNewStage(int stage)
     log.Call("WorldManager.InitWorld");
     Zuzeze::WorldManager::Instance().InitWorld(*this, _openingFlowHelper);
     log.Call("PlayableCharacter.SetPosition", "PlayerStartPos");
-    Zuzeze::Playable::PlayableCharacter::SetPosition(
-        Zuzeze::WorldManager::Instance().GetWorldLocation(ELocation::PlayerStartPos));
+    if (const auto warden = Zuzeze::Playable::PlayableCharacter::Instance()) {
+        warden->SetPosition(Zuzeze::WorldManager::Instance().GetWorldLocation(ELocation::PlayerStartPos));
+    }
     log.Call("CameraController.SetPosition", "CameraStartPos");
     Zuzeze::CameraController::SetPosition(Zuzeze::WorldManager::Instance().GetWorldLocation(ELocation::CameraStartPos));
     // 2.10 HUD and boosts.

@@ -379,7 +379,9 @@ void World::OnGuardJailer(bool on)
         const engine::Vector3 spot =
             Zuzeze::RV::RVPlatformManager::GetDetctAreaPos(Zuzeze::RV::EPlatformType::PrisonEventGuard);
         if (!IsZero(spot)) {
-            const engine::Vector3 warden = Zuzeze::Playable::PlayableCharacter::Position();
+            const auto wardenCharacter = Zuzeze::Playable::PlayableCharacter::Instance();
+            const engine::Vector3 warden =
+                wardenCharacter ? wardenCharacter->transform().position() : engine::Vector3{};
             const engine::Vector3 toward = (spot - warden).normalized();
             guard.transform().set_position(warden + toward);
             guard.transform().set_euler_angles(Guard_Default_Angle);
@@ -408,7 +410,8 @@ void World::OnCleanerJailer(bool on)
         CameraController::ChangeTarget(
             cleaner.handle(), 0.0f, 0.0f,
             [] {
-                CameraController::ChangeTarget(Zuzeze::Playable::PlayableCharacter::GetTransform(), 0.0f, 0.0f, {},
+                const auto warden = Zuzeze::Playable::PlayableCharacter::Instance();
+                CameraController::ChangeTarget(warden ? warden->game_object_handle() : Transform{}, 0.0f, 0.0f, {},
                                                true);
             },
             true);

@@ -23,6 +23,7 @@
 #include "framework/CollectionExtensions.h"
 #include "framework/pool/PoolManager.h"
 #include "game/characters/PrisonEventManager.h"
+#include "game/characters/PrisonerBase.h"
 #include "game/characters/PrisonerManager.h"
 #include "game/world/GameInitializer.h"
 #include "game/world/GenerateManager.h"
@@ -59,6 +60,19 @@ bool RemoteBool(std::string_view key, bool fallback)
 int RemoteInt(std::string_view key, int fallback)
 {
     return Kavendro::Util::CollectionExtensions::IntValue(RemoteText(key), fallback);
+}
+
+/// The living prisoners of a list, as the inner records count them.
+std::vector<const Zuzeze::Data::IPrisonerConditions*> Conditions(
+    const std::vector<engine::Handle<Zuzeze::Prisoner::PrisonerBase>>& prisoners)
+{
+    std::vector<const Zuzeze::Data::IPrisonerConditions*> out;
+    for (const auto& prisoner : prisoners) {
+        if (const Zuzeze::Prisoner::PrisonerBase* p = prisoner.get()) {
+            out.push_back(p);
+        }
+    }
+    return out;
 }
 
 /// The saved inner record of an id; none, and none made, for an id the save
@@ -170,7 +184,11 @@ void WorldManager::Initialize(const Zuzeze::Common::OpeningFlowHelper& helper)
     _world->RegistJailers();
     Zuzeze::Prisoner::PrisonerManager::LoadVipPrisoner();
     Zuzeze::Prisoner::PrisonerManager::LoadPrisoner(_inners);
-    Zuzeze::Playable::PlayableCharacter::LoadPrisoner(SavedInner(_inners, PlayerID));
+    if (const auto* train = SavedInner(_inners, PlayerID)) {
+        if (const auto warden = Zuzeze::Playable::PlayableCharacter::Instance()) {
+            warden->LoadPrisoner(*train);
+        }
+    }
 
     // 11. Skins.
     _world->CombineSkinObject();
@@ -368,11 +386,16 @@ void WorldManager::SetWorldInnersData()
         if (platform == nullptr) {
             continue;
         }
-        std::vector<const Zuzeze::Data::IPrisonerConditions*> prisoners;
+        const engine::Handle<Zuzeze::Building::BuildingBase> building = platform->Building();
+        const std::vector<const Zuzeze::Data::IPrisonerConditions*> prisoners =
+            Conditions(building ? building->GetPrisonersInPlatform() : std::vector<engine::Handle<Zuzeze::Prisoner::PrisonerBase>>{});
         const auto event = events.find(id);
         inners->AddWorldInnerData(id, platform->GetBuildingDataMoney(), prisoners,
                                   event == events.end() ? 0 : event->second, platform->GetToiletPaper(),
                                   platform->GetToiletPoopCount());
+    }
+    if (const auto warden = Zuzeze::Playable::PlayableCharacter::Current()) {
+        inners->AddWorldInnerData(PlayerID, 0, Conditions(warden->GetPrisonerBases()), 0, 0, 0);
     }
 }
 

@@ -29,6 +29,7 @@
 #include "game/ui/PopupManager.h"
 #include "game/world/World.h"
 #include "game/world/WorldManager.h"
+#include "game/world/camera/CameraController.h"
 #include "support/BuildFlavour.h"
 #include "support/game/GameTest.h"
 
@@ -179,7 +180,8 @@ TEST_F(GameInitializerTest, TheStartUpRunsEveryStepInOneFrameOnceTheLoadingScree
     EXPECT_EQ(Lines("[Kavendro.GameInitializer.Co_Start] CALL | FrameHelper").size(), 0u);
     EXPECT_EQ(CallJournal::Count("Cheat_InGameWorld.Init"), 0);
     EXPECT_EQ(rt().find_root("Cheat"), nullptr);
-    EXPECT_EQ(CallJournal::Count("CameraController.SetPosition"), 0) << "only a stage load places the camera";
+    EXPECT_TRUE(Lines("[Kavendro.GameInitializer.Co_Start] CALL | CameraController.SetPosition").empty())
+        << "only a stage load places the camera";
     ASSERT_NE(Zuzeze::WorldManager::Instance().CurrentWorld(), nullptr);
     EXPECT_EQ(Zuzeze::WorldManager::Instance().CurrentWorld()->name(), "World/Stage_1");
     EXPECT_EQ(rt().log().count(engine::LogType::Error), 0u);
@@ -510,7 +512,10 @@ TEST_F(GameInitializerTest, SwitchingToStageOneSendsNoFunnelAndLeavesItsMarkUnse
     EXPECT_EQ(UserData::Stage(), 1);
     EXPECT_EQ(CallJournal::Count("AnalyticsHelper.SendWorldmap_Funnel"), 0);
     EXPECT_FALSE(UserData::PrisonStage::FirstOpenedStage());
-    EXPECT_EQ(CallJournal::Count("CameraController.SetPosition"), 1);
+    EXPECT_EQ(Lines("[Kavendro.GameInitializer.LoadNewStage] CALL | CameraController.SetPosition").size(), 1u);
+    const auto start = Zuzeze::WorldManager::Instance().GetWorldLocation(Zuzeze::Common::ELocation::CameraStartPos);
+    ASSERT_TRUE(start);
+    EXPECT_EQ(Zuzeze::CameraController::Position(), start->transform().position());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "game/boosts/RVPlatformManager.h"
 #include "game/progression/OnBoardManager.h"
 #include "game/world/StageTest.h"
+#include "game/world/camera/CameraController.h"
 #include "game/world/character/PlayableCharacter.h"
 
 namespace {
@@ -80,6 +81,36 @@ protected:
     }
 
     [[nodiscard]] int ErrorsWith(const std::string& fragment) { return CountLines(engine::LogType::Error, fragment); }
+
+    /// The objects the camera rig follows, in turn, until no tour runs
+    /// (at most 30 simulated seconds).
+    [[nodiscard]] std::vector<std::string> Visits()
+    {
+        std::vector<std::string> names;
+        const Handle<Zuzeze::Common::Tracker> tracker = Zuzeze::CameraController::GetTracker();
+        for (int frame = 0; frame < 1800 && tracker; ++frame) {
+            const Handle<GameObject> target = tracker->Target();
+            const std::string name = target ? target->name() : "None";
+            if (names.empty() || names.back() != name) {
+                names.push_back(name);
+            }
+            if (frame > 0 && !Zuzeze::Common::Tracker::IsTacking()) {
+                break;
+            }
+            step();
+        }
+        return names;
+    }
+
+    /// Copies of an effect under the object.
+    [[nodiscard]] static int EffectsUnder(GameObject& obj, const std::string& kind)
+    {
+        int count = 0;
+        for (GameObject* child : obj.children()) {
+            count += child->name().rfind(kind + "_", 0) == 0 ? 1 : 0;
+        }
+        return count;
+    }
 
     Handle<GameObject> root;
     Handle<World> world;
@@ -307,7 +338,7 @@ TEST_F(WorldTest, TheGuardComesOutOneUnitFromTheWardenTowardsItsSpot)
     guardObj->set_active(false);
     Handle<GameObject> start = root->create_child("PlayerStart");
     start->transform().set_position({1.0f, 0.0f, 1.0f});
-    Zuzeze::Playable::PlayableCharacter::SetPosition(start);
+    Zuzeze::Playable::PlayableCharacter::Instance()->SetPosition(start);
     Zuzeze::RV::RVPlatformManager::Start();
     Zuzeze::RV::RVPlatformManager::ScriptDetctAreaPos(Zuzeze::RV::EPlatformType::PrisonEventGuard, {1.0f, 0.0f, 5.0f});
 
@@ -352,15 +383,14 @@ TEST_F(WorldTest, TheCleanerComesOutAtTheWardensStartWithItsEffectAndTour)
     EXPECT_EQ(cleanerObj->transform().position().x, 3.0f);
     EXPECT_EQ(cleanerObj->transform().position().z, -4.0f);
     EXPECT_TRUE(cleanerObj->active_self());
-    const std::vector<std::string> calls = CallJournal::Calls();
-    const std::vector<std::string> expected = {"VFXManager.Show", "CameraController.ChangeTarget",
-                                               "CameraController.ChangeTarget", "JailerBase.InitHelper"};
-    EXPECT_EQ(calls, expected);
-    EXPECT_EQ(CallJournal::Entries()[0].args, "32, Cleaner") << "the spawn effect, parented to the cleaner";
+    EXPECT_EQ(CallJournal::Count("JailerBase.InitHelper"), 1);
+    EXPECT_EQ(EffectsUnder(*cleanerObj, "SpawnJailer"), 1) << "the spawn effect, parented to the cleaner";
+    EXPECT_EQ(Visits(), (std::vector<std::string>{"None", "Cleaner", "Playable"}))
+        << "a tour to the cleaner from the next frame on, and back";
 
     // Out already: a second call brings no second effect.
     world->OnCleanerJailer(true);
-    EXPECT_EQ(CallJournal::Count("VFXManager.Show"), 1);
+    EXPECT_EQ(EffectsUnder(*cleanerObj, "SpawnJailer"), 1);
 }
 
 TEST_F(WorldTest, AStageWithoutACleanerIgnoresTheCleanerBoost)
@@ -449,9 +479,10 @@ TEST_F(WorldTest, TheTwoTargetTourVisitsWhatExistsThenReturnsToTheWarden)
 {
     Handle<GameObject> first = root->create_child("First");
     world->NextObjectCameraTracking(first, {}, 2.0f);
-    EXPECT_EQ(CallJournal::Calls(),
-              (std::vector<std::string>{"CameraController.ChangeTarget", "CameraController.SetTargetPlayer"}));
-    EXPECT_EQ(CallJournal::Entries()[0].args, "First, 0, 0, False") << "no delay, no wait: the delay is not used";
+    EXPECT_TRUE(Zuzeze::Common::Tracker::IsTacking());
+    step();
+    EXPECT_EQ(Zuzeze::CameraController::GetTracker()->Target(), first) << "no delay: the delay is not used";
+    EXPECT_EQ(Visits(), (std::vector<std::string>{"First", "Playable"}));
 }
 
 TEST_F(WorldTest, TheThreeTargetTourEndsOnTheCellPromptOnlyWhenTheThirdExists)
@@ -459,17 +490,14 @@ TEST_F(WorldTest, TheThreeTargetTourEndsOnTheCellPromptOnlyWhenTheThirdExists)
     Handle<GameObject> first = root->create_child("First");
     Handle<GameObject> third = root->create_child("Third");
     world->NextObjectCameraTracking(first, {}, third, 1.5f);
-    EXPECT_EQ(CallJournal::Calls(), (std::vector<std::string>{"CameraController.ChangeTarget",
-                                                               "CameraController.ChangeTarget",
-                                                               "CameraController.SetTargetPlayer",
-                                                               "OnBoardManager.ShowText"}));
-    EXPECT_EQ(CallJournal::Entries()[0].args, "First, 0, 1.5, False");
-    EXPECT_EQ(CallJournal::Entries()[1].args, "Third, 0, 0.8, False");
+    EXPECT_EQ(Visits(), (std::vector<std::string>{"First", "Third", "Playable"}));
     EXPECT_EQ(Zuzeze::Onboard::OnBoardManager::CurrentText(), "Buy the prison cell");
 
-    CallJournal::Clear();
+    Zuzeze::Onboard::OnBoardManager::ShowText("");
     world->NextObjectCameraTracking(first, first, {}, 1.5f);
-    EXPECT_EQ(CallJournal::Count("CameraController.SetTargetPlayer"), 0) << "without a third, no return";
+    EXPECT_EQ(Visits(), (std::vector<std::string>{"First", "Playable"}))
+        << "the second request for the same target is refused; the rig comes back on its own";
+    EXPECT_EQ(Zuzeze::Onboard::OnBoardManager::CurrentText(), "") << "without a third, no prompt";
 }
 
 TEST_F(WorldTest, SpotTagsOutsideTheListOrWithoutPointsAreMisuses)

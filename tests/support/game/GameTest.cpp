@@ -7,6 +7,7 @@
 
 #include "Content.h"
 #include "app/Loader.h"
+#include "data/save/UserData.h"
 #include "game/world/GameInitializer.h"
 
 namespace testsupport {
@@ -22,6 +23,10 @@ GameTest::GameTest() {
 }
 
 void GameTest::on_booted(engine::Runtime&) {
+    if (first_boot_) {
+        first_boot_ = false;
+        plant_stage();
+    }
     if (start_up == StartUp::Booted) return;
     Kavendro::Core::Loader::SetQuickStartForTests(start_up == StartUp::Quick);
     run_to_game();
@@ -34,6 +39,47 @@ void GameTest::run_to_game() {
                       << rt().active_scene_name() << "', " << rt().log().lines_of(engine::LogType::Error).size()
                       << " error lines";
     }
+}
+
+void GameTest::plant_stage() {
+    if (stage == 1) return;
+    if (stage < 1 || stage > 5) {
+        ADD_FAILURE() << "no stage " << stage << ": the game has stages 1 to 5";
+        return;
+    }
+    // The record as the world map leaves it after a switch: the stage
+    // current and unlocked. Loading a fresh folder clears the preferences
+    // first, as the game's own first load does.
+    Zuzeze::Data::UserData::LoadData();
+    Zuzeze::Data::UserData::UnlcokUserStageLevel(stage);
+    Zuzeze::Data::UserData::SaveUserStage(stage);
+}
+
+void GameTest::set_remote_default(const std::string& key, const std::string& value) {
+    const std::filesystem::path statics = std::filesystem::path(content_dir()) / "text" / "statics";
+    const std::string needle = "\"key\": \"" + key + "\"";
+    for (const auto& entry : std::filesystem::directory_iterator(statics)) {
+        if (entry.path().filename().string().rfind("RemoteConfig_", 0) != 0) continue;
+        std::ifstream in(entry.path());
+        std::ostringstream out;
+        bool found = false;
+        for (std::string line; std::getline(in, line);) {
+            if (line.find(needle) != std::string::npos) {
+                const bool comma = !line.empty() && line.back() == ',';
+                line = "  {" + needle + ", \"value\": \"" + value + "\"}" + (comma ? "," : "");
+                found = true;
+            }
+            out << line << "\n";
+        }
+        in.close();
+        if (!found) {
+            ADD_FAILURE() << "the remote-configuration sheet has no key " << key;
+            return;
+        }
+        std::ofstream(entry.path(), std::ios::trunc) << out.str();
+        return;
+    }
+    ADD_FAILURE() << "no remote-configuration sheet under " << statics;
 }
 
 bool GameTest::game_started() { return Zuzeze::Common::GameInitializer::IsStarted(); }

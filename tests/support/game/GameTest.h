@@ -13,9 +13,9 @@
 //         EXPECT_TRUE(saved_text("UserData"));
 //     }
 //
-// rt() makes and starts the game on first use; set `config` fields and
-// `start_up` in the test's constructor or SetUp before that. Both restarts
-// bring the new runtime to the same point on the same folders.
+// rt() makes and starts the game on first use; set `config` fields,
+// `start_up` and `stage` in the test's constructor or SetUp before that.
+// Both restarts bring the new runtime to the same point on the same folders.
 
 #include <optional>
 #include <string>
@@ -59,6 +59,12 @@ protected:
         finger.tap(widget, at);
     }
 
+    /// Changes a remote-configuration default in this test's copy of the
+    /// shipped sheet, before the first rt(): the game then starts with it,
+    /// as a device would after a fetch. Fails the test when the sheet has
+    /// no such key.
+    void set_remote_default(const std::string& key, const std::string& value);
+
     /// File names in the data folder, sorted.
     [[nodiscard]] std::vector<std::string> saved_files() const;
     /// A data-folder file's bytes as on the device; nothing when it is
@@ -68,8 +74,18 @@ protected:
     void on_booted(engine::Runtime& rt) override;
 
     StartUp start_up = StartUp::Quick;
+    /// The stage the first start plays (1 to 5): before it, the user record
+    /// is written with this stage current and unlocked. Restarts play
+    /// whatever stage the record holds by then.
+    int stage = 1;
     /// The player's first finger; more are Finger(1), Finger(2)...
     Finger finger;
+
+private:
+    /// Writes the chosen stage into a fresh data folder's user record.
+    void plant_stage();
+
+    bool first_boot_ = true;
 };
 
 }  // namespace testsupport

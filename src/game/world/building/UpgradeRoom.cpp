@@ -3,7 +3,7 @@
 #include "data/save/UserData.h"
 #include "game/progression/CharacterUpgradeManager.h"
 #include "game/progression/OnBoardManager.h"
-#include "game/ui/CurrencyHUD.h"
+#include "game/ui/Navigator.h"
 #include "game/world/camera/CameraController.h"
 
 namespace Zuzeze::Building {
@@ -55,7 +55,7 @@ void UpgradeRoom::EnterEvent()
     if (_redDot_Arrow) {
         _redDot_Arrow->set_active(false);
     }
-    Zuzeze::CameraController::ChangedCamera(Zuzeze::ECameraMode::ZoomIn);
+    Zuzeze::CameraController::ChangedCamera(Zuzeze::CameraController::ECameraMode::ZoomIn);
     CharacterUpgradeManager::Show();
 }
 
@@ -65,7 +65,7 @@ void UpgradeRoom::ExitEvent()
     if (_foothole) {
         _foothole->ExitFootHole();
     }
-    Zuzeze::CameraController::ChangedCamera(Zuzeze::ECameraMode::Default);
+    Zuzeze::CameraController::ChangedCamera(Zuzeze::CameraController::ECameraMode::Default);
     CharacterUpgradeManager::Hide(true);
 }
 

@@ -2,6 +2,59 @@
 
 namespace Zuzeze::Character {
 
+void CharacterBase::SetSpeed(float speed)
+{
+    _moveSpeed = UpAblitySpeed * speed;
+    PassSpeed();
+}
+
+void CharacterBase::SetCapacity() { _following.UpgradeFollowMaximum(); }
+
+float CharacterBase::MoveSpeed() const { return _moveSpeed + cheatSpeed + _rvSpeed + _stageSpeed + _worldSpeed; }
+
+void CharacterBase::PassSpeed()
+{
+    if (!_following.Initialized()) {
+        return;
+    }
+    _following.SetSpeed(MoveSpeed());
+    _ApplySpeed();
+}
+
+void CharacterBase::SetCheatSpeed(float speed)
+{
+    cheatSpeed = speed;
+    PassSpeed();
+}
+
+void CharacterBase::SetRvSpeed(float speed)
+{
+    _rvSpeed = speed;
+    PassSpeed();
+}
+
+void CharacterBase::SetStageSpeed(float speed)
+{
+    _stageSpeed = speed;
+    PassSpeed();
+}
+
+void CharacterBase::SetWorldSpeed(float speed)
+{
+    _worldSpeed = speed;
+    PassSpeed();
+}
+
+void CharacterBase::SetCapacityForUpgrade(int value) { _following.UpgradeFollowMaximum(value); }
+
+void CharacterBase::SetCapacity(int capacity) { _following.SetCapacityWeight(capacity); }
+
+void CharacterBase::SetStageCapacity(int capacity) { _following.SetCapacityStage(capacity); }
+
+void CharacterBase::SetWorldCapacity(int capacity) { _following.SetCapacityWorld(capacity); }
+
+void CharacterBase::SetRvCapacity(int capacity) { _following.SetCapacityRv(capacity); }
+
 const char* CharacterTypeName(Kavendro::Statics::ECharacterType type)
 {
     using T = Kavendro::Statics::ECharacterType;

@@ -222,7 +222,11 @@ void AcquireableMoney::LoadMoney(engine::Vector3 /*endPos*/, int moneyAmount, Ac
 
 // --- pick-up -------------------------------------------------------------------------------------
 
-void AcquireableMoney::EnterEvent() { PickUpMoney(Zuzeze::Playable::PlayableCharacter::GetResourceTransform()); }
+void AcquireableMoney::EnterEvent()
+{
+    const auto warden = Zuzeze::Playable::PlayableCharacter::Current();
+    PickUpMoney(warden ? warden->GetResourceTransform() : Transform{});
+}
 
 void AcquireableMoney::PickUpMoney(const Transform& endTarget)
 {

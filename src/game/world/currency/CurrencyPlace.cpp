@@ -190,7 +190,8 @@ engine::Routine CurrencyPlace::Co_Collect()
         _totalCurrenecy = 0;
         SaveTotal();
         const double interval = _hostCurrecny->GetDuration();
-        const Transform target = Zuzeze::Playable::PlayableCharacter::GetResourceTransform();
+        const auto warden = Zuzeze::Playable::PlayableCharacter::Current();
+        const Transform target = warden ? warden->GetResourceTransform() : Transform{};
         _hostCurrecny->GetCurrencySFX();
         while (!_currecnyPoolList.empty()) {
             const Transform obj = _currecnyPoolList.back();

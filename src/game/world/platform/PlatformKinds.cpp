@@ -9,7 +9,7 @@
 #include "framework/util/CallJournal.h"
 #include "game/analytics/AnalyticsHelper.h"
 #include "game/progression/PlayablePrograssController.h"
-#include "game/ui/CurrencyHUD.h"
+#include "game/ui/Navigator.h"
 #include "game/ui/UIManager.h"
 #include "game/world/WorldManager.h"
 

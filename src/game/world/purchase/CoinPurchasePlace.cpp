@@ -18,6 +18,12 @@ using Zuzeze::Playable::PlayableCharacter;
 using Zuzeze::RV::EPlatformType;
 using Zuzeze::RV::RVPlatformManager;
 
+bool WardenMoves()
+{
+    const auto warden = PlayableCharacter::Current();
+    return warden && warden->IsMoving();
+}
+
 }  // namespace
 
 void CoinPurchasePlace::EnterEvent() { MaxGaugeCallback(); }
@@ -56,7 +62,7 @@ engine::Routine CoinPurchasePlace::Co_Gauge()
 
 void CoinPurchasePlace::PurchaseCost()
 {
-    if (PlayableCharacter::IsMoving()) {
+    if (WardenMoves()) {
         return;
     }
     const int money = UserStageData::Money();
@@ -81,7 +87,8 @@ void CoinPurchasePlace::PurchaseCost()
 
 void CoinPurchasePlace::CoinFlight()
 {
-    const engine::Handle<engine::GameObject> from = PlayableCharacter::GetResourceTransform();
+    const auto warden = PlayableCharacter::Current();
+    const engine::Handle<engine::GameObject> from = warden ? warden->GetResourceTransform() : engine::Handle<engine::GameObject>{};
     const engine::Vector3 start = from ? from->transform().position() : transform().position();
     const engine::Handle<engine::GameObject> coin =
         Zuzeze::Pool::PoolManager::SpawnObject(Zuzeze::Pool::EPool::Money, start, engine::random().rotation());
@@ -98,7 +105,7 @@ void CoinPurchasePlace::CoinFlight()
 
 engine::Routine CoinPurchasePlace::Co_Popup()
 {
-    while (!PlayableCharacter::IsMoving()) {
+    while (!WardenMoves()) {
         co_await engine::next_frame();
     }
     co_await engine::wait_seconds(_rewardPopupDealy);

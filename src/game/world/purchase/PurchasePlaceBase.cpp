@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/compat/Format.h"
 #include "game/progression/OnBoardManager.h"
-#include "game/ui/CurrencyHUD.h"
+#include "game/ui/Navigator.h"
 
 namespace Zuzeze::Purchase {
 

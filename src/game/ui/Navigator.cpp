@@ -1,18 +1,10 @@
-#include "game/ui/CurrencyHUD.h"
+#include "game/ui/Navigator.h"
 
 #include <algorithm>
 #include <map>
 
 #include "engine/PerRuntime.h"
 #include "framework/util/CallJournal.h"
-
-namespace Zuzeze::UI {
-
-void CoinHUD::RefreshCoinHUD() { Kavendro::Util::CallJournal::Record("CoinHUD.RefreshCoinHUD"); }
-
-void CapHUD::RefreshCapHUD() { Kavendro::Util::CallJournal::Record("CapHUD.RefreshCapHUD"); }
-
-}  // namespace Zuzeze::UI
 
 namespace Zuzeze::UI::Navigation {
 

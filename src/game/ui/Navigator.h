@@ -1,29 +1,13 @@
 #pragma once
-// The money and capacity counters and the compass, as far as the game
-// scene's start and stage load refresh them and the purchase loop registers
-// its compass targets. Each refresh is recorded; the counters and the compass
-// pointer come with the HUD. The compass holds its targets by pointer: a
+// The compass and its off-screen indicators, as far as the game scene's
+// stage load, the HUD's compass button and the purchase loop use them: the
+// reset and the targets of each kind. The compass pointer comes with its own
+// work; the reset is recorded. The compass holds its targets by pointer: a
 // target unregisters before it dies. State belongs to the current runtime.
 
 #include <vector>
 
 #include "game/ui/INavigatable.h"
-
-namespace Zuzeze::UI {
-
-class CoinHUD {
-public:
-    static void RefreshCoinHUD();
-    CoinHUD() = delete;
-};
-
-class CapHUD {
-public:
-    static void RefreshCapHUD();
-    CapHUD() = delete;
-};
-
-}  // namespace Zuzeze::UI
 
 namespace Zuzeze::UI::Navigation {
 
