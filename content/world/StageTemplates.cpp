@@ -21,6 +21,7 @@
 #include "engine/world/SkinnedMeshRenderer.h"
 #include "game/characters/JailerBase.h"
 #include "game/facilities/Bed.h"
+#include "game/facilities/Room.h"
 #include "game/facilities/FollowZone.h"
 #include "game/facilities/InteractionFootHoleInfo.h"
 #include "game/progression/PrograssSubscriber.h"
@@ -164,11 +165,15 @@ void BuildUpgradeRoom(GameObject& obj, Zuzeze::Building::UpgradeRoom& room)
 void BuildBuilding(GameObject& obj, const BuildingSpec& spec)
 {
     Handle<BuildingBase> building;
+    Handle<Zuzeze::Room::Room> cell;
     if (spec.building == "upgraderoom") {
         Handle<Zuzeze::Building::UpgradeRoom> room = obj.add<Zuzeze::Building::UpgradeRoom>();
         room->_layerMask = WardenMask();
         BuildUpgradeRoom(obj, *room);
         building = room;
+    } else if (spec.building == "cell") {
+        cell = obj.add<Zuzeze::Room::Room>();
+        building = cell;
     } else {
         building = obj.add<BuildingBase>();
     }
@@ -184,7 +189,9 @@ void BuildBuilding(GameObject& obj, const BuildingSpec& spec)
     if (spec.building == "cell") {
         for (int k = 1; k <= spec.beds; ++k) {
             const float x = (static_cast<float>(k) - (static_cast<float>(spec.beds) + 1.0f) / 2.0f) * 1.5f;
-            Child(obj, "Bed_" + std::to_string(k), {x, 0.0f, spec.size.z / 4.0f})->add<Zuzeze::Room::Bed>();
+            Handle<Zuzeze::Room::Bed> bed =
+                Child(obj, "Bed_" + std::to_string(k), {x, 0.0f, spec.size.z / 4.0f})->add<Zuzeze::Room::Bed>();
+            cell->_roomInfos.push_back({false, bed});
         }
         // The camera turns toward the cell's open front while the warden is inside.
         Handle<GameObject> zone = Child(obj, kCameraZone, {});

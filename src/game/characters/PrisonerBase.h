@@ -42,6 +42,12 @@ public:
     virtual void UnFollow();
     /// The cell becomes the prisoner's own.
     void MyRoom(const engine::Handle<Zuzeze::Room::Room>& room);
+    /// The same, when a cell's building is replaced by another.
+    void SetPrisonRoom(const engine::Handle<Zuzeze::Room::Room>& room) { MyRoom(room); }
+    /// The bed the prisoner sleeps in (none: no bed); a bed under the cell
+    /// turns the prisoner about, unless it is in a prison event.
+    void SetRoomInfo(const engine::Handle<Zuzeze::Room::Bed>& bed, bool isUnderRoom);
+    [[nodiscard]] const engine::Handle<Zuzeze::Room::Bed>& RoomBed() const { return _roomBed; }
     void FollowSpeed(float speed);
 
     // --- need --------------------------------------------------------------------------
@@ -77,6 +83,7 @@ public:
         v(_animator);
         v(_followSlot);
         v(_prisonRoom);
+        v(_roomBed);
     }
 
     /// The need the prisoner was last served for.
@@ -90,6 +97,7 @@ private:
     EPrisonerCondition _initCondition = EPrisonerCondition::None;
     Transform _followSlot;
     engine::Handle<Zuzeze::Room::Room> _prisonRoom;
+    engine::Handle<Zuzeze::Room::Bed> _roomBed;
     float _agentTargetSpeed = DEFAULT_MOVE_SPEED;
 };
 

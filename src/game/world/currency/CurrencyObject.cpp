@@ -7,6 +7,10 @@ namespace Zuzeze::Currency {
 
 void CurrencyObject::on_enable()
 {
+    // The pools make their objects before any stage is played.
+    if (!Zuzeze::Data::UserData::IsLoaded()) {
+        return;
+    }
     const int stage = Zuzeze::Data::UserData::Stage();
     for (std::size_t i = 0; i < _gbMoney.size(); ++i) {
         if (_gbMoney[i]) {

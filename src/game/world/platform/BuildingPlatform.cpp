@@ -18,6 +18,9 @@
 #include "engine/compat/Format.h"
 #include "game/ads/ShopManager.h"
 #include "game/analytics/AnalyticsHelper.h"
+#include "game/characters/PrisonerBase.h"
+#include "game/characters/PrisonerStateHelper.h"
+#include "game/facilities/Room.h"
 #include "game/progression/PlayablePrograssController.h"
 #include "game/progression/PrograssSubscriber.h"
 #include "game/world/ECurrnecyType.h"
@@ -463,6 +466,45 @@ void BuildingPlatform::SetBuildingNextOrderObjects(const std::vector<Transform>&
     NextOpenObjectActive();
 }
 
+void BuildingPlatform::MoveSleepers(BuildingBase& oldBuilding, BuildingBase& newBuilding)
+{
+    auto* oldRoom = dynamic_cast<Zuzeze::Room::Room*>(&oldBuilding);
+    auto* newRoom = dynamic_cast<Zuzeze::Room::Room*>(&newBuilding);
+    if (oldRoom == nullptr) {
+        return;
+    }
+    const bool underRoom =
+        std::find(std::begin(UNDER_ROOM_IDS), std::end(UNDER_ROOM_IDS), _id) != std::end(UNDER_ROOM_IDS);
+    const engine::Handle<Zuzeze::Room::Room> target =
+        newRoom != nullptr ? newRoom->self<Zuzeze::Room::Room>() : engine::Handle<Zuzeze::Room::Room>{};
+    const int oldBeds = static_cast<int>(oldRoom->RoomInfos().size());
+    const int newBeds = newRoom != nullptr ? static_cast<int>(newRoom->RoomInfos().size()) : 0;
+    for (int i = 0; i < oldBeds; ++i) {
+        const engine::Handle<Zuzeze::Prisoner::PrisonerBase> prisoner =
+            Zuzeze::Prisoner::PrisonerStateHelper::FindPrisoner(oldRoom->RoomInfos()[static_cast<std::size_t>(i)]);
+        if (!prisoner) {
+            continue;
+        }
+        if (i < newBeds) {
+            Zuzeze::Room::Room::Info& bed = newRoom->RoomInfos()[static_cast<std::size_t>(i)];
+            prisoner->SetRoomInfo(bed.BedObject, underRoom);
+            prisoner->SetPrisonRoom(target);
+            newRoom->OpenBed(i);
+            newRoom->UseBed(i);
+            newRoom->AddPrisoner(prisoner);
+        } else {
+            // The smaller cell has no bed for this sleeper: it stays in the
+            // cell without one, and nothing of it points at the old building.
+            prisoner->SetRoomInfo({}, false);
+            prisoner->SetPrisonRoom(target);
+            if (newRoom != nullptr) {
+                newRoom->AddPrisoner(prisoner);
+            }
+        }
+    }
+    oldRoom->Release();
+}
+
 void BuildingPlatform::SetNewBuilding(const engine::Handle<BuildingBase>& building)
 {
     if (!building || building == _building) {
@@ -473,6 +515,7 @@ void BuildingPlatform::SetNewBuilding(const engine::Handle<BuildingBase>& buildi
     const engine::Handle<BuildingPlatform> me = self<BuildingPlatform>();
     building->getPlatformID = [me] { return me ? me->GetID() : -1; };
     if (_building) {
+        MoveSleepers(*_building, *building);
         engine::destroy_immediate(&_building->game_object());
     }
     _building = building;

@@ -57,6 +57,8 @@ public:
     static constexpr std::int32_t ALWAYS_REGIST_IDS[] = {2000000, 3000000, 4000000};
     /// A gate this many levels above the user hides the lock's sign.
     static constexpr int HIDDEN_LOCK_DISTANCE = 6;
+    /// The cells whose beds stand under the cell: their sleepers turn about.
+    static constexpr std::int32_t UNDER_ROOM_IDS[] = {1000304, 1000305, 1000309, 1000310};
 
     BuildingPlatform() = default;
     BuildingPlatform(const BuildingPlatform& other);
@@ -137,7 +139,10 @@ public:
     void ApplyStatus();
     void AddNextOpenObjects(const std::vector<Transform>& objects);
     void NextOpenObjectActive();
-    /// A room variant from the stage root takes the old building's place.
+    /// A room variant from the stage root takes the old building's place:
+    /// restored at once, the sleepers of the first beds moved to the same
+    /// beds of the new room, those beyond its beds kept in the cell without a
+    /// bed; the old building is destroyed at once.
     void SetNewBuilding(const engine::Handle<BuildingBase>& building);
     /// The purchase mark and save, then the purchase-completed event.
     void PurchaseComplete();
@@ -184,6 +189,7 @@ private:
     void RunSubscriber();
     void HideLockSign();
     void HandFootHoles(BuildingBase& building) const;
+    void MoveSleepers(BuildingBase& oldBuilding, BuildingBase& newBuilding);
 
     Record* _buildingData = nullptr;
     /// The record made here when none was given.
