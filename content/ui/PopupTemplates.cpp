@@ -1,15 +1,38 @@
 #include "ui/PopupTemplates.h"
 
+#include <string>
+
 #include "engine/Engine.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "game/progression/WorldMapPopup.h"
 #include "game/ui/EPopupType.h"
+#include "game/ui/SettingPanel.h"
+
+namespace {
+
+using Zuzeze::UI::Popup::EPopupType;
+using Zuzeze::UI::Popup::EPopupTypeName;
+
+std::string PathOf(EPopupType type) { return std::string("Popup/") + EPopupTypeName(type); }
+
+/// A full-screen popup root with a dimmer that takes the taps behind it.
+void PopupRoot(engine::GameObject& root)
+{
+    root.add<engine::UiRect>()->stretch_to_parent();
+    root.add<engine::Image>()->set_color({0.0f, 0.0f, 0.0f, 0.6f});
+}
+
+}  // namespace
 
 void register_popup_templates(engine::Resources& resources)
 {
-    resources.register_template(std::string("Popup/") + Zuzeze::UI::EPopupTypeName(Zuzeze::UI::EPopupType::WorldMap),
-                                [](engine::GameObject& root) {
-                                    root.add<engine::UiRect>()->set_size_delta({720.0f, 1280.0f});
-                                    root.add<Zuzeze::WorldMap::WorldMapPopup>();
-                                });
+    resources.register_template(PathOf(EPopupType::Setting), [](engine::GameObject& root) {
+        PopupRoot(root);
+        root.add<Zuzeze::UI::SettingPanel>();
+    });
+    resources.register_template(PathOf(EPopupType::WorldMap), [](engine::GameObject& root) {
+        PopupRoot(root);
+        root.add<Zuzeze::WorldMap::WorldMapPopup>();
+    });
 }

@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "app/Loader.h"
+#include "data/DataBase.h"
+#include "data/save/UserData.h"
+#include "data/sheets/MapData.h"
+#include "game/world/World.h"
+#include "game/world/WorldManager.h"
 #include "engine/Engine.h"
 #include "support/game/GameTest.h"
 
@@ -64,6 +69,24 @@ TEST_F(GameTestFixtureTest, StartsTheGameWithOrWithoutTheLoadingScreensTimer) {
         EXPECT_LE(rt().clock().frame_count, c.max_frame);
         EXPECT_TRUE(log().lines_of(engine::LogType::Error).empty());
     }
+}
+
+TEST_F(GameTestFixtureTest, AChosenStageIsTheOneTheGameStartsOnAndKeepsOverARestart) {
+    stage = 3;
+    rt();
+    ASSERT_TRUE(game_started());
+    EXPECT_EQ(Zuzeze::Data::UserData::Stage(), 3);
+    EXPECT_GE(Zuzeze::Data::UserData::UnLockStageLevel(), 3);
+    const auto* map = Kavendro::Statics::DataBase::Get<Kavendro::Statics::MapData>(3);
+    ASSERT_NE(map, nullptr);
+    const std::string path = map->stage_path;  // the sheets go with the runtime
+    ASSERT_NE(Zuzeze::WorldManager::Instance().CurrentWorld(), nullptr);
+    EXPECT_EQ(Zuzeze::WorldManager::Instance().CurrentWorld()->name(), path);
+    EXPECT_TRUE(log().lines_of(engine::LogType::Error).empty());
+    graceful_restart();
+    ASSERT_TRUE(game_started());
+    EXPECT_EQ(Zuzeze::Data::UserData::Stage(), 3);
+    EXPECT_EQ(Zuzeze::WorldManager::Instance().CurrentWorld()->name(), path);
 }
 
 TEST_F(GameTestFixtureTest, BootedStopsBeforeTheFirstFrame) {

@@ -77,7 +77,7 @@ protected:
 
     [[nodiscard]] Zuzeze::WorldMap::WorldMapPopup& WorldMap() const
     {
-        return *Zuzeze::UI::PopupManager::GetPopup<Zuzeze::WorldMap::WorldMapPopup>(Zuzeze::UI::EPopupType::WorldMap);
+        return *Zuzeze::UI::Popup::PopupManager::GetPopup<Zuzeze::WorldMap::WorldMapPopup>(Zuzeze::UI::Popup::EPopupType::WorldMap);
     }
 };
 

@@ -28,6 +28,10 @@ void ShopManager::RefreshIsPurchaseProductReward() { CallJournal::Record("ShopMa
 
 void ShopManager::RefreshShopIcon() { CallJournal::Record("ShopManager.RefreshShopIcon"); }
 
+void ShopManager::ShowView() { CallJournal::Record("ShopManager.ShowView"); }
+
+void ShopManager::ShowViewWithScrolling() { CallJournal::Record("ShopManager.ShowViewWithScrolling"); }
+
 bool ShopManager::HasPurchased() { return !state().owned.empty(); }
 
 engine::compat::EventToken ShopManager::AddRestoreListener(RestoreListener listener)

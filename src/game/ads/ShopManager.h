@@ -25,7 +25,13 @@ public:
 
     static void Init();
     static void RefreshIsPurchaseProductReward();
+    /// Re-applies the HUD's shop gates once the shop view exists; there is
+    /// no shop view yet, so only the call is recorded.
     static void RefreshShopIcon();
+    /// Opens the shop view.
+    static void ShowView();
+    /// Opens the shop view scrolled to the skin offers.
+    static void ShowViewWithScrolling();
     /// True when any offer is owned.
     [[nodiscard]] static bool HasPurchased();
 

@@ -19,6 +19,10 @@ public:
 
     [[nodiscard]] static TempProductDatabase& Instance();
 
+    /// "Sprites/Shop/Icn_Skin_" + the name of the stage's type; none (an
+    /// empty path) when the stage data has no such stage.
+    [[nodiscard]] std::string GetShopIconToStage(int stage) const;
+
     SkinPaths jailerSkinPathListDict;
 };
 

@@ -24,6 +24,10 @@ State& state()
 
 }  // namespace
 
+void BuffManager::ShowBuffView() { CallJournal::Record("BuffManager.ShowBuffView"); }
+
+void BuffManager::HideBuffView() { CallJournal::Record("BuffManager.HideBuffView"); }
+
 void BuffManager::Init() { CallJournal::Record("BuffManager.Init"); }
 void BuffManager::BuffRelease() { CallJournal::Record("BuffManager.BuffRelease"); }
 void BuffManager::RefreshAllBuff() { CallJournal::Record("BuffManager.RefreshAllBuff"); }

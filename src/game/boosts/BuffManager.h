@@ -11,6 +11,10 @@ namespace Zuzeze::Buff {
 
 class BuffManager {
 public:
+    /// The HUD's boost view on or off, with the rest of the HUD.
+    static void ShowBuffView();
+    static void HideBuffView();
+
     static void Init();
     static void BuffRelease();
     static void RefreshAllBuff();

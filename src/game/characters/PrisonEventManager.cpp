@@ -11,6 +11,7 @@ namespace {
 
 struct State {
     int stage = 0;
+    engine::Handle<engine::GameObject> running;
 };
 
 State& state()
@@ -30,5 +31,13 @@ void PrisonEventManager::Init(int stage)
 int PrisonEventManager::Stage() { return state().stage; }
 
 std::map<int, int> PrisonEventManager::GetCurrentRunEvent() { return {}; }
+
+engine::Handle<engine::GameObject> PrisonEventManager::GetTrPrisonEvent()
+{
+    Kavendro::Util::CallJournal::Record("PrisonEventManager.GetTrPrisonEvent");
+    return state().running;
+}
+
+void PrisonEventManager::ScriptTrPrisonEvent(const engine::Handle<engine::GameObject>& at) { state().running = at; }
 
 }  // namespace Zuzeze::PrisonEvent

@@ -5,6 +5,9 @@
 
 #include <map>
 
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+
 namespace Zuzeze::PrisonEvent {
 
 class PrisonEventManager {
@@ -13,6 +16,10 @@ public:
     [[nodiscard]] static int Stage();
     /// Running event type by room platform id.
     [[nodiscard]] static std::map<int, int> GetCurrentRunEvent();
+    /// Where the current running event is; none while none runs (none can
+    /// yet, unless a test scripts one).
+    [[nodiscard]] static engine::Handle<engine::GameObject> GetTrPrisonEvent();
+    static void ScriptTrPrisonEvent(const engine::Handle<engine::GameObject>& at);
 
     PrisonEventManager() = delete;
 };

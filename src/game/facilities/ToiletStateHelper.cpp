@@ -6,4 +6,9 @@ namespace Zuzeze::Toilet {
 
 void ToiletStateHelper::Release() { Kavendro::Util::CallJournal::Record("ToiletStateHelper.Release"); }
 
+void ToiletStateHelper::SetCameraTrackingAtEmptyToilets()
+{
+    Kavendro::Util::CallJournal::Record("ToiletStateHelper.SetCameraTrackingAtEmptyToilets");
+}
+
 }  // namespace Zuzeze::Toilet

@@ -7,6 +7,9 @@ namespace Zuzeze::Toilet {
 class ToiletStateHelper {
 public:
     static void Release();
+    /// The player's form: the camera tours the toilets out of paper (the
+    /// toilets come with the prisoner flow: only the call is recorded).
+    static void SetCameraTrackingAtEmptyToilets();
     ToiletStateHelper() = delete;
 };
 

@@ -18,6 +18,7 @@ struct State {
     OnBoardManager::Transform target;
     OnBoardManager::Transform location;
     int comparerCost = 0;
+    bool textViewActive = false;
 };
 
 State& state()
@@ -131,6 +132,13 @@ IOnboard* OnBoardManager::Playing() { return state().playing; }
 int OnBoardManager::ComparerCost() { return state().comparerCost; }
 
 const OnBoardManager::Transform& OnBoardManager::CurrentLocation() { return state().location; }
+void OnBoardManager::SetActiveTextView(bool active)
+{
+    CallJournal::Record("OnBoardManager.SetActiveTextView", active ? "True" : "False");
+    state().textViewActive = active;
+}
+
+bool OnBoardManager::IsTextViewActive() { return state().textViewActive; }
 
 void PopupViewOnboardManager::Initialize() { CallJournal::Record("PopupViewOnboardManager.Initialize"); }
 

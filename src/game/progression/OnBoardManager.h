@@ -26,6 +26,9 @@ public:
     static void ShowText(const std::string& text);
     /// The last text shown; "" when none.
     [[nodiscard]] static const std::string& CurrentText();
+    /// Shows or hides the onboarding text view.
+    static void SetActiveTextView(bool active);
+    [[nodiscard]] static bool IsTextViewActive();
 
     /// Queues the step unless it is queued, and plays it when nothing plays.
     static void RegistOnboard(IOnboard* step, bool withCamera);

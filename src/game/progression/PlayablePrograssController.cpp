@@ -15,6 +15,7 @@ using Kavendro::Util::CallJournal;
 
 struct State {
     bool viewActive = true;
+    bool locked = false;
     PlayablePrograssController::LevelUpAction pending;
     engine::compat::Event<int> levelEvent;
 };
@@ -38,6 +39,10 @@ void PlayablePrograssController::SetActiveView(bool active)
 }
 
 bool PlayablePrograssController::IsViewActive() { return state().viewActive; }
+
+bool PlayablePrograssController::isLock() { return state().locked; }
+
+void PlayablePrograssController::SetLockForTests(bool locked) { state().locked = locked; }
 
 int PlayablePrograssController::GetCurLevel()
 {

@@ -28,6 +28,10 @@ public:
     /// Raised with the new level at a level-up.
     [[nodiscard]] static engine::compat::Event<int>& UpdateLevelEvent();
     static void SetProgressGorup(int group);
+    /// While true the level bar holds still (a level-up is being shown);
+    /// false until the level view exists.
+    [[nodiscard]] static bool isLock();
+    static void SetLockForTests(bool locked);
     /// The pending level-up action; empty when nothing is pending.
     [[nodiscard]] static LevelUpAction& SaveLevelUpEvent();
 

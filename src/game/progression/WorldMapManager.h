@@ -3,11 +3,16 @@
 // the game scene uses them: their start, and the save of the record at each
 // save point. The map and the rewards come with the progression subsystem.
 
+#include <functional>
+
 namespace Zuzeze::WorldMap {
 
 class WorldMapManager {
 public:
     static void Init();
+    /// Opens the world map; `done` runs when it closes (the map comes with
+    /// its own work: only the call is recorded).
+    static void ShowWorldMap(const std::function<void()>& done = {});
     WorldMapManager() = delete;
 };
 

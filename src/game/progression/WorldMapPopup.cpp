@@ -2,9 +2,28 @@
 
 #include <string>
 
+#include "engine/GameObject.h"
 #include "framework/util/CallJournal.h"
 
 namespace Zuzeze::WorldMap {
+
+void WorldMapPopup::Initialize()
+{
+    Kavendro::Util::CallJournal::Record("WorldMapPopup.Initialize");
+    game_object().set_active(false);
+}
+
+void WorldMapPopup::Pop()
+{
+    Kavendro::Util::CallJournal::Record("WorldMapPopup.Pop");
+    game_object().set_active(true);
+}
+
+void WorldMapPopup::Push()
+{
+    Kavendro::Util::CallJournal::Record("WorldMapPopup.Push");
+    game_object().set_active(false);
+}
 
 void WorldMapPopup::Refresh(int currentStage, int unlockedStage)
 {

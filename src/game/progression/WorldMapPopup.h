@@ -4,18 +4,23 @@
 // the stage-move listeners of its floor buttons. Every added listener asks
 // for the switch, but the transition screen takes only the first request of
 // a click and refuses the others while it runs, so one click moves the stage
-// once however often the listener was added. The floor buttons and the
-// transition come with the world map.
+// once however often the listener was added. The popup starts hidden and
+// only shows and hides; the floor buttons and the transition come with the
+// world map.
 
 #include <vector>
 
 #include "game/progression/IWorldMap.h"
-#include "uikit/UIBase.h"
+#include "game/ui/PopupBase.h"
 
 namespace Zuzeze::WorldMap {
 
-class WorldMapPopup : public Kavendro::UIv2::UIBase, public IWorldMap {
+class WorldMapPopup : public Zuzeze::UI::Popup::PopupBase, public IWorldMap {
 public:
+    void Initialize() override;
+    void Pop() override;
+    void Push() override;
+
     void Refresh(int currentStage, int unlockedStage) override;
     void AddListenerMoveStage(MoveStageListener listener) override;
 

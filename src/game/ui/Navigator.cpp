@@ -42,5 +42,6 @@ std::vector<INavigatable*> Navigator::Targets(ENaviType type)
     const auto it = targets().find(type);
     return it == targets().end() ? std::vector<INavigatable*>{} : it->second;
 }
+void Navigator::OnPlayNavigate() { Kavendro::Util::CallJournal::Record("Navigator.OnPlayNavigate"); }
 
 }  // namespace Zuzeze::UI::Navigation

@@ -19,6 +19,8 @@ public:
     static void RegistNavigator(ENaviType type, INavigatable* target);
     static void UnregistNavigator(ENaviType type, INavigatable* target);
     [[nodiscard]] static std::vector<INavigatable*> Targets(ENaviType type);
+    /// The compass button: a camera fly-to of the most useful target.
+    static void OnPlayNavigate();
     Navigator() = delete;
 };
 

@@ -3,18 +3,18 @@
 #include <map>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/PerRuntime.h"
-#include "framework/util/CallJournal.h"
+#include "engine/compat/Format.h"
+#include "engine/ui/UiRect.h"
+#include "game/ui/UIManager.h"
+#include "game/world/GenerateManager.h"
 
-namespace Zuzeze::UI {
+namespace Zuzeze::UI::Popup {
 
 namespace {
 
 struct State {
-    bool initialized = false;
-    engine::Handle<engine::GameObject> root;
-    std::map<EPopupType, engine::Handle<engine::GameObject>> popups;
+    std::map<EPopupType, engine::Handle<PopupBase>> popupDic;
 };
 
 State& state()
@@ -23,44 +23,68 @@ State& state()
     return current.get();
 }
 
-engine::Handle<engine::GameObject> Root()
-{
-    State& s = state();
-    if (!s.root) {
-        s.root = engine::create_object(PopupManager::ROOT_NAME);
-        engine::keep_across_loads(s.root);
-    }
-    return s.root;
-}
-
 }  // namespace
 
-void PopupManager::Initialize()
+void PopupManager::Initialize() { GeneratePopup(EPopupType::Setting); }
+
+PopupBase* PopupManager::Find(EPopupType type)
 {
-    Kavendro::Util::CallJournal::Record("PopupManager.Initialize");
-    state().initialized = true;
+    const auto it = state().popupDic.find(type);
+    return it == state().popupDic.end() ? nullptr : it->second.get();
 }
 
-bool PopupManager::IsInitialized() { return state().initialized; }
-
-engine::Handle<engine::GameObject> PopupManager::GetPopup(EPopupType type)
+void PopupManager::GeneratePopup(EPopupType type)
 {
-    State& s = state();
-    auto it = s.popups.find(type);
-    if (it != s.popups.end() && it->second) {
-        return it->second;
+    const std::string name = EPopupTypeName(type);
+    UIManager* hud = UIManager::Instance();
+    engine::UiRect* root = hud != nullptr ? hud->Rect() : nullptr;
+    const engine::Handle<engine::GameObject> parent = root != nullptr ? root->game_object_handle()
+                                                                     : engine::Handle<engine::GameObject>{};
+    const engine::Handle<PopupBase> popup =
+        Zuzeze::GenerateManager::GenerateObject<PopupBase>(name, PATH_PREFIX + name, parent);
+    if (!popup) {
+        return;
     }
-    const std::string path = std::string(PATH_PREFIX) + EPopupTypeName(type);
-    engine::Handle<engine::GameObject> prefab = engine::resources().load_template(path);
-    if (!prefab) {
-        engine::log(engine::LogType::Error, "[Kavendro.PopupManager.GetPopup] no popup template at " + path);
-        return {};
-    }
-    engine::Handle<engine::GameObject> popup = engine::instantiate(prefab, Root());
-    popup->set_name(EPopupTypeName(type));
-    popup->set_active(false);
-    s.popups[type] = popup;
-    return popup;
+    state().popupDic[type] = popup;
+    popup->Initialize();
 }
 
-}  // namespace Zuzeze::UI
+void PopupManager::Pop(EPopupType type)
+{
+    if (Find(type) == nullptr) {
+        GeneratePopup(type);
+    }
+    if (PopupBase* popup = Find(type)) {
+        popup->Pop();
+    }
+}
+
+void PopupManager::Push(EPopupType type)
+{
+    PopupBase* popup = Find(type);
+    if (popup == nullptr) {
+        engine::log(engine::LogType::Error, engine::compat::format(NO_POPUP, EPopupTypeName(type)));
+        return;
+    }
+    popup->Push();
+}
+
+void PopupManager::AllPushPopup()
+{
+    const std::map<EPopupType, engine::Handle<PopupBase>> popups = state().popupDic;
+    for (const auto& [type, handle] : popups) {
+        if (PopupBase* popup = handle.get()) {
+            popup->Push();
+        }
+    }
+}
+
+PopupBase* PopupManager::GetPopup(EPopupType type)
+{
+    if (Find(type) == nullptr) {
+        GeneratePopup(type);
+    }
+    return Find(type);
+}
+
+}  // namespace Zuzeze::UI::Popup

@@ -1,5 +1,6 @@
 #include "game/ui/SettingPanel.h"
 
+#include "engine/GameObject.h"
 #include "engine/PerRuntime.h"
 #include "framework/util/CallJournal.h"
 
@@ -26,5 +27,24 @@ void SettingPanel::SetUserSetting(std::shared_ptr<Zuzeze::Data::Setting::ISettin
 }
 
 std::shared_ptr<Zuzeze::Data::Setting::ISetting> SettingPanel::Setting() { return state().setting; }
+
+void SettingPanel::Initialize()
+{
+    Kavendro::Util::CallJournal::Record("SettingPanel.Initialize");
+    game_object().set_active(false);
+}
+
+void SettingPanel::Pop()
+{
+    Kavendro::Util::CallJournal::Record("SettingPanel.Pop");
+    ++_popCount;
+    game_object().set_active(true);
+}
+
+void SettingPanel::Push()
+{
+    Kavendro::Util::CallJournal::Record("SettingPanel.Push");
+    game_object().set_active(false);
+}
 
 }  // namespace Zuzeze::UI

@@ -263,7 +263,7 @@ engine::Routine GameInitializer::Co_Start()
     Zuzeze::PrisonEvent::PrisonEventManager::Init(stage);
     // 8. The world map must carry its interface.
     log.Call("PopupManager.GetPopup", "WorldMap");
-    auto* worldMap = Zuzeze::UI::PopupManager::GetPopup<Zuzeze::WorldMap::IWorldMap>(Zuzeze::UI::EPopupType::WorldMap);
+    auto* worldMap = Zuzeze::UI::Popup::PopupManager::GetPopup<Zuzeze::WorldMap::IWorldMap>(Zuzeze::UI::Popup::EPopupType::WorldMap);
     if (worldMap == nullptr) {
         log.Error(WORLD_MAP_FAIL);
         co_return;
@@ -291,7 +291,9 @@ engine::Routine GameInitializer::Co_Start()
     log.Call("BuffManager.Init");
     Zuzeze::Buff::BuffManager::Init();
     log.Call("RVPlatformManager.Init");
-    Zuzeze::RV::RVPlatformManager::Init(Zuzeze::UI::UIManager::rvPlatformPopupView());
+    Zuzeze::UI::UIManager* hud = Zuzeze::UI::UIManager::Instance();
+    Zuzeze::RV::RVPlatformManager::Init(hud != nullptr ? hud->GetRVPlatformPopupView()
+                                                       : engine::Handle<Zuzeze::UI::RVPlatformPopupView>{});
     log.Call("RVPlatformManager.Start");
     Zuzeze::RV::RVPlatformManager::Start();
     log.Call("RVPlatformManager.ResetPoints");
@@ -319,14 +321,16 @@ engine::Routine GameInitializer::Co_Start()
     log.Call("ShopManager.Init");
     Zuzeze::Shop::ShopManager::Init();
     log.Call("UIManager.ShowGuideLine");
-    Zuzeze::UI::UIManager::ShowGuideLine(UserData::OnBoard::IsFirstCounterOnBoard());
+    if (Zuzeze::UI::UIManager* hud = Zuzeze::UI::UIManager::Instance()) {
+        hud->ShowGuideLine(UserData::OnBoard::IsFirstCounterOnBoard());
+    }
     log.Call("InitInterstitial");
     InitInterstitial();
     // 19. The cheat console of developer builds.
     StartCheatConsole<BuildSetting::IS_DEV()>(log);
     // 20. Popups.
     log.Call("PopupManager.Initialize");
-    Zuzeze::UI::PopupManager::Initialize();
+    Zuzeze::UI::Popup::PopupManager::Initialize();
     // 21. Analytics.
     log.Call("AnalyticsHelper.SendStageOpenEvent", std::to_string(stage));
     Zuzeze::Analytics::AnalyticsHelper::SendStageOpenEvent(stage);
@@ -363,13 +367,19 @@ void GameInitializer::RefreshRemoteButtons()
     const int shopLevel = CollectionExtensions::IntValue(Rc::RemoteConfigAsString(RemoteConfig::SHOP_UNLOCK_LV), 0);
     if (Zuzeze::Progress::PlayablePrograssController::GetCurLevel() >= shopLevel) {
         log.Call("UIManager.RefreshShopButton");
-        Zuzeze::UI::UIManager::RefreshShopButton(false);
+        if (Zuzeze::UI::UIManager* hud = Zuzeze::UI::UIManager::Instance()) {
+            hud->RefreshShopButton(false);
+        }
         log.Call("UIManager.RefreshQuickButton");
-        Zuzeze::UI::UIManager::RefreshQuickButton(true);
+        if (Zuzeze::UI::UIManager* hud = Zuzeze::UI::UIManager::Instance()) {
+            hud->RefreshQuickButton(true);
+        }
     }
     if (CollectionExtensions::BoolValue(Rc::RemoteConfigAsString(RemoteConfig::IS_ON_COMPASS), false)) {
         log.Call("UIManager.RefreshNavigateEvent");
-        Zuzeze::UI::UIManager::RefreshNavigateEvent();
+        if (Zuzeze::UI::UIManager* hud = Zuzeze::UI::UIManager::Instance()) {
+            hud->RefreshNavigateEvent();
+        }
     }
 }
 
@@ -523,7 +533,7 @@ engine::Routine GameInitializer::LoadNewStage(int stage)
     log.Call("SoundManager.Play_BGM");
     Zuzeze::Sound::SoundManager::Play_BGM(BGM_VOLUME, true, true);
     // 2.8 World map.
-    auto* worldMap = Zuzeze::UI::PopupManager::GetPopup<Zuzeze::WorldMap::IWorldMap>(Zuzeze::UI::EPopupType::WorldMap);
+    auto* worldMap = Zuzeze::UI::Popup::PopupManager::GetPopup<Zuzeze::WorldMap::IWorldMap>(Zuzeze::UI::Popup::EPopupType::WorldMap);
     if (worldMap == nullptr) {
         log.Error(WORLD_MAP_FAIL);
         co_return;
@@ -561,9 +571,13 @@ engine::Routine GameInitializer::LoadNewStage(int stage)
     // 2.11 Buttons, event icons, banner.
     RefreshRemoteButtons();
     log.Call("UIManager.RefreshPrisonEventIcon");
-    Zuzeze::UI::UIManager::RefreshPrisonEventIcon();
+    if (Zuzeze::UI::UIManager* hud = Zuzeze::UI::UIManager::Instance()) {
+        hud->RefreshPrisonEventIcon();
+    }
     log.Call("UIManager.RefreshPrisonPoopIcon");
-    Zuzeze::UI::UIManager::RefreshPrisonPoopIcon();
+    if (Zuzeze::UI::UIManager* hud = Zuzeze::UI::UIManager::Instance()) {
+        hud->RefreshPrisonPoopIcon();
+    }
     ShowBanner(log);
     // 2.12 Boosts, shop, guide line.
     log.Call("BuffManager.BuffRelease");
@@ -577,7 +591,9 @@ engine::Routine GameInitializer::LoadNewStage(int stage)
     log.Call("ShopManager.RefreshShopIcon");
     Zuzeze::Shop::ShopManager::RefreshShopIcon();
     log.Call("UIManager.ShowGuideLine");
-    Zuzeze::UI::UIManager::ShowGuideLine(UserData::OnBoard::IsFirstCounterOnBoard());
+    if (Zuzeze::UI::UIManager* hud = Zuzeze::UI::UIManager::Instance()) {
+        hud->ShowGuideLine(UserData::OnBoard::IsFirstCounterOnBoard());
+    }
     // 2.13 Stage-open event.
     log.Call("AnalyticsHelper.SendStageOpenEvent", std::to_string(stage));
     Zuzeze::Analytics::AnalyticsHelper::SendStageOpenEvent(stage);

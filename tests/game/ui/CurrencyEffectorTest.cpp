@@ -14,6 +14,7 @@
 #include "game/ui/CurrencyEffector.h"
 #include "game/ui/CurrencyParticle.h"
 #include "support/UiTest.h"
+#include "CurrencyTestKit.h"
 
 using namespace engine;
 using Kavendro::UI::CurrencyEffector;
@@ -21,21 +22,13 @@ using Kavendro::UI::CurrencyParticle;
 
 namespace {
 
-AnimationCurve Linear() { return AnimationCurve(std::vector<Keyframe>{Keyframe(0, 0, 1, 1), Keyframe(1, 1, 1, 1)}); }
+using currencytest::Linear;
 
 class CurrencyEffectorTest : public uitest::UiTest {
 protected:
     void SetUp() override
     {
-        config.register_content = [](Resources& resources) {
-            resources.register_template("Test/Coin", [](GameObject& root) {
-                auto particle = root.add<CurrencyParticle>();
-                particle->_rectTransform = root.add<UiRect>();
-                particle->_rectTransform->set_size_delta({40, 40});
-                particle->_icon = root.add<Image>();
-                particle->_group = root.add<UiGroup>();
-            });
-        };
+        config.register_content = currencytest::RegisterCoinTemplate;
         canvas = make_canvas();
         spread = make_widget(canvas, "Spread", {10, 10});
         spread->get<UiRect>()->set_anchored_position({0, -400});

@@ -86,7 +86,7 @@ protected:
 
     [[nodiscard]] Zuzeze::WorldMap::WorldMapPopup& WorldMap() const
     {
-        return *Zuzeze::UI::PopupManager::GetPopup<Zuzeze::WorldMap::WorldMapPopup>(Zuzeze::UI::EPopupType::WorldMap);
+        return *Zuzeze::UI::Popup::PopupManager::GetPopup<Zuzeze::WorldMap::WorldMapPopup>(Zuzeze::UI::Popup::EPopupType::WorldMap);
     }
 
     /// Every data-folder file but the engine's preferences, by name.

@@ -67,7 +67,7 @@ TEST_F(StageWorldTest, TheStageOneTemplateIsTheDarkOneOnlyWhileS1ColorIsOn)
     EXPECT_EQ(CurrentWorld().name(), "World/Stage_1");
     Kavendro::Statics::DataBase::Get<Kavendro::Statics::RemoteConfig>(Kavendro::Statics::RemoteConfig::S1_COLOR)->value =
         "TRUE";
-    auto& map = *Zuzeze::UI::PopupManager::GetPopup<Zuzeze::WorldMap::WorldMapPopup>(Zuzeze::UI::EPopupType::WorldMap);
+    auto& map = *Zuzeze::UI::Popup::PopupManager::GetPopup<Zuzeze::WorldMap::WorldMapPopup>(Zuzeze::UI::Popup::EPopupType::WorldMap);
     map.OnClickFloor(1);
     step();
     EXPECT_EQ(CurrentWorld().name(), "World/Stage_1_Dark");

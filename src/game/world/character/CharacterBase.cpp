@@ -5,14 +5,14 @@ namespace Zuzeze::Character {
 void CharacterBase::SetSpeed(float speed)
 {
     _moveSpeed = UpAblitySpeed * speed;
-    PassSpeed();
+    SetFollowingSpeed();
 }
 
 void CharacterBase::SetCapacity() { _following.UpgradeFollowMaximum(); }
 
 float CharacterBase::MoveSpeed() const { return _moveSpeed + cheatSpeed + _rvSpeed + _stageSpeed + _worldSpeed; }
 
-void CharacterBase::PassSpeed()
+void CharacterBase::SetFollowingSpeed()
 {
     if (!_following.Initialized()) {
         return;
@@ -24,25 +24,25 @@ void CharacterBase::PassSpeed()
 void CharacterBase::SetCheatSpeed(float speed)
 {
     cheatSpeed = speed;
-    PassSpeed();
+    SetFollowingSpeed();
 }
 
 void CharacterBase::SetRvSpeed(float speed)
 {
     _rvSpeed = speed;
-    PassSpeed();
+    SetFollowingSpeed();
 }
 
 void CharacterBase::SetStageSpeed(float speed)
 {
     _stageSpeed = speed;
-    PassSpeed();
+    SetFollowingSpeed();
 }
 
 void CharacterBase::SetWorldSpeed(float speed)
 {
     _worldSpeed = speed;
-    PassSpeed();
+    SetFollowingSpeed();
 }
 
 void CharacterBase::SetCapacityForUpgrade(int value) { _following.UpgradeFollowMaximum(value); }

@@ -88,10 +88,12 @@ public:
     Zuzeze::Common::StackingSystem _stacking;
     float _rotSpeed = 0.0f;
 
-protected:
-    /// Gives the train the current MoveSpeed once it is initialised, then _ApplySpeed.
-    void PassSpeed();
+    /// Passes the speed on: once the train is initialised it gets the
+    /// current MoveSpeed, then _ApplySpeed runs. The boosts call it after
+    /// writing a part themselves.
+    void SetFollowingSpeed();
 
+protected:
     float _rvSpeed = 0.0f;
     float _stageSpeed = 0.0f;
     float _worldSpeed = 0.0f;

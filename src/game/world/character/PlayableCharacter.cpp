@@ -110,7 +110,7 @@ void PlayableCharacter::_Initialize()
     // 4. The base speed of the warden's level.
     _moveSpeed = CharacterUpgradeManager::SetCharacterAbility(ECharacterType::Player, EUpgradeType::Speed) *
                  UpAblitySpeed;
-    PassSpeed();
+    SetFollowingSpeed();
     // 5. The HUD's joystick drives this warden.
     _joyStick = nullptr;
     _joyStickComponent = {};

@@ -195,12 +195,15 @@ TEST_F(FollowingSystemTest, TheWardensTrainPublishesItsCountsAndEachCapacityChan
         CountType type;
         int count;
         Vector3 pos;
+        bool absorb;  ///< the capacity counter's absorb effect while the count was heard
     };
+    // A capacity counter shows the absorb switch; it starts off.
+    Handle<Zuzeze::UI::CapHUD> counter = Make("CapHUD")->add<Zuzeze::UI::CapHUD>();
+    counter->UseAbsorbFx(false);
     std::vector<Heard> heard;
     for (CountType type : {CountType::FollowCurCount, CountType::FollowMaxCount}) {
-        PlayerAbilityCountObserver::AddListener(type, [&heard](const PlayerAbilityCountObserver::IEventInfo& info) {
-            heard.push_back({info.AbilityCountType(), info.Count(), info.Pos()});
-            CallJournal::Record("heard");
+        PlayerAbilityCountObserver::AddListener(type, [&heard, counter](const PlayerAbilityCountObserver::IEventInfo& info) {
+            heard.push_back({info.AbilityCountType(), info.Count(), info.Pos(), counter->UseAbsorbFx()});
         });
     }
     Zuzeze::UI::CapHUD::SetUpgradeCapPos({1.0f, 2.0f, 0.0f});
@@ -239,13 +242,10 @@ TEST_F(FollowingSystemTest, TheWardensTrainPublishesItsCountsAndEachCapacityChan
         }
         if (c.absorb) {
             EXPECT_EQ(heard[0].pos, defaultPos);
-            const std::vector<std::string> calls = CallJournal::Calls();
-            ASSERT_GE(calls.size(), 3u);
-            EXPECT_EQ(calls[0], "CapHUD.SetUseAbsorbFX");
-            EXPECT_EQ(calls[1], "heard");
-            EXPECT_EQ(calls[2], "CapHUD.SetUseAbsorbFX");
-            EXPECT_EQ(CallJournal::Entries()[0].args, "True");
-            EXPECT_EQ(CallJournal::Entries()[2].args, "False");
+            EXPECT_TRUE(heard[0].absorb) << "on around its own publication";
+            EXPECT_FALSE(counter->UseAbsorbFx()) << "and off again after it";
+        } else {
+            EXPECT_FALSE(heard[0].absorb);
         }
     }
 }
