@@ -120,7 +120,7 @@ void NextWorldPlatform::WorldMapOpenPopup(int level)
         return;
     }
     if (!Zuzeze::Data::UserData::PrisonStage::FirstOnWorldIcon()) {
-        Zuzeze::UI::UIManager::MainUI_ActiveShowAni(Zuzeze::UI::EMainUIType::WorldMap);
+        Zuzeze::UI::UIManager::Instance()->MainUI_ActiveShowAni(Zuzeze::UI::UIManager::EMainUIType::WorldMap);
         Zuzeze::Progress::PlayablePrograssController::SetProgressGorup(1);
         Zuzeze::Analytics::AnalyticsHelper::SendWorldmap_Funnel(0, level);
         Zuzeze::Data::UserData::PrisonStage::FirstOnWorldIcon(false);
