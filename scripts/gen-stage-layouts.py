@@ -6,6 +6,13 @@ import json, os, re
 # "Objects/Room/" + each prefab path. Run after gen-static-sheets.py; edit
 # the tables here, not the JSON. Later work attaches its components to the
 # objects by name.
+#
+# Each platform also carries its purchase place ("place": x, z, width, depth
+# in the platform's space), where the place moves for its upgrade look
+# ("upgrade": x, z; only for objects with a second level), whether buying it
+# widens the prison ("expand"), and its building's build-effect size ("fx").
+# The buildings with a pile (the check-in desk's money, the release desk's
+# experience) carry it as "pile": x, z, width, depth with "anchors" lines.
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "resources")
 SHEETS = os.path.join(ROOT, "text", "statics")
 OUT = os.path.join(ROOT, "layouts")
@@ -42,9 +49,27 @@ LOCATIONS = [("Counter", 0, 0, -16), ("Release_Zone", 20, 0, -16), ("Restaurant"
 RV_TAGS = ["RVPlatform_Money", "RVPlatform_PlayerCapacity", "RVPlatform_WorkerSpeed", "RVPlatform_Vehicle",
            "RVPlatform_EventGuard", "RVPlatform_Bright", "RVPlatform_VipPrisoner", "RVPlatform_Cleaner"]
 BEDS = {1: 3, 2: 4}
+# the buildings whose desk keeps a pile, and how many lines it lays coins on
+PILES = {"Counter": 4, "ReleaseDesk": 4}
+# platforms whose purchase widens the prison (none on the shipped stages)
+EXPANDING = set()
 
 def base_name(prefab):
     return re.sub(r"_Lv\d+_\d+$", "", prefab.split("/")[-1])
+
+def pile_of(name, w, d):
+    """The pile beside the place, on the other half of the footprint."""
+    if name not in PILES:
+        return {}
+    side = min(2.0, w / 2 - 0.5)
+    return {"pile": [r2(w / 4), 0, r2(side), r2(min(side, d - 0.5))], "anchors": PILES[name]}
+
+def place_of(w, d):
+    """The purchase place: the left half of a wide footprint, else its middle."""
+    if w >= 4:
+        side = min(2.5, w / 2 - 0.25)
+        return [r2(-w / 4), 0, r2(side), r2(min(side, d - 0.5))]
+    return [0, 0, r2(w - 0.25), r2(d - 0.25)]
 
 def building_of(name, level):
     if name.startswith("Cell_"):
@@ -102,8 +127,9 @@ def main():
             prefab = buildings[u["resource_index"]]["prefab_path"]
             name = base_name(prefab)
             _, _, w, d = PLACES[name]
-            variants.append(dict({"path": prefab, "name": name, "size": [r2(w * s), 3, r2(d * s)]},
-                                 **building_of(name, int(u["level_of_group"]))))
+            variants.append(dict({"path": prefab, "name": name, "size": [r2(w * s), 3, r2(d * s)],
+                                  "fx": [r2(w * s / 4), 1, r2(d * s / 4)]},
+                                 **building_of(name, int(u["level_of_group"])), **pile_of(name, w * s, d * s)))
             if oid in seen:
                 continue
             seen.add(oid)
@@ -111,6 +137,12 @@ def main():
             entry = {"name": f"Platforms/{name}", "kind": platform_kind(name), "id": oid, "pos": at(x, 0, z),
                      "size": [r2(w * s), 3, r2(d * s)]}
             entry.update(building_of(name, 1))
+            entry["place"] = place_of(w * s, d * s)
+            if any(int(v["object_id"]) == oid and int(v["level_of_group"]) > 1 for v in upgrades):
+                entry["upgrade"] = [r2(w * s / 4), 0]
+            entry["expand"] = name in EXPANDING
+            entry["fx"] = [r2(w * s / 4), 1, r2(d * s / 4)]
+            entry.update(pile_of(name, w * s, d * s))
             objects.append(entry)
         objects.append({"name": "RVPoints", "kind": "group", "pos": [0, 0, 0]})
         per_tag = 2 if first else 1

@@ -21,6 +21,15 @@ engine::Vector3 Vec(const json& j, const char* key)
     return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
 }
 
+std::optional<GroundRect> Rect(const json& j, const char* key)
+{
+    const auto it = j.find(key);
+    if (it == j.end() || !it->is_array() || it->size() != 4) {
+        return std::nullopt;
+    }
+    return GroundRect{(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
+}
+
 template <class T>
 T Get(const json& j, const char* key, T fallback)
 {
@@ -99,6 +108,16 @@ std::optional<StageLayout> LoadStageLayout(const engine::Resources& resources, i
             e.start = Vec(o, "start");
             e.end = Vec(o, "end");
             e.reveal = Get<int>(o, "reveal", 0);
+            e.place = Rect(o, "place");
+            if (const auto u = o.find("upgrade"); u != o.end() && u->is_array() && u->size() == 2) {
+                e.upgrade = std::array<float, 2>{(*u)[0].get<float>(), (*u)[1].get<float>()};
+            }
+            e.expand = Get<bool>(o, "expand", false);
+            if (o.contains("fx")) {
+                e.fx = Vec(o, "fx");
+            }
+            e.pile = Rect(o, "pile");
+            e.anchors = Get<int>(o, "anchors", 0);
             if (const auto g = o.find("guards"); g != o.end()) {
                 for (const json& p : *g) {
                     e.guards.push_back({p[0].get<float>(), p[1].get<float>(), p[2].get<float>()});
@@ -131,6 +150,11 @@ std::vector<BuildingVariant> LoadBuildingVariants(const engine::Resources& resou
             v.staff = Get<std::string>(o, "staff", "");
             v.jailer = Get<bool>(o, "jailer", false);
             v.facility = Get<std::string>(o, "facility", "");
+            if (o.contains("fx")) {
+                v.fx = Vec(o, "fx");
+            }
+            v.pile = Rect(o, "pile");
+            v.anchors = Get<int>(o, "anchors", 0);
             out.push_back(std::move(v));
         }
     } catch (const json::exception& e) {

@@ -4,6 +4,7 @@
 // name, with its kind, position relative to its parent, size and platform id.
 // The stage builders read it; tests read it to find objects by name.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,14 @@ class Resources;
 }
 
 namespace content {
+
+/// A rectangle on the ground in its owner's space: centre x, z, width, depth.
+struct GroundRect {
+    float x = 0.0f;
+    float z = 0.0f;
+    float width = 0.0f;
+    float depth = 0.0f;
+};
 
 struct LayoutEntry {
     std::string name;  ///< path under the stage root, "Platforms/Cell_1"
@@ -36,6 +45,12 @@ struct LayoutEntry {
     engine::Vector3 end{};
     int reveal = 0;
     std::vector<engine::Vector3> guards;
+    std::optional<GroundRect> place;  ///< a platform's purchase place
+    std::optional<std::array<float, 2>> upgrade;  ///< where its upgrade look stands (x, z)
+    bool expand = false;  ///< buying it widens the prison
+    engine::Vector3 fx{1.0f, 1.0f, 1.0f};  ///< the build effect's size
+    std::optional<GroundRect> pile;  ///< the building's money or experience pile
+    int anchors = 0;  ///< the pile's lines
 };
 
 struct StageLayout {
@@ -57,6 +72,9 @@ struct BuildingVariant {
     std::string staff;
     bool jailer = false;
     std::string facility;
+    engine::Vector3 fx{1.0f, 1.0f, 1.0f};
+    std::optional<GroundRect> pile;
+    int anchors = 0;
 };
 
 inline constexpr int kStageCount = 5;

@@ -3,11 +3,17 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/Engine.h"
 #include "engine/world/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/world/BoxCollider.h"
+#include "engine/world/Layers.h"
+#include "engine/world/ParticleEmitter.h"
+#include "engine/world/SpriteRenderer.h"
 #include "engine/world/Material.h"
 #include "engine/world/Mesh.h"
 #include "engine/world/MeshRenderer.h"
@@ -15,14 +21,20 @@
 #include "engine/world/SkinnedMeshRenderer.h"
 #include "game/characters/JailerBase.h"
 #include "game/facilities/Bed.h"
+#include "game/facilities/Room.h"
 #include "game/facilities/FollowZone.h"
+#include "game/facilities/InteractionFootHoleInfo.h"
+#include "game/progression/PrograssSubscriber.h"
 #include "game/facilities/ToiletPaperMaker.h"
 #include "game/world/World.h"
 #include "game/world/camera/RoomTracker.h"
 #include "game/world/character/CharacterBase.h"
+#include "game/world/building/UpgradeRoom.h"
 #include "game/world/common/WorldLocationInfo.h"
+#include "game/world/currency/CurrencyPlace.h"
 #include "game/world/opening/OpeningFlowController.h"
 #include "game/world/platform/PlatformKinds.h"
+#include "game/world/purchase/CoinPurchasePlace.h"
 #include "settings/LayerNames.h"
 #include "world/StageLayout.h"
 
@@ -102,20 +114,84 @@ struct BuildingSpec {
     int beds = 0;
     std::string staff;
     bool jailer = false;
+    Vector3 fx{1.0f, 1.0f, 1.0f};
+    std::optional<GroundRect> pile;
+    int anchors = 0;
 };
 
-/// Fills a building's object: the building base with its trigger, and per
-/// kind its beds or its post's jailer or staff.
+/// Only the warden counts in the zones of the purchase loop.
+engine::LayerMask WardenMask() { return engine::LayerMask::of_layer(kPlayableLayer); }
+
+/// A ground trigger of the rectangle's size, standing 2 high.
+Handle<engine::BoxCollider> GroundTrigger(GameObject& obj, float width, float depth)
+{
+    Handle<engine::BoxCollider> trigger = obj.add<engine::BoxCollider>();
+    trigger->set_is_trigger(true);
+    trigger->set_center({0.0f, 1.0f, 0.0f});
+    trigger->set_size({width, 2.0f, depth});
+    return trigger;
+}
+
+/// The desk's pile: its lines side by side across the rectangle, its
+/// sparkle, and a trigger over the whole of it.
+void BuildPile(GameObject& building, const GroundRect& rect, int anchors)
+{
+    Handle<GameObject> obj = Child(building, "Pile", {rect.x, 0.0f, rect.z});
+    Handle<Zuzeze::Currency::CurrencyPlace> pile = obj->add<Zuzeze::Currency::CurrencyPlace>();
+    pile->_layerMask = WardenMask();
+    GroundTrigger(*obj, rect.width, rect.depth);
+    for (int k = 0; k < anchors; ++k) {
+        const float x = (static_cast<float>(k) - static_cast<float>(anchors - 1) / 2.0f) * (rect.width / static_cast<float>(anchors));
+        pile->_defaultPos.push_back(Child(*obj, "Line_" + std::to_string(k + 1), {x, 0.0f, 0.0f}));
+    }
+    Handle<engine::ParticleEmitter> vfx = Child(*obj, "Sparkle", {0.0f, 0.5f, 0.0f})->add<engine::ParticleEmitter>();
+    vfx->main.loop = true;
+    pile->_vfx = vfx;
+}
+
+/// The upgrade room's floor mark, red-dot arrow and guide point.
+void BuildUpgradeRoom(GameObject& obj, Zuzeze::Building::UpgradeRoom& room)
+{
+    Handle<GameObject> arrow = Child(obj, "RedDotArrow", {0.0f, 4.0f, 0.0f});
+    arrow->set_active(false);
+    room._redDot_Arrow = arrow;
+    room._foothole = Child(obj, "FootHole", {})->add<Zuzeze::Common::InteractionFootHoleInfo>();
+    room._onboard_TR = Child(obj, "OnboardPoint", {0.0f, 0.0f, 0.0f});
+}
+
+/// Fills a building's object: the building base with its trigger, the parts
+/// it shows when built and the construction marks it removes, and per kind
+/// its beds, its post's jailer or staff, or its desk's pile.
 void BuildBuilding(GameObject& obj, const BuildingSpec& spec)
 {
-    Handle<BuildingBase> building = obj.add<BuildingBase>();
+    Handle<BuildingBase> building;
+    Handle<Zuzeze::Room::Room> cell;
+    if (spec.building == "upgraderoom") {
+        Handle<Zuzeze::Building::UpgradeRoom> room = obj.add<Zuzeze::Building::UpgradeRoom>();
+        room->_layerMask = WardenMask();
+        BuildUpgradeRoom(obj, *room);
+        building = room;
+    } else if (spec.building == "cell") {
+        cell = obj.add<Zuzeze::Room::Room>();
+        building = cell;
+    } else {
+        building = obj.add<BuildingBase>();
+    }
     Handle<engine::BoxCollider> trigger = obj.add<engine::BoxCollider>();
     trigger->set_is_trigger(true);
     trigger->set_size(spec.size);
+    building->_triggerCollider = trigger;
+    building->_builderFX_Size = spec.fx;
+    building->_removeChild.push_back(Child(obj, "Construction", {}));
+    if (spec.pile) {
+        BuildPile(obj, *spec.pile, spec.anchors);
+    }
     if (spec.building == "cell") {
         for (int k = 1; k <= spec.beds; ++k) {
             const float x = (static_cast<float>(k) - (static_cast<float>(spec.beds) + 1.0f) / 2.0f) * 1.5f;
-            Child(obj, "Bed_" + std::to_string(k), {x, 0.0f, spec.size.z / 4.0f})->add<Zuzeze::Room::Bed>();
+            Handle<Zuzeze::Room::Bed> bed =
+                Child(obj, "Bed_" + std::to_string(k), {x, 0.0f, spec.size.z / 4.0f})->add<Zuzeze::Room::Bed>();
+            cell->_roomInfos.push_back({false, bed});
         }
         // The camera turns toward the cell's open front while the warden is inside.
         Handle<GameObject> zone = Child(obj, kCameraZone, {});
@@ -141,6 +217,10 @@ void BuildBuilding(GameObject& obj, const BuildingSpec& spec)
             building->_activeChild.push_back(person);
         }
     }
+    Handle<GameObject> model = Child(obj, "Model", {});
+    model->add<engine::MeshRenderer>();
+    model->set_active(false);
+    building->_activeChild.push_back(model);
 }
 
 // --- the stage template ----------------------------------------------------------
@@ -329,6 +409,7 @@ private:
     {
         Handle<GameObject> obj = Object(e.name, e.pos);
         Handle<BuildingPlatform> platform;
+        Handle<Zuzeze::Building::ReleasePlatform> release;
         if (e.kind == "counter") {
             auto counter = obj->add<Zuzeze::Building::CounterPlatform>();
             _world->_counterPlatform = counter;
@@ -342,6 +423,11 @@ private:
             auto gate = obj->add<Zuzeze::Building::NextWorldPlatform>();
             _world->_nextWorldPlatform = gate;
             platform = gate;
+        } else if (e.kind == "release") {
+            release = obj->add<Zuzeze::Building::ReleasePlatform>();
+            platform = release;
+        } else if (e.kind == "upgraderoom") {
+            platform = obj->add<Zuzeze::Building::UpgradeRoomPlatform>();
         } else {
             platform = obj->add<BuildingPlatform>();
             platform->_buildingType =
@@ -351,16 +437,70 @@ private:
             _world->_toiletPaperMaker = obj->add<Zuzeze::Toilet::ToiletPaperMaker>();
         }
         platform->_id = e.id;
-        platform->_purchasePlace = Child(*obj, "PurchasePlace", {});
+        platform->_isExpandBuilding = e.expand;
+        platform->_purchasePlace = Place(*obj, e);
         platform->_purchaseTrakcing = Child(*obj, "Tracking", {0.0f, 0.0f, -e.size.z / 2.0f - 1.0f});
+        platform->_subscriber = LevelLock(*obj);
+        Handle<GameObject> footHole = Child(*obj, "FootHole", {});
+        platform->_platformFootHole = footHole->add<engine::SpriteRenderer>();
+        platform->_platformCirFootHole = Child(*obj, "CirFootHole", {});
         Handle<GameObject> building = Child(*obj, "Building", {});
-        BuildBuilding(*building, {e.building, e.size, e.beds, e.staff, e.jailer});
+        BuildBuilding(*building, {e.building, e.size, e.beds, e.staff, e.jailer, e.fx, e.pile, e.anchors});
         building->set_active(false);
         platform->_building = building->get_handle<BuildingBase>();
+        if (release) {
+            if (auto* pile = building->get_in_children<Zuzeze::Currency::CurrencyPlace>(true)) {
+                release->_moneyPlace = pile->self<Zuzeze::Currency::CurrencyPlace>();
+            }
+        }
+        // A platform shows once its status opens it.
+        obj->set_active(false);
         _world->_arrPurchase.push_back(platform);
         if (e.kind == "cell") {
             _world->_arrRooms.push_back(platform);
         }
+    }
+
+    /// The purchase place: its trigger, the gauge and the price, the upgrade
+    /// look (its gauge and price, and where it stands), the level text and
+    /// the guide's point.
+    Handle<Zuzeze::Purchase::PurchasePlaceBase> Place(GameObject& platform, const LayoutEntry& e)
+    {
+        const GroundRect rect = e.place.value_or(GroundRect{0.0f, 0.0f, e.size.x / 2.0f, e.size.z / 2.0f});
+        Handle<GameObject> obj = Child(platform, "PurchasePlace", {rect.x, 0.0f, rect.z});
+        Handle<Zuzeze::Purchase::CoinPurchasePlace> place = obj->add<Zuzeze::Purchase::CoinPurchasePlace>();
+        place->_layerMask = WardenMask();
+        GroundTrigger(*obj, rect.width, rect.depth);
+        const auto gauge = [&obj](const std::string& name, bool shown) {
+            Handle<GameObject> root = Child(*obj, name, {0.0f, 0.05f, 0.0f});
+            Handle<engine::Image> fill = Child(*root, "Fill", {})->add<engine::Image>();
+            fill->type = engine::ImageType::Filled;
+            fill->set_fill_amount(0.0f);
+            Handle<engine::Text> count = Child(*root, "Count", {0.0f, 0.1f, 0.0f})->add<engine::Text>();
+            root->set_active(shown);
+            return std::pair{fill, count};
+        };
+        std::tie(place->_fillImg, place->_countText) = gauge("Gauge", true);
+        std::tie(place->_fillImgSub, place->_unlockCountText) = gauge("UpgradeGauge", false);
+        place->_levelText = Child(*obj, "Level", {0.0f, 0.1f, -rect.depth / 2.0f})->add<engine::Text>();
+        place->_onboardTF = Child(*obj, "OnboardPoint", {0.0f, 2.0f, 0.0f});
+        if (e.upgrade) {
+            place->_upgreadPos = Child(platform, "UpgradePos", {(*e.upgrade)[0], 0.0f, (*e.upgrade)[1]});
+        }
+        return place;
+    }
+
+    /// The level lock: its sign with the level it waits for, hidden until the
+    /// lock shows it.
+    Handle<Zuzeze::Progress::PrograssSubscriber> LevelLock(GameObject& platform)
+    {
+        Handle<GameObject> obj = Child(platform, "LevelLock", {0.0f, 0.0f, 0.0f});
+        Handle<Zuzeze::Progress::PrograssSubscriber> lock = obj->add<Zuzeze::Progress::PrograssSubscriber>();
+        Handle<GameObject> sign = Child(*obj, "Sign", {0.0f, 2.5f, 0.0f});
+        lock->_levelText = Child(*sign, "Level", {})->add<engine::Text>();
+        sign->set_active(false);
+        lock->_lockSign = sign;
+        return lock;
     }
 
     GameObject& _root;
@@ -396,7 +536,7 @@ void register_stage_templates(engine::Resources& resources)
         }
     }
     for (const BuildingVariant& v : LoadBuildingVariants(resources)) {
-        const BuildingSpec spec{v.building, v.size, v.beds, v.staff, v.jailer};
+        const BuildingSpec spec{v.building, v.size, v.beds, v.staff, v.jailer, v.fx, v.pile, v.anchors};
         resources.register_template(kBuildingRoot + v.path, [spec](GameObject& root) { BuildBuilding(root, spec); });
     }
     for (ECharacterType kind : {ECharacterType::Jailer, ECharacterType::Miner, ECharacterType::RestaurantStaff,

@@ -36,6 +36,24 @@ void AnalyticsHelper::SendAppStartStatus(int stageMaxLevel, int cohort, int coho
                             (sound ? "True" : "False") + ", " + std::to_string(cash));
 }
 
+void AnalyticsHelper::SendPurchaseObject(int purchaseType, const std::string& purchaseId, Zuzeze::ECurrnecyType currency,
+                                         int cost, int currentMoney, int stage, int userLevel, int objectDataGroup,
+                                         int completedSteps, bool hasPurchased)
+{
+    CallJournal::Record("AnalyticsHelper.SendPurchaseObject",
+                        std::to_string(purchaseType) + ", " + purchaseId + ", " +
+                            std::to_string(static_cast<int>(currency)) + ", " + std::to_string(cost) + ", " +
+                            std::to_string(currentMoney) + ", " + std::to_string(stage) + ", " + std::to_string(userLevel) +
+                            ", " + std::to_string(objectDataGroup) + ", " + std::to_string(completedSteps) + ", " +
+                            (hasPurchased ? "True" : "False"));
+}
+
+void AnalyticsHelper::SendBuildingUpgradeCompleted(int groupId, int indexOfLevel)
+{
+    CallJournal::Record("AnalyticsHelper.SendBuildingUpgradeCompleted",
+                        std::to_string(groupId) + ", " + std::to_string(indexOfLevel));
+}
+
 void AnalyticsHelper::SendWorldmap_Funnel(int step, int userLevel)
 {
     CallJournal::Record("AnalyticsHelper.SendWorldmap_Funnel", std::to_string(step) + ", " + std::to_string(userLevel));

@@ -1,7 +1,12 @@
 #pragma once
-// The game's analytics events, as far as the game scene sends them. Each
+// The game's analytics events, as far as the game scene and the purchase
+// loop send them. Each
 // call is recorded with its arguments; sending to the outside services comes
 // with the analytics pipeline.
+
+#include <string>
+
+#include "game/world/ECurrnecyType.h"
 
 namespace Zuzeze::Analytics {
 
@@ -14,6 +19,12 @@ public:
     /// "Appstart".
     static void SendAppStartStatus(int stageMaxLevel, int cohort, int cohortPlay, double totalPlaySeconds,
                                    int sessionCount, bool sound, int cash);
+    /// The purchase event of a building.
+    static void SendPurchaseObject(int purchaseType, const std::string& purchaseId, Zuzeze::ECurrnecyType currency,
+                                   int cost, int currentMoney, int stage, int userLevel, int objectDataGroup,
+                                   int completedSteps, bool hasPurchased);
+    /// "Building_Upgrade".
+    static void SendBuildingUpgradeCompleted(int groupId, int indexOfLevel);
     /// "Worldmap_Funnel".
     static void SendWorldmap_Funnel(int step, int userLevel);
     /// "Sound" with status_change and user_map: the player switched the music.

@@ -2,7 +2,10 @@
 
 #include <map>
 
+#include <string>
+
 #include "engine/PerRuntime.h"
+#include "engine/system/Log.h"
 #include "framework/util/CallJournal.h"
 
 namespace Zuzeze::RV {
@@ -14,6 +17,7 @@ using Kavendro::Util::CallJournal;
 struct State {
     bool started = false;
     std::map<EPlatformType, engine::Vector3> positions;
+    std::map<EPlatformType, bool> showing;
 };
 
 State& state()
@@ -49,6 +53,27 @@ engine::Vector3 RVPlatformManager::GetDetctAreaPos(EPlatformType type)
     const auto it = s.positions.find(type);
     return it == s.positions.end() ? engine::Vector3::zero() : it->second;
 }
+
+bool RVPlatformManager::IsShowingPlatfrom(EPlatformType type)
+{
+    const State& s = state();
+    if (!s.started) {
+        engine::log(engine::LogType::Error, "[Kavendro.RVPlatformManager.IsShowingPlatfrom] not initialised");
+        return false;
+    }
+    const auto it = s.showing.find(type);
+    return it != s.showing.end() && it->second;
+}
+
+void RVPlatformManager::ShowPopup(EPlatformType type)
+{
+    CallJournal::Record("RVPlatformManager.ShowPopup", std::to_string(static_cast<int>(type)));
+    if (!state().started) {
+        engine::log(engine::LogType::Error, "[Kavendro.RVPlatformManager.ShowPopup] not started");
+    }
+}
+
+void RVPlatformManager::ScriptShowingPlatform(EPlatformType type, bool showing) { state().showing[type] = showing; }
 
 void RVPlatformManager::ScriptDetctAreaPos(EPlatformType type, engine::Vector3 position)
 {

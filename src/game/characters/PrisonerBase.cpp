@@ -39,6 +39,18 @@ void PrisonerBase::MyRoom(const engine::Handle<Zuzeze::Room::Room>& room)
     _prisonRoom = room;
 }
 
+void PrisonerBase::SetRoomInfo(const engine::Handle<Zuzeze::Room::Bed>& bed, bool isUnderRoom)
+{
+    CallJournal::Record("PrisonerBase.SetRoomInfo", name() + ", " + (bed ? bed->name() : std::string("None")));
+    _roomBed = bed;
+    const int condition = static_cast<int>(_condition);
+    const bool inEvent = condition >= static_cast<int>(EPrisonerCondition::Event_1_Sub) &&
+                         condition <= static_cast<int>(EPrisonerCondition::Event_3);
+    if (isUnderRoom && !inEvent) {
+        transform().set_rotation(engine::Quaternion::angle_axis(180.0f, engine::Vector3::up()) * transform().rotation());
+    }
+}
+
 void PrisonerBase::FollowSpeed(float speed)
 {
     CallJournal::Record("PrisonerBase.FollowSpeed", name() + ", " + engine::compat::to_text(speed));

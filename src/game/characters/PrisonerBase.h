@@ -17,13 +17,16 @@
 #include "framework/pool/IPool.h"
 #include "game/characters/EItemType.h"
 #include "game/characters/EPrisonerCondition.h"
+#include "data/save/IPrisonerConditions.h"
 #include "game/characters/EPrisonerState.h"
 #include "game/facilities/Room.h"
 #include "game/world/character/CharacterBase.h"
 
 namespace Zuzeze::Prisoner {
 
-class PrisonerBase : public Zuzeze::Character::CharacterBase, public Zuzeze::Pool::IPool {
+class PrisonerBase : public Zuzeze::Character::CharacterBase,
+                     public Zuzeze::Pool::IPool,
+                     public Zuzeze::Data::IPrisonerConditions {
 public:
     using Transform = engine::Handle<engine::GameObject>;
 
@@ -39,12 +42,23 @@ public:
     virtual void UnFollow();
     /// The cell becomes the prisoner's own.
     void MyRoom(const engine::Handle<Zuzeze::Room::Room>& room);
+    /// The same, when a cell's building is replaced by another.
+    void SetPrisonRoom(const engine::Handle<Zuzeze::Room::Room>& room) { MyRoom(room); }
+    /// The bed the prisoner sleeps in (none: no bed); a bed under the cell
+    /// turns the prisoner about, unless it is in a prison event.
+    void SetRoomInfo(const engine::Handle<Zuzeze::Room::Bed>& bed, bool isUnderRoom);
+    [[nodiscard]] const engine::Handle<Zuzeze::Room::Bed>& RoomBed() const { return _roomBed; }
     void FollowSpeed(float speed);
 
     // --- need --------------------------------------------------------------------------
     [[nodiscard]] EPrisonerCondition Condition() const { return _condition; }
     void ChangeCondition(EPrisonerCondition changeCondition);
     [[nodiscard]] bool IsConditionMet(EPrisonerCondition condition) const { return _condition == condition; }
+    /// What the world's inner records count it under.
+    [[nodiscard]] int CurrentCondition() const override { return static_cast<int>(_condition); }
+    [[nodiscard]] int InitCondition() const override { return static_cast<int>(_initCondition); }
+    /// The condition it was restored with, counted while its own is None.
+    void SetInitCondition(EPrisonerCondition condition) { _initCondition = condition; }
     void SetFacilityCondition(EPrisonerCondition condition) { FacilityCondition = condition; }
 
     // --- a saved follower's restore ------------------------------------------------------
@@ -69,6 +83,7 @@ public:
         v(_animator);
         v(_followSlot);
         v(_prisonRoom);
+        v(_roomBed);
     }
 
     /// The need the prisoner was last served for.
@@ -79,8 +94,10 @@ public:
 
 private:
     EPrisonerCondition _condition = EPrisonerCondition::None;
+    EPrisonerCondition _initCondition = EPrisonerCondition::None;
     Transform _followSlot;
     engine::Handle<Zuzeze::Room::Room> _prisonRoom;
+    engine::Handle<Zuzeze::Room::Bed> _roomBed;
     float _agentTargetSpeed = DEFAULT_MOVE_SPEED;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/PerRuntime.h"
 #include "framework/util/CallJournal.h"
+#include "game/world/platform/BuildingPlatform.h"
 
 namespace Zuzeze::Prisoner {
 
@@ -47,5 +48,18 @@ bool PrisonerManager::IsMaximumPrisoner()
 int PrisonerManager::CurrentPrisonerCount() { return state().count; }
 
 void PrisonerManager::SetMaximumPrisonerForTests(int maximum) { state().maximum = maximum; }
+
+void PrisonerManager::LoadPrisoner(Zuzeze::Data::SaveData_WorldInners* /*inners*/,
+                                   Zuzeze::Building::BuildingPlatform& platform)
+{
+    Kavendro::Util::CallJournal::Record("PrisonerManager.LoadPrisoner", std::to_string(platform.ID()));
+}
+
+void PrisonerManager::LoadPrisoner(Zuzeze::Data::SaveData_WorldInners* /*inners*/)
+{
+    Kavendro::Util::CallJournal::Record("PrisonerManager.LoadPrisoner");
+}
+
+void PrisonerManager::LoadVipPrisoner() { Kavendro::Util::CallJournal::Record("PrisonerManager.LoadVipPrisoner"); }
 
 }  // namespace Zuzeze::Prisoner

@@ -1,9 +1,18 @@
 #pragma once
 // The prisoner count and the VIP save, as far as the game scene, the world's
-// save and the warden's train reload use them yet. Counting against the
-// cells' beds and restoring come with the prisoners; until then the count
-// moves with the calls and the prison is full only at a limit a test
-// scripts. Each call is recorded. State belongs to the current runtime.
+// build and save and the warden's train reload use them yet. Counting against
+// the cells' beds and restoring come with the prisoners; until then the count
+// moves with the calls, the prison is full only at a limit a test scripts,
+// and the restores are recorded and restore nobody. Each call is recorded.
+// State belongs to the current runtime.
+
+namespace Zuzeze::Data {
+class SaveData_WorldInners;
+}
+
+namespace Zuzeze::Building {
+class BuildingPlatform;
+}
 
 namespace Zuzeze::Prisoner {
 
@@ -14,6 +23,11 @@ public:
     static void ClearPrisoenrCount();
     /// Nothing is written yet: there are no VIPs before the prisoners exist.
     static void SaveVipPrisoner();
+    /// The prisoners saved in one platform's building.
+    static void LoadPrisoner(Zuzeze::Data::SaveData_WorldInners* inners, Zuzeze::Building::BuildingPlatform& platform);
+    /// The prisoners saved in every opened cell.
+    static void LoadPrisoner(Zuzeze::Data::SaveData_WorldInners* inners);
+    static void LoadVipPrisoner();
     /// Adds `delta` to the prison's prisoner count.
     static void ChangedCurrentPrisonerCount(int delta);
     /// The prison holds as many prisoners as it may.

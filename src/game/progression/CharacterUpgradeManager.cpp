@@ -18,6 +18,8 @@ using Kavendro::Util::CallJournal;
 
 struct State {
     std::map<std::pair<ECharacterType, EUpgradeType>, float> scripted;
+    ITargetRoomRedDot* room = nullptr;
+    std::int32_t minCost = 0;
 };
 
 State& state()
@@ -28,7 +30,11 @@ State& state()
 
 }  // namespace
 
-void CharacterUpgradeManager::Release() { CallJournal::Record("CharacterUpgradeManager.Release"); }
+void CharacterUpgradeManager::Release()
+{
+    CallJournal::Record("CharacterUpgradeManager.Release");
+    state().room = nullptr;
+}
 
 void CharacterUpgradeManager::AddCharacter(const engine::Handle<Zuzeze::Character::CharacterBase>& character)
 {
@@ -50,15 +56,32 @@ float CharacterUpgradeManager::SetCharacterAbility(ECharacterType type, EUpgrade
     return CharacterSheetData(type).Ability(upgradeType, 0);
 }
 
+void CharacterUpgradeManager::TrySetUpgradeRoom(ITargetRoomRedDot* room)
+{
+    CallJournal::Record("CharacterUpgradeManager.TrySetUpgradeRoom", room != nullptr ? "room" : "None");
+    state().room = room;
+}
+
+ITargetRoomRedDot* CharacterUpgradeManager::UpgradeRoom() { return state().room; }
+
+void CharacterUpgradeManager::Show() { CallJournal::Record("CharacterUpgradeManager.Show"); }
+
+void CharacterUpgradeManager::Hide(bool release)
+{
+    CallJournal::Record("CharacterUpgradeManager.Hide", release ? "True" : "False");
+}
+
 std::int32_t CharacterUpgradeManager::GetCharacterUpgradeMinCost()
 {
     CallJournal::Record("CharacterUpgradeManager.GetCharacterUpgradeMinCost");
-    return 0;
+    return state().minCost;
 }
 
 void CharacterUpgradeManager::SetCharacterAbilityForTests(ECharacterType type, EUpgradeType upgradeType, float value)
 {
     state().scripted[{type, upgradeType}] = value;
 }
+
+void CharacterUpgradeManager::SetCharacterUpgradeMinCostForTests(std::int32_t cost) { state().minCost = cost; }
 
 }  // namespace Zuzeze::UI::Upgrade

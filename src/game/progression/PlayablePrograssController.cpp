@@ -17,6 +17,7 @@ struct State {
     bool viewActive = true;
     bool locked = false;
     PlayablePrograssController::LevelUpAction pending;
+    engine::compat::Event<int> levelEvent;
 };
 
 State& state()
@@ -49,6 +50,19 @@ int PlayablePrograssController::GetCurLevel()
         return 0;
     }
     return Zuzeze::Data::UserStageData::Level();
+}
+
+void PlayablePrograssController::AddEXP(int amount)
+{
+    CallJournal::Record("PlayablePrograssController.AddEXP", std::to_string(amount));
+    Zuzeze::Data::UserStageData::EXP(Zuzeze::Data::UserStageData::EXP() + amount);
+}
+
+engine::compat::Event<int>& PlayablePrograssController::UpdateLevelEvent() { return state().levelEvent; }
+
+void PlayablePrograssController::SetProgressGorup(int group)
+{
+    CallJournal::Record("PlayablePrograssController.SetProgressGorup", std::to_string(group));
 }
 
 PlayablePrograssController::LevelUpAction& PlayablePrograssController::SaveLevelUpEvent() { return state().pending; }

@@ -1,11 +1,15 @@
 #pragma once
-// The user level's controller, as far as the game scene uses it: refresh,
-// release, the level view's visibility, the current level, and the pending
-// level-up action that a quit runs before the records are written. The
-// level bar and its rewards come with the progression subsystem. State
-// belongs to the current runtime.
+// The user level's controller, as far as the game scene and the purchase
+// loop use it: refresh, release, the level view's visibility, the current
+// level, the experience a purchase or a pile grants, the level-up event,
+// the progress group, and the pending level-up action that a quit runs
+// before the records are written. The level bar, the level-ups and their
+// rewards come with the progression subsystem: until then experience only
+// adds up in the stage record. State belongs to the current runtime.
 
 #include <functional>
+
+#include "engine/compat/Event.h"
 
 namespace Zuzeze::Progress {
 
@@ -19,6 +23,11 @@ public:
     [[nodiscard]] static bool IsViewActive();
     /// The current stage's user level; 0 before the stage records are loaded.
     [[nodiscard]] static int GetCurLevel();
+    /// Adds to the current stage's experience (recorded).
+    static void AddEXP(int amount);
+    /// Raised with the new level at a level-up.
+    [[nodiscard]] static engine::compat::Event<int>& UpdateLevelEvent();
+    static void SetProgressGorup(int group);
     /// While true the level bar holds still (a level-up is being shown);
     /// false until the level view exists.
     [[nodiscard]] static bool isLock();

@@ -11,4 +11,10 @@ void SkinChangeHelper::CallEffectPool(const engine::Handle<engine::SkinnedMeshRe
     Kavendro::Util::CallJournal::Record("SkinChangeHelper.CallEffectPool", renderer ? renderer->name() : std::string());
 }
 
+void SkinChangeHelper::RefreshAllSkin(const std::function<void(bool)>& /*setJailerSkin*/,
+                                      const std::function<void()>& /*setDefaultJailerSkin*/)
+{
+    Kavendro::Util::CallJournal::Record("SkinChangeHelper.RefreshAllSkin");
+}
+
 }  // namespace Zuzeze::Character::Skin

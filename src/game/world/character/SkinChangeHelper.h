@@ -1,7 +1,11 @@
 #pragma once
-// The skin packs' helper, as far as the stage root uses it yet: the change
-// effect at a dressed renderer. The effect pool and the skin refresh come
-// with skins; each call is recorded.
+// The skin packs' helper, as far as the stage root and the world build use it
+// yet: the change effect at a dressed renderer and the refresh of every skin
+// with the stage's two dressing operations. The effect pool and the choice
+// of skins come with skins; each call is recorded and the refresh dresses
+// nobody yet.
+
+#include <functional>
 
 #include "engine/Handle.h"
 #include "engine/world/SkinnedMeshRenderer.h"
@@ -11,6 +15,8 @@ namespace Zuzeze::Character::Skin {
 class SkinChangeHelper {
 public:
     static void CallEffectPool(const engine::Handle<engine::SkinnedMeshRenderer>& renderer);
+    static void RefreshAllSkin(const std::function<void(bool effectOn)>& setJailerSkin,
+                               const std::function<void()>& setDefaultJailerSkin);
 
     SkinChangeHelper() = delete;
 };

@@ -2,13 +2,55 @@
 
 #include <string>
 
+#include "data/ExtensionMethod.h"
+#include "data/RemoteConfig.h"
+#include "data/save/UserData.h"
+#include "framework/CollectionExtensions.h"
 #include "framework/util/CallJournal.h"
+#include "game/analytics/AnalyticsHelper.h"
+#include "game/progression/PlayablePrograssController.h"
+#include "game/ui/Navigator.h"
+#include "game/ui/UIManager.h"
+#include "game/world/WorldManager.h"
 
 namespace Zuzeze::Building {
 
 using Kavendro::Util::CallJournal;
+using Zuzeze::UI::Navigation::ENaviType;
+using Zuzeze::UI::Navigation::Navigator;
+
+// --- counter ------------------------------------------------------------------------------
+
+void CounterPlatform::BindPile(Record* data)
+{
+    if (data == nullptr || !_building) {
+        return;
+    }
+    if (auto* pile = _building->game_object().get_in_children<Zuzeze::Currency::CurrencyPlace>(true)) {
+        pile->SetData(data);
+    }
+}
+
+void CounterPlatform::_OnLoadBuildingData(Record& data) { BindPile(&data); }
+
+void CounterPlatform::_OnLoadBuildingData() { BindPile(BuildingData()); }
+
+void CounterPlatform::OnInitBuilding()
+{
+    RegistNavigator();
+    IsCreateCounter = true;
+    Zuzeze::Data::UserData::OnBoard::IsFirstCounterOnBoard(false);
+}
+
+void CounterPlatform::on_destroy() { UnregistNavigator(); }
+
+void CounterPlatform::RegistNavigator() { Navigator::RegistNavigator(ENaviType::RoomEnterance, this); }
+
+void CounterPlatform::UnregistNavigator() { Navigator::UnregistNavigator(ENaviType::RoomEnterance, this); }
 
 void CounterPlatform::SpawnVip() { CallJournal::Record("CounterPlatform.SpawnVip"); }
+
+// --- cell -----------------------------------------------------------------------------------
 
 void RoomPlatform::SetEventRoom(bool isEventRoom)
 {
@@ -25,6 +67,68 @@ void RoomPlatform::SetHoleUpdate(int holeIndex)
 void RoomPlatform::SetBubbleCanvas(const std::function<void()>& /*callback*/)
 {
     CallJournal::Record("RoomPlatform.SetBubbleCanvas", std::to_string(_id));
+}
+
+// --- release desk ------------------------------------------------------------------------------
+
+void ReleasePlatform::_OnLoadBuildingData(Record& data)
+{
+    if (_moneyPlace) {
+        _moneyPlace->SetData(&data);
+    }
+}
+
+void ReleasePlatform::_OnLoadBuildingData()
+{
+    if (_moneyPlace) {
+        _moneyPlace->SetData(BuildingData());
+    }
+}
+
+void ReleasePlatform::visit_refs(engine::RefVisitor& v)
+{
+    BuildingPlatform::visit_refs(v);
+    v(_moneyPlace);
+}
+
+// --- gate to the next prison ----------------------------------------------------------------------
+
+void NextWorldPlatform::ReadRemote()
+{
+    using Kavendro::Statics::RemoteConfig;
+    namespace Rc = Kavendro::Statics::ExtensionMethod;
+    _worldMapIconUnlockGropupID =
+        Kavendro::Util::CollectionExtensions::IntValue(Rc::RemoteConfigAsString(RemoteConfig::WM_ICON_ID), 0);
+    _worldMapIconUnlockLevel =
+        Kavendro::Util::CollectionExtensions::IntValue(Rc::RemoteConfigAsString(RemoteConfig::WM_ICON_LV), 0);
+    _isRemoteRead = true;
+}
+
+void NextWorldPlatform::on_start() { ReadRemote(); }
+
+void NextWorldPlatform::WorldMapOpenPopup(int level)
+{
+    // The gate may still be hidden when a purchase asks: its unlock values
+    // must be read before they decide.
+    if (!_isRemoteRead) {
+        ReadRemote();
+    }
+    if (_worldMapIconUnlockGropupID != -1 && !Zuzeze::WorldManager::Instance().IsOpenedRoom(_worldMapIconUnlockGropupID)) {
+        return;
+    }
+    if (level < _worldMapIconUnlockLevel) {
+        return;
+    }
+    if (!Zuzeze::Data::UserData::PrisonStage::FirstOnWorldIcon()) {
+        Zuzeze::UI::UIManager::Instance()->MainUI_ActiveShowAni(Zuzeze::UI::UIManager::EMainUIType::WorldMap);
+        Zuzeze::Progress::PlayablePrograssController::SetProgressGorup(1);
+        Zuzeze::Analytics::AnalyticsHelper::SendWorldmap_Funnel(0, level);
+        Zuzeze::Data::UserData::PrisonStage::FirstOnWorldIcon(false);
+    }
+    if (_levelToken) {
+        Zuzeze::Progress::PlayablePrograssController::UpdateLevelEvent().remove(_levelToken);
+        _levelToken = {};
+    }
 }
 
 }  // namespace Zuzeze::Building

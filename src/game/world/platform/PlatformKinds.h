@@ -1,26 +1,47 @@
 #pragma once
-// The kinds of building platform, as far as the stage root uses them yet:
-// the check-in desk's platform, a cell's platform, a jailer post and the
-// gate to the next prison. Their purchase handlers and saved values come
-// with the purchase loop and the prisoner flow.
+// The kinds of building platform, as far as the stage root and the purchase
+// loop use them yet: the check-in desk's platform (its pile bound to the
+// record, the car loop started once its desk is built), a cell's platform,
+// a jailer post, the release desk's platform (its experience pile bound to
+// the record), the upgrade room's platform and the gate to the next prison
+// (its world-map button after a purchase). The other handlers of the kinds
+// come with the prisoner flow and the stage switch.
 
 #include <functional>
 
+#include "engine/compat/Event.h"
+#include "game/ui/INavigatable.h"
+#include "game/world/currency/CurrencyPlace.h"
 #include "game/world/platform/BuildingPlatform.h"
 
 namespace Zuzeze::Building {
 
-class CounterPlatform : public BuildingPlatform {
+class CounterPlatform : public BuildingPlatform, public Zuzeze::UI::Navigation::INavigatable {
 public:
+    void _OnLoadBuildingData(Record& data) override;
+    void _OnLoadBuildingData() override;
+    /// Built or restored: a compass entry, the car loop's go, the counter
+    /// onboarding marked done.
+    void OnInitBuilding() override;
+    void on_destroy() override;
+
     /// A VIP prisoner to the counter's line.
     void SpawnVip();
     /// Prisoners waiting in the counter's line.
     [[nodiscard]] int WatingPrisonerCount() const { return _watingPrisonerCount; }
 
+    void RegistNavigator() override;
+    void UnregistNavigator() override;
+    [[nodiscard]] float GetNaviWeight(Zuzeze::UI::Navigation::EWeightType /*weightType*/) const override { return 0.0f; }
+    [[nodiscard]] Transform GetWorldPosition() const override { return game_object_handle(); }
+
     /// Set when the desk is built.
     bool IsCreateCounter = false;
     /// The line's length, kept by the counter once it exists.
     int _watingPrisonerCount = 0;
+
+private:
+    void BindPile(Record* data);
 };
 
 class RoomPlatform : public BuildingPlatform {
@@ -42,6 +63,39 @@ private:
 
 class JailerPlatform : public BuildingPlatform {};
 
-class NextWorldPlatform : public BuildingPlatform {};
+class ReleasePlatform : public BuildingPlatform {
+public:
+    void _OnLoadBuildingData(Record& data) override;
+    void _OnLoadBuildingData() override;
+
+    void visit_refs(engine::RefVisitor& v) override;
+
+    /// Set in the template: the desk's experience pile.
+    engine::Handle<Zuzeze::Currency::CurrencyPlace> _moneyPlace;
+};
+
+class UpgradeRoomPlatform : public BuildingPlatform {};
+
+class NextWorldPlatform : public BuildingPlatform {
+public:
+    /// After a purchase on stage 1 or a level-up: the world-map button's
+    /// first appearance once the unlock level (and group, when set) is
+    /// reached.
+    void WorldMapOpenPopup(int level);
+
+    [[nodiscard]] int WorldMapIconUnlockGropupID() const { return _worldMapIconUnlockGropupID; }
+    [[nodiscard]] int WorldMapIconUnlockLevel() const { return _worldMapIconUnlockLevel; }
+
+    void on_start() override;
+
+private:
+    /// "WM_ICON_ID" and "WM_ICON_LV", once.
+    void ReadRemote();
+
+    int _worldMapIconUnlockGropupID = -1;
+    int _worldMapIconUnlockLevel = -1;
+    bool _isRemoteRead = false;
+    engine::compat::EventToken _levelToken;
+};
 
 }  // namespace Zuzeze::Building

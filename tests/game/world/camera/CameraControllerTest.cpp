@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/math/Quaternion.h"
 #include "engine/world/BoxCollider.h"
+#include "data/save/PurchaseStatus.h"
 #include "game/world/World.h"
 #include "game/world/WorldManager.h"
 #include "game/world/camera/LookAtCanvas.h"
@@ -335,8 +336,12 @@ TEST_F(CameraRoomTurnTest, EnteringABoughtCellTurnsTheCameraTowardItAndLeavingTu
     auto* world = Zuzeze::WorldManager::Instance().CurrentWorld();
     ASSERT_NE(world, nullptr);
     const auto cell = world->_arrRooms.front();
+    // A fresh stage keeps the cell's platform hidden until its group opens;
+    // a bought cell is restored from its status, platform and building shown.
+    cell->SetNewPurchaseStatus(Zuzeze::Data::PurchaseStatus::STATUS::OpenedPlatform);
+    cell->ApplyStatus();
     engine::GameObject& building = cell->Building()->game_object();
-    building.set_active(true);  // as if bought
+    ASSERT_TRUE(building.active_in_hierarchy());
     engine::GameObject* zone = building.find("CameraZone");
     ASSERT_NE(zone, nullptr);
     ASSERT_NE(zone->get<Zuzeze::Common::RoomTracker>(), nullptr);
