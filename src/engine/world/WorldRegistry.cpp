@@ -49,15 +49,16 @@ void install_world_systems(Runtime& rt) {
 }
 
 void WorldRegistry::enroll(WorldKind kind, const Component& c) {
-    auto& ids = lists_[static_cast<std::size_t>(kind)];
+    auto& entries = lists_[static_cast<std::size_t>(kind)];
     const std::int32_t id = c.instance_id();
     // Ids grow with creation, so sorted ids are creation order.
-    auto it = std::lower_bound(ids.begin(), ids.end(), id);
-    if (it != ids.end() && *it == id) return;
-    ids.insert(it, id);
+    auto it = std::lower_bound(entries.begin(), entries.end(), id,
+                               [](const Entry& e, std::int32_t v) { return e.id < v; });
+    if (it != entries.end() && it->id == id) return;
+    entries.insert(it, Entry{id, const_cast<Component*>(&c)});
 }
 
-Component* WorldRegistry::resolve(std::int32_t id) const { return dynamic_cast<Component*>(rt_.resolve(id)); }
+bool WorldRegistry::alive(std::int32_t id) const { return rt_.resolve(id) != nullptr; }
 
 namespace {
 
@@ -65,10 +66,17 @@ namespace {
 // later component at once, so the snapshot is read back by id, never by pointer.
 template <class T, class F>
 void tick_each(WorldRegistry& registry, Runtime& rt, WorldKind kind, std::string_view what, F tick) {
+    const std::vector<T*> live = registry.live<T>(kind);
     std::vector<std::int32_t> ids;
-    for (T* c : registry.live<T>(kind)) ids.push_back(c->instance_id());
-    for (std::int32_t id : ids)
-        if (auto* c = dynamic_cast<T*>(rt.resolve(id))) rt.guarded(*c, what, [&] { tick(*c); });
+    ids.reserve(live.size());
+    for (T* c : live) ids.push_back(c->instance_id());
+    // Ids are never reused: one that still resolves is still this component.
+    // The call captures two pointers, small enough to need no allocation.
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (rt.resolve(ids[i]) == nullptr) continue;
+        T* c = live[i];
+        rt.guarded(*c, what, [c, &tick] { tick(*c); });
+    }
 }
 
 }  // namespace

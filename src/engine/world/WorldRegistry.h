@@ -66,10 +66,16 @@ public:
 
 private:
     void run_simulation();
-    [[nodiscard]] Component* resolve(std::int32_t id) const;
+    [[nodiscard]] bool alive(std::int32_t id) const;
 
     Runtime& rt_;
-    std::array<std::vector<std::int32_t>, static_cast<std::size_t>(WorldKind::Count)> lists_;
+    // An id is never given out again, so an entry whose id still resolves
+    // still points at its own component.
+    struct Entry {
+        std::int32_t id;
+        Component* component;
+    };
+    std::array<std::vector<Entry>, static_cast<std::size_t>(WorldKind::Count)> lists_;
     std::unique_ptr<ContactStep> contacts_;
     std::array<std::string, 32> layer_names_;
     std::array<std::uint32_t, 32> collide_mask_;
@@ -82,17 +88,16 @@ void install_world_systems(Runtime& rt);
 
 template <class T>
 std::vector<T*> WorldRegistry::live(WorldKind kind) {
-    auto& ids = lists_[static_cast<std::size_t>(kind)];
+    auto& entries = lists_[static_cast<std::size_t>(kind)];
     std::vector<T*> out;
-    out.reserve(ids.size());
+    out.reserve(entries.size());
     std::size_t keep = 0;
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        Component* c = resolve(ids[i]);
-        if (c == nullptr) continue;
-        ids[keep++] = ids[i];
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!alive(entries[i].id)) continue;
+        entries[keep++] = entries[i];
+        if (auto* t = dynamic_cast<T*>(entries[i].component)) out.push_back(t);
     }
-    ids.resize(keep);
+    entries.resize(keep);
     return out;
 }
 
