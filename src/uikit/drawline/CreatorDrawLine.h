@@ -5,8 +5,8 @@
 // four ground directions. Its operations are driven by hand from the
 // editor; the paths it leaves are ordinary scene objects.
 //
-// Every operation needs a bound path holding a segment; without one it logs
-// NO_POINT and does nothing.
+// Every edit of the bound path needs one holding a segment; without it the
+// edit logs NO_POINT and does nothing.
 
 #include <vector>
 
