@@ -10,6 +10,7 @@
 #include "engine/Runtime.h"
 #include "engine/compat/Format.h"
 #include "framework/pool/PoolManager.h"
+#include "framework/util/CallJournal.h"
 #include "game/characters/PrisonerHelper.h"
 #include "game/characters/PrisonerManager.h"
 #include "game/characters/PrisonerStateHelper.h"
@@ -148,7 +149,7 @@ void PrisonerBase::_Initialize()
 
 void PrisonerBase::SetSkinData()
 {
-    const int stage = Zuzeze::Data::UserData::Stage();
+    const int stage = Zuzeze::Data::UserData::IsLoaded() ? Zuzeze::Data::UserData::Stage() : 1;
     std::shared_ptr<PrisonerMeshData> set = _skinData;
     const char* kind = _prisonerType == EPrisonerType::Vip ? "Vip" : "Common";
     if (stage == 4 || stage == 5) {
@@ -173,6 +174,7 @@ void PrisonerBase::SetSkinData()
 
 void PrisonerBase::Spawn(Zuzeze::Pool::EPool type, const Transform& target, engine::Vector3 destination)
 {
+    Kavendro::Util::CallJournal::Record("PrisonerBase.Spawn", name());
     _Initialize();
     ChangeSkinMesh(_skinInfo.DefaultSkin);
     _poolType = type;
@@ -181,26 +183,26 @@ void PrisonerBase::Spawn(Zuzeze::Pool::EPool type, const Transform& target, engi
     if (State* state = GetState(EPrisonerState::Wating)) {
         _fsm.value->ChangeState(state, target, destination);
     } else {
-        ChangeFSM(EPrisonerState::Wating, target, destination);
+        DoChangeFSM(EPrisonerState::Wating, target, destination);
     }
-    ActivateItemType(EItemType::Hat, false);
-    ActivateItemType(EItemType::PrisonBreckUniform, false);
-    ActivateItemType(EItemType::HandCuff, true);
+    ShowItems(EItemType::Hat, false);
+    ShowItems(EItemType::PrisonBreckUniform, false);
+    ShowItems(EItemType::HandCuff, true);
 }
 
 void PrisonerBase::LoadWating(Zuzeze::Pool::EPool type, engine::Vector3 spawn, const Transform& target)
 {
     _Initialize();
     ChangeSkinMesh(_skinInfo.ChangedSkin);
-    ActivateItemType(EItemType::Hat, true);
-    ActivateItemType(EItemType::HandCuff, true);
+    ShowItems(EItemType::Hat, true);
+    ShowItems(EItemType::HandCuff, true);
     transform().set_position(spawn);
     if (_agent) _agent->set_enabled(true);
     EnabledCollider(false);
     _poolType = type;
     _animatorController.SetAnimatorParam_Int(DefaultAni::UPPER_LAYER_VALUE, DefaultAni::UPPER_HANDCUFF);
     ChangeCondition(EPrisonerCondition::Arrest);
-    ChangeFSM(EPrisonerState::Wating, target, spawn);
+    DoChangeFSM(EPrisonerState::Wating, target, spawn);
 }
 
 void PrisonerBase::LoadRoom(Zuzeze::Pool::EPool type, const engine::Handle<Zuzeze::Room::Room>& room,
@@ -209,7 +211,7 @@ void PrisonerBase::LoadRoom(Zuzeze::Pool::EPool type, const engine::Handle<Zuzez
     _Initialize();
     _status.value->SetActionCount();
     ChangeSkinMesh(_skinInfo.ChangedSkin);
-    ActivateItemType(EItemType::Hat, true);
+    ShowItems(EItemType::Hat, true);
     _roomBed = info;
     _isAssinged = true;
     if (_agent) _agent->set_enabled(true);
@@ -224,7 +226,7 @@ void PrisonerBase::LoadRoom(const Transform& tr_target)
     _Initialize();
     _status.value->SetActionCount();
     ChangeSkinMesh(_skinInfo.ChangedSkin);
-    ActivateItemType(EItemType::Hat, true);
+    ShowItems(EItemType::Hat, true);
     if (tr_target) {
         transform().set_position(tr_target->transform().position());
         transform().set_rotation(engine::Quaternion::identity());
@@ -234,7 +236,7 @@ void PrisonerBase::LoadRoom(const Transform& tr_target)
     PrisonerStateHelper::RegistPrisoner(self<PrisonerBase>());
     HideBubbleCanvas();
     const engine::Vector3 here = transform().position();
-    ChangeFSM(EPrisonerState::Follow, tr_target, here);
+    DoChangeFSM(EPrisonerState::Follow, tr_target, here);
     if (_fsm.value) _fsm.value->ChangeTarget(tr_target, here);
     SetColliderSize(ROOM_COLLIDER_SIZE);
     if (_agent) _agent->obstacle_avoidance = engine::ObstacleAvoidance::None;
@@ -245,7 +247,7 @@ void PrisonerBase::EnterFollowZone(const engine::Handle<Zuzeze::Common::FollowZo
 {
     _followZone = registFollowZone;
     if (_agent) _agent->set_enabled(true);
-    ChangeFSM(EPrisonerState::Follow, changeTarget, changeestination);
+    DoChangeFSM(EPrisonerState::Follow, changeTarget, changeestination);
     SetColliderSize(ZONE_COLLIDER_SIZE);
     if (!IsActivityItem(EItemType::HandCuff)) {
         ReleaseRoom();
@@ -259,8 +261,8 @@ bool PrisonerBase::CheckAssigned(const engine::Handle<Zuzeze::Room::Bed>& info, 
     IsFollowing = false;
     _isAssinged = true;
     _enterRoomEvent = std::move(doneCallback);
-    ActivateItemType(EItemType::HandCuff, false);
-    ActivateItemType(EItemType::Bedding, false);
+    ShowItems(EItemType::HandCuff, false);
+    ShowItems(EItemType::Bedding, false);
     HideBubbleCanvas();
     if (const Transform head = _prisoenrParts.TF_Head) {
         Zuzeze::FX::VFXManager::Show(Zuzeze::FX::EParticle::Emoji_Sad, head->transform().position(), head);
@@ -270,6 +272,7 @@ bool PrisonerBase::CheckAssigned(const engine::Handle<Zuzeze::Room::Bed>& info, 
 
 void PrisonerBase::MyRoom(const engine::Handle<Zuzeze::Room::Room>& room)
 {
+    Kavendro::Util::CallJournal::Record("PrisonerBase.MyRoom", name());
     if (!EnsureStatus().IsRegistActionCount()) _status.value->SetActionCount();
     _prisonRoom = room;
     _ToiletUseData.Start(*this);
@@ -279,7 +282,7 @@ void PrisonerBase::MyRoom(const engine::Handle<Zuzeze::Room::Room>& room)
     _status.value->ReleaseCondition(EPrisonerCondition::None);
     const Zuzeze::Room::Room::Info* info = RoomInfo();
     const Transform stand = info != nullptr ? info->_standTr : Transform{};
-    ChangeFSM(EPrisonerState::Idle, stand, PositionOf(stand));
+    DoChangeFSM(EPrisonerState::Idle, stand, PositionOf(stand));
     if (_fsm.value) _fsm.value->ChangeTarget(stand, PositionOf(stand));
     SetColliderSize(ROOM_COLLIDER_SIZE);
     if (_agent) _agent->obstacle_avoidance = engine::ObstacleAvoidance::None;
@@ -311,6 +314,7 @@ void PrisonerBase::Release()
 
 void PrisonerBase::ReturnPool()
 {
+    Kavendro::Util::CallJournal::Record("PrisonerBase.ReturnPool", name());
     if (_coEffect.running()) stop_routine(_coEffect);
     _coEffect = {};
     UnregistNavigator();
@@ -367,6 +371,12 @@ PrisonerBase::State* PrisonerBase::GetState(EPrisonerState key) const
 }
 
 void PrisonerBase::ChangeFSM(EPrisonerState changedState, const Transform& fsmTarget, engine::Vector3 fsmDestination)
+{
+    Kavendro::Util::CallJournal::Record("PrisonerBase.ChangeFSM", name() + ", " + StateName(changedState));
+    DoChangeFSM(changedState, fsmTarget, fsmDestination);
+}
+
+void PrisonerBase::DoChangeFSM(EPrisonerState changedState, const Transform& fsmTarget, engine::Vector3 fsmDestination)
 {
     State* state = GetState(changedState);
     if (state == nullptr || !_fsm.value) {
@@ -466,7 +476,9 @@ engine::Routine PrisonerBase::Co_Move(engine::Handle<PrisonerBase> self, Action 
 
 void PrisonerBase::FollowSpeed(float speed)
 {
-    if (_agent) ChangeAgentSpeed(speed);
+    // Kept without an agent too: a follower's agent may come later, and it
+    // then takes the train's speed.
+    ChangeAgentSpeed(speed);
 }
 
 void PrisonerBase::SetSpeed(float speed, float param)
@@ -550,7 +562,11 @@ engine::Routine PrisonerBase::Co_ConsumeCondition(engine::Handle<PrisonerBase> s
     self->_initCondition = EPrisonerCondition::None;
 }
 
-void PrisonerBase::FollowPrisoner() { EnabledCollider(true); }
+void PrisonerBase::FollowPrisoner()
+{
+    Kavendro::Util::CallJournal::Record("PrisonerBase.FollowPrisoner", name());
+    EnabledCollider(true);
+}
 
 void PrisonerBase::EnabledCollider(bool isEnable)
 {
@@ -613,6 +629,14 @@ void PrisonerBase::DropCurrency()
 
 void PrisonerBase::ActivateItemType(EItemType type, bool isActive)
 {
+    Kavendro::Util::CallJournal::Record("PrisonerBase.ActivateItemType",
+                                        name() + ", " + std::to_string(static_cast<int>(type)) + ", " +
+                                            (isActive ? "True" : "False"));
+    ShowItems(type, isActive);
+}
+
+void PrisonerBase::ShowItems(EItemType type, bool isActive)
+{
     if (const PrisonerItem::Objects* items = _item.Items(type)) {
         for (const auto& item : *items) {
             if (item) item->set_active(isActive);
@@ -665,11 +689,13 @@ void PrisonerBase::StopBubbleCanvasFill()
 
 void PrisonerBase::ShowBubbleCanvasWithFill(const std::shared_ptr<engine::Sprite>& sprite)
 {
+    Kavendro::Util::CallJournal::Record("PrisonerBase.ShowBubbleCanvasWithFill", name());
     if (_bubbleCanvas) _bubbleCanvas->ShowWithFullGauge(sprite);
 }
 
 void PrisonerBase::SetPrisonerCondition()
 {
+    Kavendro::Util::CallJournal::Record("PrisonerBase.SetPrisonerCondition", name());
     if (!_bubbleCanvas) return;
     _bubbleCanvas->IsActivityExpIcon(Condition() == EPrisonerCondition::Release);
     _bubbleCanvas->Show(Zuzeze::ResourceHelper::PrisonerIcon::GetConditionSprite(Condition()));
@@ -781,7 +807,7 @@ void PrisonerBase::OnPrisonEvent(EPrisonEvnetType ePrisonEvnetType, Action done)
     }
     if (entry.main) SetColliderSize(ZONE_COLLIDER_SIZE);
     ChangeCondition(entry.condition);
-    ChangeFSM(entry.state, game_object_handle(), transform().position());
+    DoChangeFSM(entry.state, game_object_handle(), transform().position());
     if (_bubbleCanvas) _bubbleCanvas->IsActivityExpIcon(false);
     if (entry.main) {
         _isMainTarget = true;
@@ -816,7 +842,7 @@ void PrisonerBase::ResetIdleState()
         me->_isPrisonEvent = true;
         me->IsFollowing = false;
         me->ChangeCondition(EPrisonerCondition::None);
-        me->ChangeFSM(EPrisonerState::Idle, stand, PositionOf(stand));
+        me->DoChangeFSM(EPrisonerState::Idle, stand, PositionOf(stand));
         me->ExecuteFSM();
         me->_isMainTarget = false;
     });

@@ -290,6 +290,8 @@ protected:
 
 private:
     void _Initialize();
+    void DoChangeFSM(EPrisonerState changedState, const Transform& fsmTarget, engine::Vector3 fsmDestination);
+    void ShowItems(EItemType type, bool isActive);
     void SetSkinData();
     void ReleaseRoom();
     void ReturnItem();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/save/UserData.h"
 #include "data/save/UserStageData.h"
 #include "engine/Runtime.h"
 #include "engine/math/Random.h"
@@ -20,7 +21,10 @@ int PrisonerConditionStatus::ReleaseLimit(int userLevel)
 
 void PrisonerConditionStatus::SetActionCount()
 {
-    _max_Release = ReleaseLimit(Zuzeze::Data::UserStageData::Level());
+    // Before any save is loaded (a prisoner made outside a stage) the
+    // first level's limit holds.
+    const int level = Zuzeze::Data::UserData::IsLoaded() ? Zuzeze::Data::UserStageData::Level() : 1;
+    _max_Release = ReleaseLimit(level);
     if (FacilityManager::GetConditon() != EPrisonerCondition::None) {
         const auto [min, max] = FacilityManager::FacilityActionCount();
         // The engine's integer range leaves out its upper end.
