@@ -1,0 +1,254 @@
+// The prisoner's life on the frame clock: moves and their callbacks, the
+// need draws up to release, and the set-up paths, compass weights and
+// prison-event entries of the base.
+
+#include "game/characters/PrisonerBase.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "data/save/UserData.h"
+#include "engine/world/NavSurface.h"
+#include "framework/pool/PoolManager.h"
+#include "game/characters/PrisonerStateHelper.h"
+#include "game/characters/TestPrisoner.h"
+#include "game/facilities/FacilityManager.h"
+#include "game/world/StageTest.h"
+
+namespace {
+
+using chartest::CountingState;
+using chartest::TestPrisoner;
+using engine::Handle;
+using engine::Vector3;
+using Zuzeze::Common::ForFacility::FacilityManager;
+using Zuzeze::Prisoner::EItemType;
+using Zuzeze::Prisoner::EPrisonerCondition;
+using Zuzeze::Prisoner::EPrisonerState;
+using Zuzeze::Prisoner::PrisonerStateHelper;
+using Zuzeze::Pool::PoolManager;
+using EPrisonEvnetType = Zuzeze::Prisoner::PrisonerBase::EPrisonEvnetType;
+
+constexpr int kFps = 60;
+
+class PrisonerBaseTest : public stagetest::StageTest {
+protected:
+    PrisonerBaseTest()
+    {
+        config.register_content = [](engine::Resources& resources) {
+            content::register_all(resources);
+            chartest::RegisterTestPrisoner(resources);
+        };
+    }
+
+    void SetUp() override
+    {
+        StageTest::SetUp();
+        // The stage's records, as the game loads them before any prisoner
+        // lives: a release counts into them.
+        Zuzeze::Data::UserData::LoadData();
+        PrisonerStateHelper::Initialize();
+        PoolManager::Initialize();
+        Make("Ground")->add<engine::NavSurface>()->build();
+        MakeCell();
+    }
+
+    /// A cell of one bed whose sleeper stands 3 m along x, facing +z turned
+    /// by 90 degrees.
+    void MakeCell()
+    {
+        room = Make("Cell")->add<Zuzeze::Room::Room>();
+        room->_roomID = 7;
+        bed = Make("Bed")->add<Zuzeze::Room::Bed>();
+        Zuzeze::Room::Room::Info info(true, bed);
+        info._standTr = Make("Stand");
+        info._standTr->transform().set_position({3.0f, 0.0f, 0.0f});
+        info._standTr->transform().set_rotation(engine::Quaternion::from_euler(0.0f, 90.0f, 0.0f));
+        info._roomEnterance = Make("Door");
+        info._center = Make("Centre");
+        info._moneySpot = Make("MoneySpot");
+        room->_roomInfos.push_back(info);
+        room->_location = Make("CellLocation");
+    }
+
+    Handle<TestPrisoner> Take(Vector3 at = {})
+    {
+        Handle<TestPrisoner> p = PoolManager::SpawnObject<TestPrisoner>(chartest::kTestPool, at);
+        EXPECT_TRUE(p) << "the pool hands out the test kind";
+        return p;
+    }
+
+    /// Taken, spawned, given the bed and settled: the move to the bed starts.
+    Handle<TestPrisoner> Settled(std::function<void()> roomCallback = {})
+    {
+        Handle<TestPrisoner> p = Take();
+        p->Spawn(chartest::kTestPool, {}, {});
+        EXPECT_FALSE(p->CheckAssigned(bed, std::move(roomCallback)));
+        p->MyRoom(room);
+        return p;
+    }
+
+    /// Frames until `pred` holds; -1 when not within `limit` frames.
+    int FramesUntil(const std::function<bool()>& pred, int limit = 10 * kFps)
+    {
+        for (int f = 0; f <= limit; ++f) {
+            if (pred()) return f;
+            rt().run_frames(1);
+        }
+        return -1;
+    }
+
+    Handle<Zuzeze::Room::Room> room;
+    Handle<Zuzeze::Room::Bed> bed;
+};
+
+TEST_F(PrisonerBaseTest, TheMoveCallbackRunsHalfASecondAfterArrivalAndTheRoomCallbackOnlyAtTheFirst)
+{
+    int roomCalls = 0;
+    Handle<TestPrisoner> p = Settled([&roomCalls] { ++roomCalls; });
+    CountingState* idle = p->Counting(EPrisonerState::Idle);
+    ASSERT_NE(idle, nullptr);
+    ASSERT_EQ(idle->enters, 1);
+
+    const Vector3 stand{3.0f, 0.0f, 0.0f};
+    const int arrival = FramesUntil([&] { return (p->transform().position() - stand).sqr_magnitude() <= 0.1f; });
+    // 3 m at 3 m/s, arriving once within sqrt(0.1) m of the stand: 0.9 s.
+    ASSERT_GT(arrival, 0);
+    EXPECT_NEAR(arrival, 54, 2);
+    const int untilCallback = FramesUntil([&] { return idle->executes == 1; });
+    EXPECT_NEAR(untilCallback, kFps / 2, 2) << "the settling callback (the idle state's Execute) waits 0.5 s";
+    EXPECT_EQ(roomCalls, 1) << "the cell's callback runs at arrival";
+    EXPECT_FALSE(p->IsMoveRunning());
+    rt().run_frames(kFps);
+    EXPECT_NEAR(p->transform().rotation().euler_angles().y, 90.0f, 0.5f) << "turned to the stand's facing";
+
+    p->ChangeFSM(EPrisonerState::Idle, room->_roomInfos[0]._roomEnterance, {-2.0f, 0.0f, 0.0f});
+    int again = 0;
+    p->Move([&again] { ++again; });
+    EXPECT_GT(FramesUntil([&] { return again == 1; }), 0);
+    EXPECT_EQ(roomCalls, 1) << "the cell's callback is one-shot";
+}
+
+TEST_F(PrisonerBaseTest, ALevelOnePrisonerWithNoOpenFacilityIsDueForReleaseAtItsSecondDrawTwoSecondsIn)
+{
+    Handle<TestPrisoner> p = Settled();
+    ASSERT_EQ(p->Status()->MaxRelease(), 2);
+    int done = 0;
+    p->UpdateConsumeStatus([&done] { ++done; });
+    rt().run_frames(kFps + kFps / 2);
+    EXPECT_EQ(p->Condition(), EPrisonerCondition::None) << "one refused draw";
+    EXPECT_EQ(p->Status()->ReleaseTime(), 1);
+    const int more = FramesUntil([&] { return done == 1; });
+    ASSERT_GE(more, 0) << "the second draw ends the routine";
+    EXPECT_NEAR(kFps + kFps / 2 + more, 2 * kFps, 2);
+    EXPECT_EQ(p->Condition(), EPrisonerCondition::Release);
+    EXPECT_EQ(p->ReleaseCondition(), EPrisonerCondition::Release);
+    EXPECT_EQ(PrisonerStateHelper::Prisoners(EPrisonerCondition::Release).size(), 1u);
+    EXPECT_TRUE(p->GetBubbleCanvas()->_exitExpIcon->active_self()) << "the exit icon shows on its way to release";
+    EXPECT_FALSE(p->IsConsumeRunning());
+    EXPECT_EQ(FacilityManager::FacilityPrisonerCount(EPrisonerCondition::Release), 1);
+
+    p->UpdateConsumeStatus([&done] { ++done; });
+    EXPECT_EQ(done, 2) << "a status already set ends the routine inside the starting call";
+}
+
+TEST_F(PrisonerBaseTest, ARestoredHungryNeedIsTakenAtTheFirstDrawWithoutARefusal)
+{
+    FacilityManager::SetShareForTests(false);
+    Handle<TestPrisoner> p = Settled();
+    p->SetInitCondition(EPrisonerCondition::Hungry);
+    EXPECT_EQ(p->InitCondition(), static_cast<int>(EPrisonerCondition::Hungry));
+    int done = 0;
+    p->UpdateConsumeStatus([&done] { ++done; });
+    const int frames = FramesUntil([&] { return done == 1; });
+    EXPECT_NEAR(frames, kFps, 2);
+    EXPECT_EQ(p->Condition(), EPrisonerCondition::Hungry);
+    EXPECT_EQ(p->Status()->ReleaseTime(), 0) << "the restore is no refused draw";
+    EXPECT_EQ(FacilityManager::FacilityPrisonerCount(EPrisonerCondition::Hungry), 1);
+    EXPECT_EQ(PrisonerStateHelper::Prisoners(EPrisonerCondition::Hungry).size(), 1u);
+    EXPECT_EQ(p->PrisonerAnimator()->get_float("move_type"), 3.0f) << "the hungry walk";
+    EXPECT_EQ(p->InitCondition(), 0) << "used once";
+}
+
+// --- set-up paths -------------------------------------------------------------------------
+
+/// What a set-up path may need of the test's world.
+struct World {
+    Handle<Zuzeze::Room::Room> room;
+    Handle<Zuzeze::Room::Bed> bed;
+    std::function<Handle<engine::GameObject>(const char*)> make;
+};
+
+struct SetUpCase {
+    const char* name;
+    std::function<void(const World&, TestPrisoner&)> run;
+    EPrisonerState state;
+    EPrisonerCondition condition;
+    bool hat;
+    bool cuffs;
+    bool prisonBody;
+    Vector3 collider;
+};
+
+class PrisonerSetUpTest : public PrisonerBaseTest, public ::testing::WithParamInterface<SetUpCase> {};
+
+TEST_P(PrisonerSetUpTest, LeavesTheStateConditionItemsBodyAndColliderOfItsPath)
+{
+    const SetUpCase& c = GetParam();
+    Handle<TestPrisoner> p = Take({1.0f, 0.0f, 1.0f});
+    c.run(World{room, bed, [this](const char* n) { return Make(n); }}, *p);
+    ASSERT_NE(p->GetFSM(), nullptr);
+    EXPECT_EQ(p->GetFSM()->CurrentState(), p->GetState(c.state));
+    EXPECT_EQ(p->Condition(), c.condition);
+    EXPECT_EQ(p->IsActivityItem(EItemType::Hat), c.hat);
+    EXPECT_EQ(p->IsActivityItem(EItemType::HandCuff), c.cuffs);
+    EXPECT_FALSE(p->IsActivityItem(EItemType::PrisonBreckUniform));
+    EXPECT_EQ(p->_skinned->shared_mesh, c.prisonBody ? p->SkinInfo().ChangedSkin : p->SkinInfo().DefaultSkin);
+    EXPECT_EQ(p->_conditionCol->size(), c.collider);
+    EXPECT_FALSE(p->_conditionCol->enabled()) << "nobody may pick it up yet";
+    EXPECT_EQ(p->initializes, 1);
+}
+
+const Vector3 kSpawnCollider = Zuzeze::Prisoner::PrisonerBase::ROOM_COLLIDER_SIZE;
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, PrisonerSetUpTest,
+    ::testing::Values(
+        SetUpCase{"Spawn", [](const World&, TestPrisoner& p) { p.Spawn(chartest::kTestPool, {}, {}); },
+                  EPrisonerState::Wating, EPrisonerCondition::None, false, true, false, kSpawnCollider},
+        SetUpCase{"LoadWating",
+                  [](const World&, TestPrisoner& p) { p.LoadWating(chartest::kTestPool, {2, 0, 2}, {}); },
+                  EPrisonerState::Wating, EPrisonerCondition::Arrest, true, true, true, kSpawnCollider},
+        SetUpCase{"LoadRoomInACell",
+                  [](const World& s, TestPrisoner& p) {
+                      p.LoadRoom(chartest::kTestPool, s.room, s.bed);
+                  },
+                  EPrisonerState::Idle, EPrisonerCondition::None, true, false, true,
+                  Zuzeze::Prisoner::PrisonerBase::ROOM_COLLIDER_SIZE},
+        SetUpCase{"LoadRoomAtAFacility",
+                  [](const World& s, TestPrisoner& p) { p.LoadRoom(s.make("FacilitySpawn"));
+                  },
+                  EPrisonerState::Follow, EPrisonerCondition::None, true, false, true,
+                  Zuzeze::Prisoner::PrisonerBase::ROOM_COLLIDER_SIZE},
+        SetUpCase{"EnterFollowZoneAfterSpawn",
+                  [](const World& s, TestPrisoner& p) {
+                      p.Spawn(chartest::kTestPool, {}, {});
+                      p.EnterFollowZone(s.make("Zone")->add<Zuzeze::Common::FollowZone>(), s.make("Line"), {4, 0, 0});
+                  },
+                  EPrisonerState::Follow, EPrisonerCondition::None, false, true, false,
+                  Zuzeze::Prisoner::PrisonerBase::ZONE_COLLIDER_SIZE},
+        SetUpCase{"CheckAssignedThenMyRoom",
+                  [](const World& s, TestPrisoner& p) {
+                      p.Spawn(chartest::kTestPool, {}, {});
+                      EXPECT_FALSE(p.CheckAssigned(s.bed, {}));
+                      EXPECT_TRUE(p.CheckAssigned(s.bed, {})) << "a second assignment changes nothing";
+                      p.MyRoom(s.room);
+                  },
+                  EPrisonerState::Idle, EPrisonerCondition::None, false, false, false,
+                  Zuzeze::Prisoner::PrisonerBase::ROOM_COLLIDER_SIZE}),
+    [](const ::testing::TestParamInfo<SetUpCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
