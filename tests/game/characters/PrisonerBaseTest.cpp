@@ -17,6 +17,7 @@
 #include "game/characters/TestPrisoner.h"
 #include "game/facilities/FacilityManager.h"
 #include "game/world/StageTest.h"
+#include "game/world/character/PlayableCharacter.h"
 
 namespace {
 
@@ -250,5 +251,110 @@ INSTANTIATE_TEST_SUITE_P(
                   EPrisonerState::Idle, EPrisonerCondition::None, false, false, false,
                   Zuzeze::Prisoner::PrisonerBase::ROOM_COLLIDER_SIZE}),
     [](const ::testing::TestParamInfo<SetUpCase>& info) { return std::string(info.param.name); });
+
+// --- compass ------------------------------------------------------------------------------
+
+struct NaviCase {
+    const char* name;
+    EPrisonerCondition condition;
+    bool following;
+    /// Else the largest float.
+    bool distance;
+};
+
+class PrisonerNaviWeightTest : public PrisonerBaseTest, public ::testing::WithParamInterface<NaviCase> {};
+
+TEST_P(PrisonerNaviWeightTest, IsTheSquaredDistanceToTheWardenOnlyForAnOpenNeedOutsideATrain)
+{
+    const NaviCase& c = GetParam();
+    const Handle<Zuzeze::Playable::PlayableCharacter> warden = Zuzeze::Playable::PlayableCharacter::Instance();
+    ASSERT_TRUE(warden);
+    warden->transform().set_position({1.0f, 0.0f, 1.0f});
+    Handle<TestPrisoner> p = Take({4.0f, 0.0f, 5.0f});
+    p->Spawn(chartest::kTestPool, {}, {});
+    p->ChangeCondition(c.condition);
+    p->IsFollowing = c.following;
+    const float weight = p->GetNaviWeight({});
+    if (c.distance) {
+        EXPECT_FLOAT_EQ(weight, 25.0f);
+    } else {
+        EXPECT_EQ(weight, std::numeric_limits<float>::max());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Weights, PrisonerNaviWeightTest,
+                         ::testing::Values(NaviCase{"NoNeed", EPrisonerCondition::None, false, false},
+                                           NaviCase{"DueForRelease", EPrisonerCondition::Release, false, false},
+                                           NaviCase{"Hungry", EPrisonerCondition::Hungry, false, true},
+                                           NaviCase{"Arrested", EPrisonerCondition::Arrest, false, true},
+                                           NaviCase{"LedToACell", EPrisonerCondition::Room, false, true},
+                                           NaviCase{"HungryInATrain", EPrisonerCondition::Hungry, true, false},
+                                           NaviCase{"ArrestedInATrain", EPrisonerCondition::Arrest, true, false}),
+                         [](const ::testing::TestParamInfo<NaviCase>& info) { return std::string(info.param.name); });
+
+// --- prison events ------------------------------------------------------------------------
+
+struct EventCase {
+    const char* name;
+    EPrisonEvnetType type;
+    /// Nothing changes for a type that is no event part.
+    bool takesPart;
+    EPrisonerCondition condition;
+    EPrisonerState state;
+    bool main;
+};
+
+class PrisonerOnEventTest : public PrisonerBaseTest, public ::testing::WithParamInterface<EventCase> {};
+
+TEST_P(PrisonerOnEventTest, SetsTheConditionStateAndLeadOfItsType)
+{
+    const EventCase& c = GetParam();
+    Handle<TestPrisoner> p = Settled();
+    rt().run_for(2.0);
+    p->ChangeCondition(EPrisonerCondition::Hungry);
+    PrisonerStateHelper::AddPrisoner(EPrisonerCondition::Hungry, p);
+    p->ShowBubbleCanvas(nullptr);
+    int done = 0;
+    p->OnPrisonEvent(c.type, [&done] { ++done; });
+
+    EXPECT_TRUE(PrisonerStateHelper::Prisoners(EPrisonerCondition::Hungry).empty()) << "out of its need's list";
+    EXPECT_FALSE(p->GetBubbleCanvas()->game_object().active_self()) << "the bubble is hidden";
+    EXPECT_EQ(p->IsMainTarget(), c.main);
+    if (!c.takesPart) {
+        EXPECT_EQ(p->Condition(), EPrisonerCondition::Hungry);
+        EXPECT_EQ(p->GetFSM()->CurrentState(), p->GetState(EPrisonerState::Idle));
+        return;
+    }
+    EXPECT_EQ(p->Condition(), c.condition);
+    EXPECT_EQ(p->GetFSM()->CurrentState(), p->GetState(c.state));
+    EXPECT_EQ(p->GetFSM()->Target(), p->game_object_handle()) << "the event state works where the prisoner stands";
+    EXPECT_EQ(p->_conditionCol->size(),
+              c.main ? Zuzeze::Prisoner::PrisonerBase::ZONE_COLLIDER_SIZE : Zuzeze::Prisoner::PrisonerBase::ROOM_COLLIDER_SIZE);
+    p->EventDone();
+    EXPECT_EQ(done, c.main ? 1 : 0) << "only a leader keeps the done callback";
+    p->EventDone();
+    EXPECT_EQ(done, c.main ? 1 : 0) << "run once";
+
+    if (c.main) {
+        p->OnPrisonEvent(EPrisonEvnetType::Event_3_sub, {});
+        EXPECT_EQ(p->Condition(), c.condition) << "a leader is drawn into no other event";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, PrisonerOnEventTest,
+    ::testing::Values(
+        EventCase{"Riot", EPrisonEvnetType::Event_1, true, EPrisonerCondition::Event_1, EPrisonerState::Event_1, true},
+        EventCase{"BreakOut", EPrisonEvnetType::Event_2, true, EPrisonerCondition::Event_2, EPrisonerState::Event_2, true},
+        EventCase{"Brawl", EPrisonEvnetType::Event_3, true, EPrisonerCondition::Event_3, EPrisonerState::Event_3, true},
+        EventCase{"RiotFollower", EPrisonEvnetType::Event_1_sub, true, EPrisonerCondition::Event_1_Sub,
+                  EPrisonerState::Event_1_sub, false},
+        EventCase{"BreakOutFollower", EPrisonEvnetType::Event_2_sub, true, EPrisonerCondition::Event_2_Sub,
+                  EPrisonerState::Event_2_sub, false},
+        EventCase{"BrawlFollower", EPrisonEvnetType::Event_3_sub, true, EPrisonerCondition::Event_3_Sub,
+                  EPrisonerState::Event_3_sub, false},
+        EventCase{"None", EPrisonEvnetType::None, false, {}, {}, false},
+        EventCase{"Max", EPrisonEvnetType::Max, false, {}, {}, false}),
+    [](const ::testing::TestParamInfo<EventCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
