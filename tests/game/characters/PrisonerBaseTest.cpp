@@ -174,6 +174,37 @@ TEST_F(PrisonerBaseTest, ARestoredHungryNeedIsTakenAtTheFirstDrawWithoutARefusal
     EXPECT_EQ(p->InitCondition(), 0) << "used once";
 }
 
+TEST_F(PrisonerBaseTest, TheShippedBodyHasItsSkinSetsAnchorsPropsAndABubbleThatShowsAgainAfterAHide)
+{
+    Handle<TestPrisoner> p = Take();
+    ASSERT_TRUE(p->_skinData && p->_skinData_Stage_4 && p->_skinData_Stage_5);
+    EXPECT_NE(p->_skinData, p->_skinData_Stage_4);
+    EXPECT_NE(p->_skinData_Stage_4, p->_skinData_Stage_5);
+    for (const auto& set : {p->_skinData, p->_skinData_Stage_4, p->_skinData_Stage_5}) {
+        EXPECT_FALSE(set->_default.empty());
+        EXPECT_EQ(set->_default.size(), set->_changed.size()) << "civilian and prison bodies pair up";
+        EXPECT_EQ(set->_default.size(), set->_texutre.size());
+        EXPECT_FALSE(set->_skind.empty());
+    }
+    p->Spawn(chartest::kTestPool, {}, {});
+    for (int part = 0; part <= static_cast<int>(Zuzeze::Prisoner::EPartsType::Foot); ++part) {
+        EXPECT_TRUE(p->_prisoenrParts.GetPartsType(static_cast<Zuzeze::Prisoner::EPartsType>(part))) << "part " << part;
+    }
+    for (int item = 0; item <= static_cast<int>(EItemType::PrisonLetters); ++item) {
+        p->ActivateItemType(static_cast<EItemType>(item), true);
+        EXPECT_TRUE(p->IsActivityItem(static_cast<EItemType>(item))) << "item " << item;
+    }
+    EXPECT_TRUE(p->_conditionCol->is_trigger());
+    EXPECT_EQ(p->SkinInfo().DefaultSkin->name.rfind("Prisoner_Civil_", 0), 0u) << "the set of stage 1";
+    const engine::Handle<engine::GameObject> bubble = p->GetBubbleCanvas()->game_object_handle();
+    p->ShowBubbleCanvas(nullptr);
+    EXPECT_TRUE(bubble->active_self());
+    p->HideBubbleCanvas();
+    EXPECT_FALSE(bubble->active_self());
+    p->ShowBubbleCanvas(nullptr);
+    EXPECT_TRUE(bubble->active_self()) << "the bubble shows and hides the same object";
+}
+
 // --- set-up paths -------------------------------------------------------------------------
 
 /// What a set-up path may need of the test's world.
