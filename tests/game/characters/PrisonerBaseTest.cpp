@@ -13,6 +13,7 @@
 #include "data/save/UserData.h"
 #include "engine/world/NavSurface.h"
 #include "framework/pool/PoolManager.h"
+#include "game/characters/PrisonerManager.h"
 #include "game/characters/PrisonerStateHelper.h"
 #include "game/characters/TestPrisoner.h"
 #include "game/facilities/FacilityManager.h"
@@ -282,6 +283,73 @@ INSTANTIATE_TEST_SUITE_P(
                   EPrisonerState::Idle, EPrisonerCondition::None, false, false, false,
                   Zuzeze::Prisoner::PrisonerBase::ROOM_COLLIDER_SIZE}),
     [](const ::testing::TestParamInfo<SetUpCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PrisonerBaseTest, AfterItsEventALeaderWalksBackToItsStandAndSettlesAgain)
+{
+    Handle<TestPrisoner> p = Settled();
+    rt().run_for(2.0);
+    p->SetPrisonEvent(true);
+    int done = 0;
+    p->OnPrisonEvent(EPrisonEvnetType::Event_1, [&done] { ++done; });
+    CountingState* riot = p->Counting(EPrisonerState::Event_1);
+    CountingState* idle = p->Counting(EPrisonerState::Idle);
+    p->transform().set_position({0.0f, 0.0f, 2.0f});
+
+    p->OffPrisonEvent(EPrisonEvnetType::Event_1, {}, true);
+    EXPECT_EQ(done, 1) << "the jailer's callback runs once";
+    EXPECT_EQ(riot->exits, 1);
+    EXPECT_EQ(p->GetFSM()->CurrentState(), nullptr) << "between the event and the cell, no state";
+    EXPECT_FALSE(p->GetPrisonEvent());
+    EXPECT_TRUE(p->IsMainTarget()) << "it still leads until it is back";
+
+    const int enters = idle->enters;
+    ASSERT_GT(FramesUntil([&] { return idle->enters == enters + 1; }), 0);
+    EXPECT_LT((p->transform().position() - Vector3{3.0f, 0.0f, 0.0f}).sqr_magnitude(), 0.11f) << "back at its stand";
+    EXPECT_EQ(p->Condition(), EPrisonerCondition::None);
+    EXPECT_TRUE(p->GetPrisonEvent()) << "it may take part in events again";
+    EXPECT_FALSE(p->IsMainTarget());
+    EXPECT_EQ(idle->executes, 2) << "the idle state chooses its acts again";
+}
+
+TEST_F(PrisonerBaseTest, AnEscapedPrisonerLeavesThePrisonCountAndDoesNotWalkBack)
+{
+    Handle<TestPrisoner> p = Settled();
+    rt().run_for(2.0);
+    Zuzeze::Prisoner::PrisonerManager::ChangedCurrentPrisonerCount(3);
+    p->OnPrisonEvent(EPrisonEvnetType::Event_2, {});
+    p->SetPrisonerBreaking(true);
+    p->OffPrisonEvent(EPrisonEvnetType::Event_2, {}, true);
+    EXPECT_EQ(Zuzeze::Prisoner::PrisonerManager::CurrentPrisonerCount(), 2);
+    EXPECT_FALSE(p->IsMoveRunning());
+    EXPECT_EQ(p->Condition(), EPrisonerCondition::Event_2);
+}
+
+struct StageSkinCase {
+    int stage;
+    const char* prefix;
+};
+
+class PrisonerStageSkinTest : public PrisonerBaseTest, public ::testing::WithParamInterface<StageSkinCase> {};
+
+TEST_P(PrisonerStageSkinTest, DrawsFromTheSetOfItsStage)
+{
+    Zuzeze::Data::UserData::UnlcokUserStageLevel(GetParam().stage);
+    Zuzeze::Data::UserData::SaveUserStage(GetParam().stage);
+    Handle<TestPrisoner> p = Take();
+    p->Spawn(chartest::kTestPool, {}, {});
+    const std::string prefix = GetParam().prefix;
+    EXPECT_EQ(p->SkinInfo().DefaultSkin->name.rfind(prefix + "_Civil_", 0), 0u) << p->SkinInfo().DefaultSkin->name;
+    EXPECT_EQ(p->SkinInfo().ChangedSkin->name.rfind(prefix + "_Prison_", 0), 0u);
+    EXPECT_EQ(p->_skinned->shared_materials().at(0), p->SkinInfo().SkinMaterial);
+    EXPECT_EQ(p->_skinned->shared_materials().at(1), p->SkinInfo().UVTexture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, PrisonerStageSkinTest,
+                         ::testing::Values(StageSkinCase{1, "Prisoner"}, StageSkinCase{3, "Prisoner"},
+                                           StageSkinCase{4, "Prisoner_Stage4"}, StageSkinCase{5, "Prisoner_Stage5"}),
+                         [](const ::testing::TestParamInfo<StageSkinCase>& info) {
+                             return "Stage" + std::to_string(info.param.stage);
+                         });
 
 // --- compass ------------------------------------------------------------------------------
 
