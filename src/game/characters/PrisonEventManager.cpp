@@ -38,6 +38,19 @@ engine::Handle<engine::GameObject> PrisonEventManager::GetTrPrisonEvent()
     return state().running;
 }
 
+bool PrisonEventManager::OnPrisonEvent(Zuzeze::Prisoner::PrisonerBase& /*prisoner*/, EPrisonEvnetType type,
+                                       Zuzeze::Jailer::JailerBase* /*jailer*/)
+{
+    Kavendro::Util::CallJournal::Record("PrisonEventManager.OnPrisonEvent", std::to_string(static_cast<int>(type)));
+    return false;
+}
+
+void PrisonEventManager::LoadEvent(Zuzeze::Prisoner::PrisonerBase& /*prisoner*/, EPrisonEvnetType type, int jailerType)
+{
+    Kavendro::Util::CallJournal::Record("PrisonEventManager.LoadEvent",
+                                        std::to_string(static_cast<int>(type)) + ", " + std::to_string(jailerType));
+}
+
 void PrisonEventManager::ScriptTrPrisonEvent(const engine::Handle<engine::GameObject>& at) { state().running = at; }
 
 }  // namespace Zuzeze::PrisonEvent

@@ -31,7 +31,14 @@ struct State {
     std::map<EPrisonerCondition, std::int32_t> occupancyShare;
     std::int32_t releaseCount = 0;
     EPrisonerCondition indicatorCondition = EPrisonerCondition::None;
+    std::map<EPrisonerCondition, std::int32_t> prisonerCount;
+    std::map<EPrisonerCondition, std::int32_t> servedCount;
+    EPrisonerCondition openedCondition = EPrisonerCondition::None;
+    bool acceptShare = true;
+    std::pair<std::int32_t, std::int32_t> actionCount{0, 0};
 };
+
+int Value(EPrisonerCondition condition) { return static_cast<int>(condition); }
 
 State& state()
 {
@@ -53,6 +60,8 @@ void FacilityManager::Initialize()
     State& s = state();
     s.dataDic.clear();
     s.occupancyShare.clear();
+    s.prisonerCount.clear();
+    s.servedCount.clear();
     const Kavendro::Statics::MapData* map = DataBase::Get<Kavendro::Statics::MapData>(Zuzeze::Data::UserData::Stage());
     if (map == nullptr) {
         Printer().Error("Initialize",
@@ -94,8 +103,69 @@ void FacilityManager::HideIndicator(Zuzeze::UI::EIndicateType type)
 
 void FacilityManager::AddFacilityPrisoner(EPrisonerCondition condition)
 {
-    CallJournal::Record("FacilityManager.AddFacilityPrisoner", std::to_string(static_cast<int>(condition)));
+    CallJournal::Record("FacilityManager.AddFacilityPrisoner", std::to_string(Value(condition)));
+    ++state().prisonerCount[condition];
 }
+
+void FacilityManager::AddFacilityPrisoner(EPrisonerCondition condition, bool isFirst)
+{
+    if (condition == EPrisonerCondition::Release && isFirst) {
+        State& s = state();
+        ++s.releaseCount;
+        // Without a loaded stage there is no record to count into; the
+        // prisoner's own need draw must not end on it.
+        if (Zuzeze::Data::UserData::IsLoaded()) {
+            Zuzeze::Data::UserData::PrisonerData::PrisonerReleaseCount(s.releaseCount);
+        } else {
+            Printer().Warning("AddFacilityPrisoner", "no stage record is loaded; the release is not saved");
+        }
+    }
+    AddFacilityPrisoner(condition);
+}
+
+void FacilityManager::RemoveFacilityPrisoner(EPrisonerCondition condition)
+{
+    CallJournal::Record("FacilityManager.RemoveFacilityPrisoner", std::to_string(Value(condition)));
+    std::int32_t& count = state().prisonerCount[condition];
+    if (count <= 0) {
+        Printer().Log("RemoveFacilityPrisoner", engine::compat::format("{0}, {1}, RemovePrisoner", Value(condition), count));
+        count = 0;
+        return;
+    }
+    --count;
+}
+
+void FacilityManager::AddFacilityReleaseCount(EPrisonerCondition condition)
+{
+    CallJournal::Record("FacilityManager.AddFacilityReleaseCount", std::to_string(Value(condition)));
+    ++state().servedCount[condition];
+}
+
+std::int32_t FacilityManager::FacilityPrisonerCount(EPrisonerCondition condition)
+{
+    const auto it = state().prisonerCount.find(condition);
+    return it == state().prisonerCount.end() ? 0 : it->second;
+}
+
+std::int32_t FacilityManager::FacilityReleaseCount(EPrisonerCondition condition)
+{
+    const auto it = state().servedCount.find(condition);
+    return it == state().servedCount.end() ? 0 : it->second;
+}
+
+EPrisonerCondition FacilityManager::GetFacilityCondition() { return state().openedCondition; }
+
+EPrisonerCondition FacilityManager::GetConditon() { return state().openedCondition; }
+
+bool FacilityManager::TryFacilityShare(EPrisonerCondition /*condition*/) { return state().acceptShare; }
+
+std::pair<std::int32_t, std::int32_t> FacilityManager::FacilityActionCount() { return state().actionCount; }
+
+void FacilityManager::SetOpenedConditionForTests(EPrisonerCondition condition) { state().openedCondition = condition; }
+
+void FacilityManager::SetShareForTests(bool accept) { state().acceptShare = accept; }
+
+void FacilityManager::SetActionCountForTests(std::int32_t min, std::int32_t max) { state().actionCount = {min, max}; }
 
 void FacilityManager::SetIndicatorConditionForTests(EPrisonerCondition condition)
 {

@@ -9,6 +9,7 @@
 // test scripts (None otherwise). State belongs to the current runtime.
 
 #include <cstdint>
+#include <utility>
 
 #include "game/characters/EPrisonerCondition.h"
 #include "game/characters/EPrisonerType.h"
@@ -39,6 +40,30 @@ public:
     static void HideIndicator(Zuzeze::UI::EIndicateType type);
     /// One more prisoner counted under the need.
     static void AddFacilityPrisoner(Zuzeze::Prisoner::EPrisonerCondition condition);
+    /// The same; a first count of Release also raises the stage's saved
+    /// release count.
+    static void AddFacilityPrisoner(Zuzeze::Prisoner::EPrisonerCondition condition, bool isFirst);
+    /// One fewer; never below 0 (logged).
+    static void RemoveFacilityPrisoner(Zuzeze::Prisoner::EPrisonerCondition condition);
+    /// One more served prisoner waiting at the need's facility.
+    static void AddFacilityReleaseCount(Zuzeze::Prisoner::EPrisonerCondition condition);
+    [[nodiscard]] static std::int32_t FacilityPrisonerCount(Zuzeze::Prisoner::EPrisonerCondition condition);
+    [[nodiscard]] static std::int32_t FacilityReleaseCount(Zuzeze::Prisoner::EPrisonerCondition condition);
+
+    /// The next need of a prisoner in its cell; None while no facility is
+    /// open (none can open yet: the need a test scripts).
+    [[nodiscard]] static Zuzeze::Prisoner::EPrisonerCondition GetFacilityCondition();
+    /// Whether any facility is open: a need, or None.
+    [[nodiscard]] static Zuzeze::Prisoner::EPrisonerCondition GetConditon();
+    /// Whether one more prisoner may hold the need (yes, unless a test
+    /// scripts a refusal).
+    [[nodiscard]] static bool TryFacilityShare(Zuzeze::Prisoner::EPrisonerCondition condition);
+    /// The services a prisoner takes, both ends included.
+    [[nodiscard]] static std::pair<std::int32_t, std::int32_t> FacilityActionCount();
+
+    static void SetOpenedConditionForTests(Zuzeze::Prisoner::EPrisonerCondition condition);
+    static void SetShareForTests(bool accept);
+    static void SetActionCountForTests(std::int32_t min, std::int32_t max);
 
     static void SetIndicatorConditionForTests(Zuzeze::Prisoner::EPrisonerCondition condition);
 

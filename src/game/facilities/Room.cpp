@@ -23,6 +23,38 @@ void Room::UseBed(int i)
     }
 }
 
+engine::Vector3 Room::Info::AcquireablbCenterPos() const
+{
+    if (_moneySpot) return _moneySpot->transform().position();
+    if (BedObject) return BedObject->transform().position();
+    return {};
+}
+
+Room::Info* Room::FindInfo(const engine::Handle<Zuzeze::Room::Bed>& bed)
+{
+    if (!bed) return nullptr;
+    for (Info& info : _roomInfos) {
+        if (info.BedObject == bed) return &info;
+    }
+    return nullptr;
+}
+
+engine::Handle<engine::GameObject> Room::GetEmptyBed() const
+{
+    for (const Info& info : _roomInfos) {
+        if (!info.IsUseBed) return _location ? _location : game_object_handle();
+    }
+    return {};
+}
+
+void Room::ReleaseBed(const engine::Handle<Bed>& info, const engine::Handle<Zuzeze::Prisoner::PrisonerBase>& prisoner)
+{
+    if (Info* slot = FindInfo(info)) {
+        slot->IsUseBed = false;
+    }
+    RemovePrisoner(prisoner);
+}
+
 void Room::Release()
 {
     Kavendro::Util::CallJournal::Record("Room.Release", name());
@@ -32,8 +64,13 @@ void Room::Release()
 void Room::visit_refs(engine::RefVisitor& v)
 {
     BuildingBase::visit_refs(v);
+    v(_location);
     for (Info& info : _roomInfos) {
         v(info.BedObject);
+        v(info._standTr);
+        v(info._roomEnterance);
+        v(info._center);
+        v(info._moneySpot);
     }
 }
 

@@ -89,10 +89,10 @@ TEST_F(GenerateManagerTest, MissingTemplatesComponentsAndResourcesAreErrorsAndNo
         {"no resource",
          [] {
              return GenerateManager::GenerateAnimatorController<engine::AnimatorController>(
-                        "Animations/prisoner_default_controller") != nullptr;
+                        "Animations/no_such_controller") != nullptr;
          },
          "[Kavendro.GenerateManager.GenerateAnimatorController] 해당 경로에 리소스가 존재하지 않습니다 "
-         "Animations/prisoner_default_controller"},
+         "Animations/no_such_controller"},
     };
     for (const Case& c : cases) {
         const std::size_t before = Roots();

@@ -9,7 +9,7 @@
 
 namespace Zuzeze::Common {
 
-class LookAtCanvas final : public Kavendro::Util::BehaviourBase {
+class LookAtCanvas : public Kavendro::Util::BehaviourBase {
 public:
     /// The main camera's object.
     [[nodiscard]] static engine::Handle<engine::GameObject> TR_Camera();
