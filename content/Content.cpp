@@ -15,6 +15,7 @@
 #include "settings/CountryLookupSettingsAsset.h"
 #include "settings/ServiceSettingsAssets.h"
 #include "ui/HudTemplates.h"
+#include "ui/FrameworkTemplates.h"
 #include "ui/PopupTemplates.h"
 #include "world/StageTemplates.h"
 #include "game/ads/AdsAppHooks.h"
@@ -41,6 +42,7 @@ void register_all(engine::Resources& resources) {
     register_camera_template(resources);
     register_hud_templates(resources);
     register_popup_templates(resources);
+    register_framework_templates(resources);
     // Last: only kinds that no template above serves get a stand-in.
     register_pool_placeholders(resources);
     // App sits below the subsystems it calls; they answer through its slots.
