@@ -10,6 +10,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
+#include "app/ATTPrePopupManager.h"
+#include "engine/ui/Button.h"
+#include "uikit/ATTPrePopupView.h"
 #include "uikit/SimpleLoading.h"
 #include "uikit/SimpleLoadingSettings.h"
 #include "uikit/SimpleLoadingView.h"
@@ -109,10 +112,44 @@ void RegisterToast(engine::Resources& resources)
     });
 }
 
+engine::Handle<engine::Text> Label(GameObject& parent, const char* name, Vector2 size, Vector2 anchor, int fontSize)
+{
+    Handle<GameObject> obj = parent.create_child(name);
+    Centred(*obj, size, anchor);
+    Handle<engine::Text> text = obj->add<engine::Text>();
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->font_size = fontSize;
+    text->raycast_target = false;
+    return text;
+}
+
+void RegisterATTPrePopup(engine::Resources& resources)
+{
+    using Kavendro::Core::ATTPrePopup::ATTPrePopupManager;
+    using Kavendro::Core::ATTPrePopup::ATTPrePopupView;
+    resources.register_template(ATTPrePopupManager::VIEW_PREFAB_PATH, [](GameObject& root) {
+        Stretch(root);
+        root.add<engine::Canvas>()->sorting_order = kOverlayOrder - 1;
+        root.add<engine::Image>()->set_color({0.0f, 0.0f, 0.0f, 0.6f});
+        Handle<ATTPrePopupView> view = root.add<ATTPrePopupView>();
+        Handle<GameObject> panel = root.create_child("Contents");
+        Centred(*panel, {600.0f, 700.0f});
+        panel->add<engine::Image>();
+        view->TXT_Title = Label(*panel, "TXT_Title", {560.0f, 80.0f}, {0.5f, 0.9f}, 40);
+        view->TXT_Message = Label(*panel, "TXT_Message", {540.0f, 400.0f}, {0.5f, 0.55f}, 26);
+        Handle<GameObject> button = panel->create_child("BTN_OK");
+        Centred(*button, {300.0f, 90.0f}, {0.5f, 0.12f});
+        button->add<engine::Image>();
+        view->BTN_OK = button->add<engine::Button>();
+        view->TXT_OK = Label(*button, "TXT_OK", {280.0f, 80.0f}, {0.5f, 0.5f}, 30);
+    });
+}
+
 }  // namespace
 
 void register_framework_templates(engine::Resources& resources)
 {
     RegisterLoading(resources);
     RegisterToast(resources);
+    RegisterATTPrePopup(resources);
 }

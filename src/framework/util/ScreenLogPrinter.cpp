@@ -85,7 +85,9 @@ void ScreenLogPrinter::_Printer::on_gui()
         return;
     }
     const ScreenLogPrinter& printer = Instance();
-    if (!printer._useDebugLogScreen || printer._handlers.empty()) {
+    // A printer turned off waits for the end of its frame to go; only the
+    // current one draws.
+    if (printer._printer.get() != this || !printer._useDebugLogScreen || printer._handlers.empty()) {
         return;
     }
     const auto screenWidth = static_cast<float>(engine::Screen::width());
