@@ -17,6 +17,7 @@
 #include "ui/HudTemplates.h"
 #include "ui/FrameworkTemplates.h"
 #include "ui/PopupTemplates.h"
+#include "ui/UiKitContent.h"
 #include "world/StageTemplates.h"
 #include "game/ads/AdsAppHooks.h"
 #include "game/analytics/AnalyticsAppHooks.h"
@@ -43,6 +44,7 @@ void register_all(engine::Resources& resources) {
     register_hud_templates(resources);
     register_popup_templates(resources);
     register_framework_templates(resources);
+    register_uikit_content(resources);
     // Last: only kinds that no template above serves get a stand-in.
     register_pool_placeholders(resources);
     // App sits below the subsystems it calls; they answer through its slots.
