@@ -13,6 +13,8 @@
 #include "app/ATTPrePopupManager.h"
 #include "engine/ui/Button.h"
 #include "uikit/ATTPrePopupView.h"
+#include "app/AppUpdateNotifyManager.h"
+#include "uikit/AppUpdateNotifyPopupView.h"
 #include "uikit/SimpleLoading.h"
 #include "uikit/SimpleLoadingSettings.h"
 #include "uikit/SimpleLoadingView.h"
@@ -145,6 +147,44 @@ void RegisterATTPrePopup(engine::Resources& resources)
     });
 }
 
+engine::Handle<engine::Button> CaptionedButton(GameObject& parent, const char* name, Vector2 anchor,
+                                               const char* captionName, Handle<engine::Text>& caption)
+{
+    Handle<GameObject> button = parent.create_child(name);
+    Centred(*button, {300.0f, 90.0f}, anchor);
+    button->add<engine::Image>();
+    caption = Label(*button, captionName, {280.0f, 80.0f}, {0.5f, 0.5f}, 30);
+    return button->add<engine::Button>();
+}
+
+void RegisterAppUpdateNotify(engine::Resources& resources)
+{
+    using Kavendro::Core::AppUpdateNotify::AppUpdateNotifyManager;
+    using Kavendro::Core::AppUpdateNotify::AppUpdateNotifyPopupView;
+    resources.register_template(AppUpdateNotifyManager::VIEW_PREFAB_PATH, [](GameObject& root) {
+        Stretch(root);
+        // Below the toast bar, so the copy confirmation shows over the notice.
+        root.add<engine::Canvas>()->sorting_order = AppUpdateNotifyPopupView::COPIED_TOAST_ORDER - 1;
+        root.add<engine::Image>()->set_color({0.0f, 0.0f, 0.0f, 0.6f});
+        Handle<AppUpdateNotifyPopupView> view = root.add<AppUpdateNotifyPopupView>();
+        Handle<GameObject> panel = root.create_child("Contents");
+        Centred(*panel, {600.0f, 600.0f});
+        panel->add<engine::Image>();
+        view->TXT_Title = Label(*panel, "TXT_Title", {560.0f, 80.0f}, {0.5f, 0.88f}, 40);
+        view->TXT_Message = Label(*panel, "TXT_Message", {540.0f, 240.0f}, {0.5f, 0.6f}, 28);
+        view->BTN_Update = CaptionedButton(*panel, "BTN_Update", {0.72f, 0.2f}, "TXT_UpdateCaption",
+                                           view->TXT_UpdateCaption);
+        view->BTN_NotNow = CaptionedButton(*panel, "BTN_NotNow", {0.28f, 0.2f}, "TXT_NotNowCaption",
+                                           view->TXT_NotNowCaption);
+        Handle<GameObject> deviceId = root.create_child("BTN_DeviceId");
+        Centred(*deviceId, {600.0f, 60.0f}, {0.5f, 0.08f});
+        deviceId->add<engine::Image>()->set_color({0.0f, 0.0f, 0.0f, 0.0f});
+        view->BTN_DeviceId = deviceId->add<engine::Button>();
+        view->TXT_DeviceId = Label(*deviceId, "TXT_DeviceId", {580.0f, 50.0f}, {0.5f, 0.5f}, 22);
+        deviceId->set_active(false);
+    });
+}
+
 }  // namespace
 
 void register_framework_templates(engine::Resources& resources)
@@ -152,4 +192,5 @@ void register_framework_templates(engine::Resources& resources)
     RegisterLoading(resources);
     RegisterToast(resources);
     RegisterATTPrePopup(resources);
+    RegisterAppUpdateNotify(resources);
 }
