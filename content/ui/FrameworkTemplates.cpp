@@ -15,6 +15,10 @@
 #include "uikit/ATTPrePopupView.h"
 #include "app/AppUpdateNotifyManager.h"
 #include "uikit/AppUpdateNotifyPopupView.h"
+#include "framework/cs/CustomerServiceManager.h"
+#include "framework/cs/CustomerServiceSettings.h"
+#include "uikit/AppleRefundHelpPopupView.h"
+#include "uikit/popup/ShowHideDirector.h"
 #include "uikit/SimpleLoading.h"
 #include "uikit/SimpleLoadingSettings.h"
 #include "uikit/SimpleLoadingView.h"
@@ -185,6 +189,45 @@ void RegisterAppUpdateNotify(engine::Resources& resources)
     });
 }
 
+void RegisterAppleRefundHelp(engine::Resources& resources)
+{
+    using Kavendro::Core::Common::CS::AppleRefundHelpPopupView;
+    using Kavendro::Core::Common::CS::CustomerServiceManager;
+    using Kavendro::Core::Common::CS::CustomerServiceSettings;
+    resources.register_asset<CustomerServiceSettings>(CustomerServiceSettings::SettingsPath, [] {
+        auto settings = std::make_shared<CustomerServiceSettings>();
+        settings->_supportEmail = "support@example.com";
+        settings->_refundPageUrl = "https://reportaproblem.apple.com/";
+        return settings;
+    });
+    resources.register_template(CustomerServiceManager::APPLE_REFUND_HELP_POPUP_PATH, [](GameObject& root) {
+        Stretch(root);
+        root.add<engine::Canvas>()->sorting_order = kOverlayOrder - 2;
+        Handle<engine::UiGroup> group = root.add<engine::UiGroup>();
+        Handle<AppleRefundHelpPopupView> view = root.add<AppleRefundHelpPopupView>();
+        Handle<GameObject> dimd = root.create_child("IMG_Dimd");
+        Stretch(*dimd);
+        view->IMG_Dimd = dimd->add<engine::Image>();
+        view->IMG_Dimd->set_color({0.0f, 0.0f, 0.0f, 0.6f});
+        Handle<GameObject> contents = root.create_child("RTF_Contents");
+        view->RTF_Contents = Centred(*contents, {640.0f, 900.0f});
+        contents->add<engine::Image>();
+        view->TXT_Title = Label(*contents, "TXT_Title", {600.0f, 80.0f}, {0.5f, 0.93f}, 40);
+        view->TXT_Message = Label(*contents, "TXT_Message", {600.0f, 560.0f}, {0.5f, 0.55f}, 22);
+        Handle<GameObject> link = contents->create_child("BTN_AppleLink");
+        Centred(*link, {600.0f, 70.0f}, {0.5f, 0.2f});
+        link->add<engine::Image>()->set_color({0.0f, 0.0f, 0.0f, 0.0f});
+        view->BTN_AppleLink = link->add<engine::Button>();
+        view->TXT_AppleLink = Label(*link, "TXT_AppleLink", {580.0f, 60.0f}, {0.5f, 0.5f}, 22);
+        view->BTN_OK = CaptionedButton(*contents, "BTN_OK", {0.5f, 0.07f}, "TXT_BtnOKCaption", view->TXT_BtnOKCaption);
+        Handle<Kavendro::UI::Popup::ShowHideDirector> director = root.add<Kavendro::UI::Popup::ShowHideDirector>();
+        director->_canvasGroupList = {group};
+        director->_transforms = {contents};
+        director->SetDuration(0.25f);
+        view->_showHideDirector = director;
+    });
+}
+
 }  // namespace
 
 void register_framework_templates(engine::Resources& resources)
@@ -193,4 +236,5 @@ void register_framework_templates(engine::Resources& resources)
     RegisterToast(resources);
     RegisterATTPrePopup(resources);
     RegisterAppUpdateNotify(resources);
+    RegisterAppleRefundHelp(resources);
 }
