@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRect.h"
+#include "uikit/drawline/CreatorDrawLine.h"
+#include "uikit/drawline/DrawPoint.h"
 #include "uikit/imagetext/ImageTextModuleOnCanvas.h"
 #include "uikit/imagetext/ImageTextSetting.h"
 
@@ -49,6 +51,18 @@ void BuildElement(engine::GameObject& root)
     element->_punctuationControlModule = picture->add<PunctuationControlModule>();
 }
 
+// The path tool's two segments: 128 pixels at 100 per unit, one step of 1.28.
+constexpr const char* kLineForwardPath = "DrawLine/Sprites/line_forward";
+constexpr const char* kLineCurvePath = "DrawLine/Sprites/line_curve";
+
+void BuildDrawPoint(engine::GameObject& root)
+{
+    using Kavendro::UI::DrawLine::DrawPoint;
+    auto path = root.add<DrawPoint>();
+    path->_sprite_forward = engine::resources().load<engine::Sprite>(kLineForwardPath);
+    path->_sprite_curve = engine::resources().load<engine::Sprite>(kLineCurvePath);
+}
+
 }  // namespace
 
 void register_uikit_content(engine::Resources& resources)
@@ -62,4 +76,10 @@ void register_uikit_content(engine::Resources& resources)
         });
     }
     resources.register_template(kElementPath, BuildElement);
+
+    resources.register_asset<engine::Sprite>(kLineForwardPath,
+                                             [] { return engine::Sprite::create("line_forward", 128.0f, 128.0f); });
+    resources.register_asset<engine::Sprite>(kLineCurvePath,
+                                             [] { return engine::Sprite::create("line_curve", 128.0f, 128.0f); });
+    resources.register_template(Kavendro::UI::DrawLine::CreatorDrawLine::PATH, BuildDrawPoint);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/world/Renderer.h"
@@ -21,6 +22,11 @@ public:
     /// take them past 0..1).
     [[nodiscard]] Color color() const noexcept { return color_; }
     void set_color(Color c) noexcept { color_ = c; }
+
+    /// The world box around the drawn rectangle: `size` centred on the
+    /// object in its local x-y plane, under its world rotation and lossy
+    /// scale (a negative scale mirrors, the box stays the same).
+    [[nodiscard]] Bounds bounds() const;
 
 private:
     Color color_ = Color::white();
