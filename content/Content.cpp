@@ -15,6 +15,7 @@
 #include "settings/CountryLookupSettingsAsset.h"
 #include "settings/ServiceSettingsAssets.h"
 #include "ui/HudTemplates.h"
+#include "ui/FrameworkTemplates.h"
 #include "ui/PopupTemplates.h"
 #include "pool/CurrencyPoolTemplates.h"
 #include "ui/UiKitContent.h"
@@ -44,6 +45,7 @@ void register_all(engine::Resources& resources) {
     register_hud_templates(resources);
     register_popup_templates(resources);
     register_currency_pool_templates(resources);
+    register_framework_templates(resources);
     register_uikit_content(resources);
     // Last: only kinds that no template above serves get a stand-in.
     register_pool_placeholders(resources);

@@ -2,13 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include <vector>
+#include <algorithm>
+#include <set>
+#include <stdexcept>
 
 #include "app/BuildSetting.h"
 #include "data/DataBase.h"
 #include "data/RemoteConfig.h"
 #include "engine/Engine.h"
 #include "engine/PerRuntime.h"
+#include "engine/compat/JsonRead.h"
 #include "framework/util/CallJournal.h"
 
 namespace Kavendro::Statics {
@@ -17,7 +20,7 @@ namespace {
 
 struct State {
     bool created = false;
-    std::vector<std::pair<std::string, std::string>> store;
+    RemoteConfigOverrideManager::LocalStorage store;
 };
 
 State& state()
@@ -29,6 +32,10 @@ State& state()
 /// The stored pairs in their stored order; throws on a damaged store.
 std::vector<std::pair<std::string, std::string>> ParseStore(const std::string& text)
 {
+    const std::string nesting = engine::compat::json_nesting_error(text);
+    if (!nesting.empty()) {
+        throw std::runtime_error(nesting);
+    }
     const nlohmann::json j = nlohmann::json::parse(text);
     const auto& keys = j.at("keys");
     const auto& values = j.at("values");
@@ -36,19 +43,77 @@ std::vector<std::pair<std::string, std::string>> ParseStore(const std::string& t
         throw std::runtime_error("keys and values differ in length");
     }
     std::vector<std::pair<std::string, std::string>> out;
-    std::map<std::string, bool> seen;
+    std::set<std::string> seen;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         std::string key = keys[i].get<std::string>();
-        if (seen[key]) {
+        if (!seen.insert(key).second) {
             throw std::runtime_error("An item with the same key has already been added. Key: " + key);
         }
-        seen[key] = true;
         out.emplace_back(std::move(key), values[i].is_null() ? std::string() : values[i].get<std::string>());
     }
     return out;
 }
 
+bool Save()
+{
+    engine::prefs().set_string(RemoteConfigOverrideManager::KEY_LOCAL_STORAGE,
+                               RemoteConfigOverrideManager::ToStoredText(state().store));
+    if (!engine::prefs().save()) {
+        engine::log(engine::LogType::Error,
+                    "Failed to save localStorage to file: the preferences could not be written");
+        return false;
+    }
+    return true;
+}
+
+bool RequireInstance()
+{
+    if (!state().created) {
+        engine::log(engine::LogType::Warning, RemoteConfigOverrideManager::ONLY_DEV);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+void RemoteConfigOverrideManager::LocalStorage::SetValue(const std::string& key, const std::string& value)
+{
+    for (auto& [k, v] : _pairs) {
+        if (k == key) {
+            v = value;
+            return;
+        }
+    }
+    _pairs.emplace_back(key, value);
+}
+
+void RemoteConfigOverrideManager::LocalStorage::RemoveValue(const std::string& key)
+{
+    std::erase_if(_pairs, [&](const auto& pair) { return pair.first == key; });
+}
+
+std::optional<std::string> RemoteConfigOverrideManager::LocalStorage::GetValue(std::string_view key) const
+{
+    for (const auto& [k, v] : _pairs) {
+        if (k == key) {
+            return v;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string RemoteConfigOverrideManager::ToStoredText(const LocalStorage& storage)
+{
+    nlohmann::ordered_json j;
+    j["keys"] = nlohmann::ordered_json::array();
+    j["values"] = nlohmann::ordered_json::array();
+    for (const auto& [key, value] : storage.Pairs()) {
+        j["keys"].push_back(key);
+        j["values"].push_back(value);
+    }
+    return j.dump();
+}
 
 void RemoteConfigOverrideManager::Init()
 {
@@ -63,17 +128,18 @@ void RemoteConfigOverrideManager::Init()
         }
         State& s = state();
         s.created = true;
+        s.store.Clear();
         const std::string text = engine::prefs().get_string(KEY_LOCAL_STORAGE, "");
         if (text.empty()) {
             return;
         }
         try {
-            s.store = ParseStore(text);
+            s.store = LocalStorage(ParseStore(text));
         } catch (const std::exception& e) {
             engine::log(engine::LogType::Error, std::string("Failed to load localStorage from file: ") + e.what());
             return;
         }
-        for (const auto& [key, value] : s.store) {
+        for (const auto& [key, value] : s.store.Pairs()) {
             RemoteConfig* row = DataBase::Get<RemoteConfig>(key);
             if (row == nullptr) {
                 engine::log(engine::LogType::Warning, "Not Found RemoteConfig : " + key);
@@ -87,18 +153,52 @@ void RemoteConfigOverrideManager::Init()
 
 bool RemoteConfigOverrideManager::HasInstance() { return state().created; }
 
+bool RemoteConfigOverrideManager::ApplyOverride(const std::string& key, const std::string& value)
+{
+    if (!RequireInstance()) {
+        return false;
+    }
+    state().store.SetValue(key, value);
+    return Save();
+}
+
+bool RemoteConfigOverrideManager::RevertOverride(const std::string& key)
+{
+    if (!RequireInstance()) {
+        return false;
+    }
+    state().store.RemoveValue(key);
+    return Save();
+}
+
+bool RemoteConfigOverrideManager::ClearAll()
+{
+    if (!RequireInstance()) {
+        return false;
+    }
+    state().store.Clear();
+    return Save();
+}
+
 std::optional<std::string> RemoteConfigOverrideManager::GetOverride(std::string_view key)
 {
-    if (!state().created) {
-        engine::log(engine::LogType::Warning, ONLY_DEV);
+    if (!RequireInstance()) {
         return std::nullopt;
     }
-    for (const auto& [k, v] : state().store) {
-        if (k == key) {
-            return v;
-        }
+    return state().store.GetValue(key);
+}
+
+std::optional<std::string> RemoteConfigOverrideManager::GetValue(const std::string& key)
+{
+    if (!RequireInstance()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const RemoteConfig* row = DataBase::Get<RemoteConfig>(key);
+    if (row == nullptr) {
+        engine::log(engine::LogType::Warning, "Not Found RemoteConfig : " + key);
+        return std::nullopt;
+    }
+    return row->value;
 }
 
 }  // namespace Kavendro::Statics

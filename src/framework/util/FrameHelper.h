@@ -1,14 +1,17 @@
 #pragma once
-// The frame-rate counter, in its first form: frames per second of the last
-// frame on real time, the lowest and highest seen, and a moving average over
-// a ring of the last frames. Init makes the persistent object "[FrameHelper]"
-// with the measuring component once; until that component runs every figure
-// reads 0. The on-screen line and the change listeners come with the
-// developer aids.
+// The frame-rate counter: frames per second of the last frame on real time,
+// the lowest and highest seen, and a moving average over a ring of the last
+// frames, written to the on-screen line "FPS". Init makes the persistent
+// object "[FrameHelper]" with the measuring component once; until that
+// component runs every figure reads 0. Listeners hear the average once the
+// ring has filled, and then whenever it moves by 1 or more.
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/compat/Event.h"
 
 namespace Kavendro::Util {
 
@@ -31,6 +34,13 @@ public:
     /// FPS and MaxFPS 0, MinFPS 300.
     static void Clear();
 
+    static engine::compat::EventToken AddOnChangeFrameListener(std::function<void(float)> listener);
+    static void RemoveOnChangeFrameListener(engine::compat::EventToken token);
+    static void RemoveallOnChangeFrameListeners();
+
+    /// One decimal, halves to even, in the shortest form: "60", "59.5".
+    [[nodiscard]] static std::string FormatFigure(float value);
+
     FrameHelper() = delete;
 
     /// The measuring component on "[FrameHelper]".
@@ -40,6 +50,8 @@ public:
         void update() override;
 
     private:
+        void Average();
+
         float _temp = 0.0f;
         double _prevRealtimeSinceStartup = 0.0;
         bool _useAvg = false;
