@@ -38,6 +38,9 @@ public:
 
     [[nodiscard]] int layer() const noexcept { return layer_; }
     void set_layer(int layer) { layer_ = layer & 31; }
+    /// Bits of hide_flags(): an editor-only object is neither listed nor saved.
+    static constexpr std::uint32_t kHideInHierarchy = 1u;
+    static constexpr std::uint32_t kDontSave = 2u;
     [[nodiscard]] std::uint32_t hide_flags() const noexcept { return hide_flags_; }
     void set_hide_flags(std::uint32_t f) { hide_flags_ = f; }
     [[nodiscard]] ObjectSpace space() const noexcept { return space_; }
