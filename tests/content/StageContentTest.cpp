@@ -2,8 +2,11 @@
 // "_Dark") names a stage template whose stage root holds what the game
 // needs, its platforms match the unlock sheets one to one, its layout table
 // names every object and keeps the zones apart, and every resource path the
-// stage world reaches resolves to its type. Then each stage is built through
-// the world map as the game does, its car loop waiting for the counter.
+// stage world reaches resolves to its type. Every money pile pays in money
+// or experience by its facility row, every platform of stage 1 has the
+// place, gauge and building the purchase loop shows, and the pooled kinds of
+// piles and bills have their looks. Then each stage is built through the
+// world map as the game does, its car loop waiting for the counter.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +27,11 @@
 #include "framework/pool/EPool.h"
 #include "framework/pool/IPool.h"
 #include "framework/util/CallJournal.h"
+#include "game/world/ECurrnecyType.h"
+#include "game/world/currency/AcquireableMoney.h"
+#include "game/world/currency/CurrencyObject.h"
+#include "game/world/currency/CurrencyPlace.h"
+#include "game/world/purchase/PurchasePlaceBase.h"
 #include "game/facilities/Bed.h"
 #include "game/progression/IWorldMap.h"
 #include "game/progression/WorldMapPopup.h"
@@ -273,6 +281,81 @@ TEST_F(StageContentTest, EveryPathTheStageWorldReachesResolvesToItsType)
     for (const engine::LogLine& line : rt().log().lines()) {
         EXPECT_EQ(line.text.find("[PoolManager.Initialize]"), std::string::npos) << line.text;
     }
+}
+
+TEST_F(StageContentTest, EveryPilePaysInMoneyOrExperienceByItsFacilityRow)
+{
+    for (int stage = 1; stage <= content::kStageCount; ++stage) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        World* world = StageRoot(Map(stage).stage_path);
+        ASSERT_NE(world, nullptr);
+        const int group = Map(stage).facility_data_group;
+        int piles = 0;
+        for (const auto& platform : world->_arrPurchase) {
+            for (auto* pile : platform->game_object().get_all_in_children<Zuzeze::Currency::CurrencyPlace>(true)) {
+                ++piles;
+                const int id = pile->_childBuildingID != 0 ? pile->_childBuildingID : platform->Id();
+                int rewardType = -1;
+                for (Statics::FacilityData* row :
+                     DataBase::GetValuesToList<Statics::FacilityData>(DataBase::TYPE_BY::ID)) {
+                    if (row->map_id == group && row->object_id == id) {
+                        rewardType = row->reward_type;
+                        break;
+                    }
+                }
+                EXPECT_NE(rewardType, -1) << "the pile of " << id << " has no facility row in group " << group;
+                if (rewardType != -1) {
+                    EXPECT_TRUE(rewardType == static_cast<int>(Zuzeze::ECurrnecyType::Money) ||
+                                rewardType == static_cast<int>(Zuzeze::ECurrnecyType::EXP))
+                        << "the pile of " << id << " pays in reward type " << rewardType;
+                }
+                EXPECT_FALSE(pile->_defaultPos.empty()) << "the pile of " << id << " has no anchor";
+            }
+        }
+        EXPECT_GE(piles, 1) << "the counter's pile at least";
+    }
+}
+
+TEST_F(StageContentTest, EveryStageOnePlatformHasThePlaceAndBuildingThePurchaseLoopShows)
+{
+    World* world = StageRoot(Map(1).stage_path);
+    ASSERT_NE(world, nullptr);
+    for (const auto& platform : world->_arrPurchase) {
+        SCOPED_TRACE(std::to_string(platform->Id()));
+        Zuzeze::Purchase::PurchasePlaceBase* place = platform->PurchasePlace();
+        ASSERT_NE(place, nullptr);
+        EXPECT_TRUE(place->_fillImg && place->_countText && place->_onboardTF) << "gauge, price and guide point";
+        EXPECT_TRUE(place->_fillImgSub && place->_unlockCountText) << "the upgrade look";
+        if (Statics::UpgradeData::GetGroupID(platform->Id(), 2) != -1) {
+            EXPECT_TRUE(place->_upgreadPos) << "a place sold again at level 2 needs its upgrade position";
+        }
+        EXPECT_TRUE(platform->_purchaseTrakcing);
+        EXPECT_TRUE(platform->_platformFootHole && platform->_platformCirFootHole) << "floor marks";
+        const auto building = platform->Building();
+        ASSERT_TRUE(building);
+        EXPECT_TRUE(building->_triggerCollider);
+        EXPECT_FALSE(building->_activeChild.empty()) << "parts to show when built";
+    }
+    ASSERT_TRUE(world->_counterPlatform);
+    EXPECT_EQ(world->_counterPlatform->Id(), 1000101);
+}
+
+TEST_F(StageContentTest, ThePilesAndBillsHaveALookPerStageAndThreeModels)
+{
+    for (Zuzeze::Pool::EPool kind : {Zuzeze::Pool::EPool::Money, Zuzeze::Pool::EPool::EXP}) {
+        const std::string path = "ObjectPool/" + std::string(Zuzeze::Pool::EPoolName(kind));
+        auto* object = rt().resources().load_component<Zuzeze::Currency::CurrencyObject>(path);
+        ASSERT_NE(object, nullptr) << path;
+        EXPECT_EQ(object->_gbMoney.size(), static_cast<std::size_t>(content::kStageCount)) << path;
+        for (const auto& look : object->_gbMoney) {
+            EXPECT_TRUE(look) << path;
+        }
+    }
+    const std::string path = "ObjectPool/" + std::string(Zuzeze::Pool::EPoolName(Zuzeze::Pool::EPool::AcquireableMoney));
+    auto* bill = rt().resources().load_component<Zuzeze::Currency::AcquireableMoney>(path);
+    ASSERT_NE(bill, nullptr) << path;
+    EXPECT_EQ(bill->_mesh_models.size(), 3u);
+    EXPECT_TRUE(bill->_colliderBox && bill->_collisionBox && bill->_rigid);
 }
 
 TEST_F(StageContentTest, EveryStageBuildsHeadlessWithItsCarLoopWaitingForTheCounter)

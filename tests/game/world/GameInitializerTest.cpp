@@ -206,11 +206,22 @@ TEST_F(GameInitializerTest, DeveloperBuildsStartTheFrameCounterOverridesAndCheat
     run_frames(3);
     EXPECT_TRUE(Kavendro::Util::FrameHelper::ValidAvgFPS());
     EXPECT_NEAR(Kavendro::Util::FrameHelper::AvgFPS(), 60.0f, 0.5f);
-    const int interstitial = CallJournal::IndexOf("InterstitialController.Initialize");
-    const int cheat = CallJournal::IndexOf("Cheat_InGameWorld.Init");
-    const int popups = CallJournal::IndexOf("PopupManager.Initialize");
+    // The console is made after the interstitial and before the popups.
+    const auto step = [&lines](const std::string& call) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].text.find("CALL | " + call) != std::string::npos) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    };
+    const int interstitial = step("InitInterstitial");
+    const int cheat = step("GenerateManager.GenerateObject");
+    const int popups = step("PopupManager.Initialize");
+    EXPECT_GE(interstitial, 0);
     EXPECT_LT(interstitial, cheat);
     EXPECT_LT(cheat, popups);
+    EXPECT_GE(CallJournal::IndexOf("Cheat_InGameWorld.Init"), 0);
     EXPECT_NE(rt().find_root("Cheat"), nullptr);
 }
 

@@ -1,5 +1,7 @@
 #include "game/world/camera/CameraController.h"
 
+#include <exception>
+
 #include "app/LogClassPrinter.h"
 #include "engine/Engine.h"
 #include "engine/PerRuntime.h"
@@ -181,12 +183,22 @@ void CameraController::ChangeTarget(const Transform& target, float startDelay, f
     }
     const std::string path = PathOf(target);
     Action done = [doneCallback, camera, name, path] {
+        // A callback that throws still hands the warden back; the tracker
+        // logs the failure once the camera is released.
+        std::exception_ptr failure;
         if (doneCallback) {
-            doneCallback();
+            try {
+                doneCallback();
+            } catch (...) {
+                failure = std::current_exception();
+            }
         }
         Printer().GetFuncPrinter("ChangeTarget").Log(engine::compat::format("0_target: {0}\n{1}", name, path));
         if (camera) {
             camera->Raise(true);
+        }
+        if (failure) {
+            std::rethrow_exception(failure);
         }
     };
     if (!Tracker::IsTacking()) {

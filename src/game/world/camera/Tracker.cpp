@@ -330,7 +330,10 @@ engine::Routine Tracker::Co_ChangeTarget(Transform target, float startDelay, flo
         co_await engine::wait_seconds(_callbackDelay);
     }
     _tempTarget = target;
-    if (!_nextEventQueue.empty()) {
+    // A queued tour whose target has gone, or is already followed, ends at
+    // once without a routine of its own: go on with the queue, and back to
+    // the warden when it is empty, so the camera is never left standing.
+    while (!_nextEventQueue.empty()) {
         _coChange = {};
         shared().isTacking = false;
         Action next = std::move(_nextEventQueue.front());
@@ -338,7 +341,9 @@ engine::Routine Tracker::Co_ChangeTarget(Transform target, float startDelay, flo
         if (next) {
             next();
         }
-        co_return;
+        if (_coChange.running()) {
+            co_return;
+        }
     }
     shared().isTacking = false;
     _nextTargetQueue.clear();

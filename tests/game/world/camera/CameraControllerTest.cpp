@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/math/Quaternion.h"
 #include "engine/world/BoxCollider.h"
+#include "data/save/PurchaseStatus.h"
 #include "game/world/World.h"
 #include "game/world/WorldManager.h"
 #include "game/world/camera/LookAtCanvas.h"
@@ -194,6 +195,35 @@ TEST_F(CameraControllerTest, WhileATourRunsEachTargetQueuesOnceAndTheRestComplet
     EXPECT_EQ(tracker->Target(), warden);
 }
 
+TEST_F(CameraControllerTest, AQueuedTourWhoseTargetIsGoneStillEndsAndTheCameraGoesBackToTheWarden)
+{
+    const Handle<GameObject> first = Sight("First", 10.0f);
+    const Handle<GameObject> gone = Sight("Gone", -10.0f);
+    const Handle<GameObject> last = Sight("Last", -6.0f);
+    std::vector<std::string> done;
+    auto note = [&done](const char* what) { return [&done, what] { done.push_back(what); }; };
+    CameraController::ChangeTarget(first, 0.0f, 0.1f, note("first"), true);
+    CameraController::ChangeTarget(gone, 0.0f, 0.1f, note("gone"), true);
+    CameraController::ChangeTarget(last, 0.0f, 0.1f, note("last"), true);
+    engine::destroy_immediate(gone);
+    ASSERT_TRUE(RunUntilNoTour());
+    EXPECT_EQ(done, (std::vector<std::string>{"first", "gone", "last"})) << "the tour after the lost one still runs";
+    ASSERT_TRUE(engine::runtime().run_until([this] { return tracker->Target() == warden; }, 900));
+    EXPECT_EQ(events.back(), true);
+
+    // The same with the lost tour last in the queue: nothing after it.
+    const Handle<GameObject> again = Sight("Again", 10.0f);
+    const Handle<GameObject> lost = Sight("Lost", -10.0f);
+    CameraController::ChangeTarget(again, 0.0f, 0.1f, note("again"), true);
+    CameraController::ChangeTarget(lost, 0.0f, 0.1f, note("lost"), true);
+    engine::destroy_immediate(lost);
+    ASSERT_TRUE(RunUntilNoTour());
+    EXPECT_EQ(done.back(), "lost");
+    EXPECT_TRUE(engine::runtime().run_until([this] { return tracker->Target() == warden; }, 900))
+        << "the camera went back to the warden";
+    EXPECT_EQ(tracker->QueuedCount(), 0u);
+}
+
 TEST_F(CameraControllerTest, AThrowingCallbackIsLoggedAndTheTourStillEnds)
 {
     CameraController::ChangeTarget(Sight("Sight", 6.0f), 0.0f, 0.1f, [] { throw std::runtime_error("no sign"); },
@@ -201,6 +231,8 @@ TEST_F(CameraControllerTest, AThrowingCallbackIsLoggedAndTheTourStillEnds)
     ASSERT_TRUE(RunUntilNoTour());
     EXPECT_EQ(CountWarnings("Tracking method, doneCallback: no sign\n"), 1);
     EXPECT_EQ(tracker->Target(), warden);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), true) << "the warden gets its control back";
 }
 
 TEST_F(CameraControllerTest, ATourToNothingOrWithToursOffCompletesAtOnce)
@@ -304,8 +336,12 @@ TEST_F(CameraRoomTurnTest, EnteringABoughtCellTurnsTheCameraTowardItAndLeavingTu
     auto* world = Zuzeze::WorldManager::Instance().CurrentWorld();
     ASSERT_NE(world, nullptr);
     const auto cell = world->_arrRooms.front();
+    // A fresh stage keeps the cell's platform hidden until its group opens;
+    // a bought cell is restored from its status, platform and building shown.
+    cell->SetNewPurchaseStatus(Zuzeze::Data::PurchaseStatus::STATUS::OpenedPlatform);
+    cell->ApplyStatus();
     engine::GameObject& building = cell->Building()->game_object();
-    building.set_active(true);  // as if bought
+    ASSERT_TRUE(building.active_in_hierarchy());
     engine::GameObject* zone = building.find("CameraZone");
     ASSERT_NE(zone, nullptr);
     ASSERT_NE(zone->get<Zuzeze::Common::RoomTracker>(), nullptr);
