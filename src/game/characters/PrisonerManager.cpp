@@ -4,6 +4,7 @@
 
 #include "engine/PerRuntime.h"
 #include "framework/util/CallJournal.h"
+#include "game/characters/PrisonerBase.h"
 #include "game/world/platform/BuildingPlatform.h"
 
 namespace Zuzeze::Prisoner {
@@ -46,6 +47,13 @@ bool PrisonerManager::IsMaximumPrisoner()
 }
 
 int PrisonerManager::CurrentPrisonerCount() { return state().count; }
+
+int PrisonerManager::MaximumPrisonerCount() { return state().maximum; }
+
+void PrisonerManager::RegistVipPrisoner(const engine::Handle<PrisonerBase>& prisoner)
+{
+    CallJournal::Record("PrisonerManager.RegistVipPrisoner", prisoner ? prisoner->name() : std::string("none"));
+}
 
 void PrisonerManager::SetMaximumPrisonerForTests(int maximum) { state().maximum = maximum; }
 

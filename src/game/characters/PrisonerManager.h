@@ -6,6 +6,8 @@
 // and the restores are recorded and restore nobody. Each call is recorded.
 // State belongs to the current runtime.
 
+#include "engine/Handle.h"
+
 namespace Zuzeze::Data {
 class SaveData_WorldInners;
 }
@@ -15,6 +17,8 @@ class BuildingPlatform;
 }
 
 namespace Zuzeze::Prisoner {
+
+class PrisonerBase;
 
 class PrisonerManager {
 public:
@@ -33,6 +37,10 @@ public:
     /// The prison holds as many prisoners as it may.
     [[nodiscard]] static bool IsMaximumPrisoner();
     [[nodiscard]] static int CurrentPrisonerCount();
+    /// The prison-wide cap; below 0 while no cap is set.
+    [[nodiscard]] static int MaximumPrisonerCount();
+    /// A VIP to be saved; recorded (the VIP save comes later).
+    static void RegistVipPrisoner(const engine::Handle<PrisonerBase>& prisoner);
 
     /// The limit from now on; below 0, no limit (the default).
     static void SetMaximumPrisonerForTests(int maximum);
