@@ -7,12 +7,19 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/ui/Image.h"
 #include "engine/world/Animator.h"
 #include "engine/world/AnimatorController.h"
+#include "engine/world/BoxCollider.h"
+#include "engine/world/Material.h"
+#include "engine/world/Mesh.h"
 #include "engine/world/NavAgent.h"
+#include "engine/world/SkinnedMeshRenderer.h"
 #include "framework/pool/EPool.h"
 #include "game/characters/PrisonerBase.h"
+#include "game/characters/looks/BubbleCanvas.h"
 #include "game/characters/looks/PrisonerAnimations.h"
+#include "game/characters/looks/PrisonerMeshData.h"
 #include "settings/LayerNames.h"
 
 namespace content {
@@ -84,18 +91,112 @@ void register_prisoner_controllers(engine::Resources& resources)
     }
 }
 
+/// A skin set of `count` civilian and prison body pairs, `skins` skin
+/// materials and a UV material per body.
+std::shared_ptr<Zuzeze::Prisoner::PrisonerMeshData> MakeSkinSet(const std::string& prefix, int count, int skins)
+{
+    auto set = std::make_shared<Zuzeze::Prisoner::PrisonerMeshData>();
+    for (int i = 1; i <= count; ++i) {
+        const std::string n = std::to_string(i);
+        set->_default.push_back(std::make_shared<engine::Mesh>(prefix + "_Civil_" + n));
+        set->_changed.push_back(std::make_shared<engine::Mesh>(prefix + "_Prison_" + n));
+        set->_texutre.push_back(std::make_shared<engine::Material>(prefix + "_UV_" + n));
+    }
+    for (int i = 1; i <= skins; ++i) {
+        set->_skind.push_back(std::make_shared<engine::Material>(prefix + "_Skin_" + std::to_string(i)));
+    }
+    return set;
+}
+
+void register_prisoner_skins(engine::Resources& resources)
+{
+    using Zuzeze::Prisoner::PrisonerMeshData;
+    resources.register_asset<PrisonerMeshData>(kPrisonerSkinDataPath, [] { return MakeSkinSet("Prisoner", 3, 2); });
+    resources.register_asset<PrisonerMeshData>(kPrisonerSkinDataStage4Path,
+                                               [] { return MakeSkinSet("Prisoner_Stage4", 2, 2); });
+    resources.register_asset<PrisonerMeshData>(kPrisonerSkinDataStage5Path,
+                                               [] { return MakeSkinSet("Prisoner_Stage5", 2, 2); });
+}
+
+engine::Handle<engine::GameObject> Anchor(engine::GameObject& parent, const char* name, engine::Vector3 at)
+{
+    engine::Handle<engine::GameObject> anchor = parent.create_child(name);
+    anchor->transform().set_local_position(at);
+    return anchor;
+}
+
+/// One hidden prop under `anchor`.
+std::vector<engine::Handle<engine::GameObject>> Prop(const engine::Handle<engine::GameObject>& anchor, const char* name)
+{
+    engine::Handle<engine::GameObject> prop = anchor->create_child(name);
+    prop->set_active(false);
+    return {prop};
+}
+
 }  // namespace
+
+void BuildPrisonerBody(engine::Resources& resources, engine::GameObject& root, Zuzeze::Prisoner::PrisonerBase& prisoner)
+{
+    using Zuzeze::Prisoner::BubbleCanvas;
+    using Zuzeze::Prisoner::PrisonerBase;
+    root.set_layer(kPrisonerLayer);
+    prisoner._characterType = Kavendro::Statics::ECharacterType::Prisoner;
+    prisoner._animator = root.add<engine::Animator>();
+    prisoner._agent = root.add<engine::NavAgent>();
+    prisoner._agent->speed = PrisonerBase::DEFAULT_MOVE_SPEED;
+    prisoner._agent->set_enabled(false);
+    prisoner._conditionCol = root.add<engine::BoxCollider>();
+    prisoner._conditionCol->set_is_trigger(true);
+    prisoner._conditionCol->set_size(PrisonerBase::ROOM_COLLIDER_SIZE);
+    prisoner._conditionCol->set_enabled(false);
+
+    prisoner._skinData = resources.load<Zuzeze::Prisoner::PrisonerMeshData>(kPrisonerSkinDataPath);
+    prisoner._skinData_Stage_4 = resources.load<Zuzeze::Prisoner::PrisonerMeshData>(kPrisonerSkinDataStage4Path);
+    prisoner._skinData_Stage_5 = resources.load<Zuzeze::Prisoner::PrisonerMeshData>(kPrisonerSkinDataStage5Path);
+    prisoner._skinned = root.create_child("Body")->add<engine::SkinnedMeshRenderer>();
+    if (prisoner._skinData && !prisoner._skinData->_default.empty()) {
+        prisoner._skinned->shared_mesh = prisoner._skinData->_default.front();
+    }
+
+    auto& parts = prisoner._prisoenrParts;
+    parts.TF_Foot = Anchor(root, "TF_Foot", {0.0f, 0.0f, 0.0f});
+    parts.TF_Hand = Anchor(root, "TF_Hand", {0.3f, 1.0f, 0.1f});
+    parts.TF_Uniform = Anchor(root, "TF_Uniform", {0.0f, 1.1f, 0.0f});
+    parts.TF_Body = Anchor(root, "TF_Body", {0.0f, 1.1f, 0.0f});
+    parts.TF_Shoulder = Anchor(root, "TF_Shoulder", {0.0f, 1.5f, 0.0f});
+    parts.TF_Head = Anchor(root, "TF_Head", {0.0f, 1.8f, 0.0f});
+    parts.TF_Onboard = Anchor(root, "TF_Onboard", {0.0f, 2.6f, 0.0f});
+
+    auto& item = prisoner._item;
+    item.OBJ_HAT = Prop(parts.TF_Head, "Hat");
+    item.OBJ_HandCuff = Prop(parts.TF_Hand, "HandCuff");
+    item.OBJ_Bedding = Prop(parts.TF_Shoulder, "Bedding");
+    item.OBJ_MiningUniform = Prop(parts.TF_Uniform, "MiningUniform");
+    item.OBJ_PrisonBreckUniform = Prop(parts.TF_Uniform, "PrisonBreakUniform");
+    item.OBJ_PrisonLetters = Prop(parts.TF_Hand, "PrisonLetters");
+
+    // The bubble shows and hides the object it sits on, so a bubble hidden
+    // once can be shown again.
+    engine::Handle<engine::GameObject> bubble = Anchor(root, "BubbleCanvas", {0.0f, 2.3f, 0.0f});
+    engine::Handle<BubbleCanvas> canvas = bubble->add<BubbleCanvas>();
+    canvas->_objCanvas = bubble;
+    canvas->_imgSprite = bubble->create_child("Icon")->add<engine::Image>();
+    canvas->_imgFill = bubble->create_child("Fill")->add<engine::Image>();
+    canvas->_exitExpIcon = bubble->create_child("ExitExpIcon");
+    canvas->_exitExpIcon->set_active(false);
+    bubble->set_active(false);
+    prisoner._bubbleCanvas = canvas;
+}
 
 void register_prisoner_templates(engine::Resources& resources)
 {
     register_prisoner_controllers(resources);
+    register_prisoner_skins(resources);
     const std::string path = "ObjectPool/" + std::string(Zuzeze::Pool::EPoolName(Zuzeze::Pool::EPool::Common_Prisoner));
-    resources.register_template(path, [](engine::GameObject& root) {
-        root.set_layer(kPrisonerLayer);
-        engine::Handle<Zuzeze::Prisoner::PrisonerBase> prisoner = root.add<Zuzeze::Prisoner::PrisonerBase>();
-        prisoner->_characterType = Kavendro::Statics::ECharacterType::Prisoner;
-        prisoner->_animator = root.add<engine::Animator>();
-        root.add<engine::NavAgent>()->set_enabled(false);
+    resources.register_template(path, [&resources](engine::GameObject& root) {
+        engine::Handle<Zuzeze::Prisoner::PrisonerBase> prisoner = BuildPrisoner<Zuzeze::Prisoner::PrisonerBase>(resources, root);
+        prisoner->PrisonerType = Zuzeze::Prisoner::EPrisonerType::Common;
+        prisoner->_prisonerType = Zuzeze::Prisoner::EPrisonerType::Common;
     });
 }
 
