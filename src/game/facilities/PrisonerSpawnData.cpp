@@ -22,9 +22,10 @@ const Kavendro::Util::LogClassPrinter& Printer()
 
 }  // namespace
 
-void PrisonerSpawnData::Init()
+void PrisonerSpawnData::Init() { Init(Kavendro::Statics::DataBase::Get<Kavendro::Statics::VipSpawnData>(KEY_VIP_TYPE)); }
+
+void PrisonerSpawnData::Init(const Kavendro::Statics::VipSpawnData* row)
 {
-    const auto* row = Kavendro::Statics::DataBase::Get<Kavendro::Statics::VipSpawnData>(KEY_VIP_TYPE);
     if (row == nullptr) {
         Printer().Error("Init", "VipSpawnData 1 is missing: no VIP comes by car");
         _vipSpawnPercent = 0;

@@ -8,6 +8,10 @@
 
 #include "framework/pool/EPool.h"
 
+namespace Kavendro::Statics {
+class VipSpawnData;
+}
+
 namespace Zuzeze::Common {
 
 class PrisonerSpawnData {
@@ -16,6 +20,8 @@ public:
     static constexpr int KEY_VIP_TYPE = 1;
 
     void Init();
+    /// Init from that row; none leaves VIPs out (with an error line).
+    void Init(const Kavendro::Statics::VipSpawnData* row);
     /// `count` pool kinds for one car: common prisoners, at most one VIP.
     [[nodiscard]] std::vector<Zuzeze::Pool::EPool> GetRandomPrisoner(int count) const;
     /// The draw over `allowed` (common first, then VIP).

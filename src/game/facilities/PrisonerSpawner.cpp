@@ -129,7 +129,8 @@ void PrisonerSpawner::DriveOff()
 void PrisonerSpawner::FirstSpawnVipOnboardCheck(EPool type, const engine::Handle<engine::GameObject>& prisoner)
 {
     if (type != EPool::Vip_Prisoner || Zuzeze::Data::UserData::OnBoard::IsFirstSpawnVip()) return;
-    Zuzeze::Data::UserData::OnBoard::IsFirstSpawnVip(true);
+    // The flag reads true once stored false: storing false marks it done.
+    Zuzeze::Data::UserData::OnBoard::IsFirstSpawnVip(false);
     Zuzeze::CameraController::ChangeTarget(prisoner, 1.5f, [] { Zuzeze::CameraController::SetTargetPlayer(); }, false);
 }
 
