@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "data/save/UserData.h"
+#include "data/save/UserStageData.h"
 #include "engine/Engine.h"
 #include "engine/world/NavSurface.h"
 #include "framework/pool/PoolManager.h"
@@ -22,11 +24,16 @@ protected:
     void SetUp() override
     {
         StageTest::SetUp();
+        Zuzeze::Data::UserData::LoadData();
+        Zuzeze::Data::UserData::Stage(1);
+        Zuzeze::Data::UserStageData::LoadDatas();
         Zuzeze::Util::Tween::Init();
         BeforePools();
         Zuzeze::Pool::PoolManager::Initialize();
         engine::Handle<engine::GameObject> floor = Make("Floor");
-        floor->add<engine::NavSurface>()->set_bounds({-60.0f, -1.0f, -60.0f}, {60.0f, 1.0f, 60.0f});
+        engine::Handle<engine::NavSurface> surface = floor->add<engine::NavSurface>();
+        surface->set_bounds({-60.0f, -1.0f, -60.0f}, {60.0f, 1.0f, 60.0f});
+        surface->build();
     }
 
     /// Runs before the pools are made from the content.

@@ -142,9 +142,6 @@ protected:
     void SetUp() override
     {
         PrisonerFlowTest::SetUp();
-        Zuzeze::Data::UserData::LoadData();
-        Zuzeze::Data::UserData::Stage(1);
-        Zuzeze::Data::UserStageData::LoadDatas();
         Zuzeze::Data::UserStageData::Level(1);
         spawner._car = Make("Car");
         spawner._car->set_active(false);
