@@ -124,14 +124,15 @@ void PrisonerVip::DropAllVipCurrency()
     }
 }
 
-void PrisonerVip::DropVipCurrency(int index, engine::Vector3 pos_, int amount)
+engine::Handle<Zuzeze::Currency::AcquireableMoney> PrisonerVip::DropVipCurrency(int index, engine::Vector3 pos_,
+                                                                                int amount)
 {
     amount = std::min(amount, _money);
-    if (amount <= 0) return;
+    if (amount <= 0) return {};
     _acquireableMoneys.push_back(VipDropMoneyInfo::CreateMoney(index, pos_, amount));
     _money -= amount;
     const engine::Handle<PrisonerVip> me = self<PrisonerVip>();
-    Zuzeze::Currency::AcquireableMoney::DropCurrency(transform().position() + engine::Vector3{0.0f, 1.0f, 0.0f}, pos_,
+    return Zuzeze::Currency::AcquireableMoney::DropCurrency(transform().position() + engine::Vector3{0.0f, 1.0f, 0.0f}, pos_,
                                                      amount, [me, index] {
                                                          if (!me) return;
                                                          auto& list = me->_acquireableMoneys;

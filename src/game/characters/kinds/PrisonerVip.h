@@ -13,6 +13,10 @@
 #include "engine/math/Vector3.h"
 #include "game/characters/kinds/TouchPickUpPrisoner.h"
 
+namespace Zuzeze::Currency {
+class AcquireableMoney;
+}
+
 namespace Zuzeze::Prisoner {
 
 struct VipDropMoneyInfo {
@@ -52,7 +56,9 @@ public:
     void StopDropVipCurrency();
     /// Empties the purse at the release desk.
     void DropAllVipCurrency();
-    void DropVipCurrency(int index, engine::Vector3 pos_, int amount);
+    /// One pile out of the purse; its collection removes its record. The
+    /// bill, or none when the purse is empty or the pool has no bill.
+    engine::Handle<Zuzeze::Currency::AcquireableMoney> DropVipCurrency(int index, engine::Vector3 pos_, int amount);
     void PlayEffect();
 
     [[nodiscard]] int Money() const { return _money; }
