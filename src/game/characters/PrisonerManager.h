@@ -3,7 +3,8 @@
 // build and save and the warden's train reload use them yet. Counting against
 // the cells' beds and restoring come with the prisoners; until then the count
 // moves with the calls, the prison is full only at a limit a test scripts,
-// and the restores are recorded and restore nobody. Each call is recorded.
+// a platform's saved prisoners go back to its building (cells and VIPs are
+// recorded and restore nobody yet). Each call is recorded.
 // State belongs to the current runtime.
 
 #include "engine/Handle.h"
@@ -27,7 +28,8 @@ public:
     static void ClearPrisoenrCount();
     /// Nothing is written yet: there are no VIPs before the prisoners exist.
     static void SaveVipPrisoner();
-    /// The prisoners saved in one platform's building.
+    /// The prisoners saved in one platform's building, handed to it by
+    /// condition and amount; cells load theirs with the cells' pass.
     static void LoadPrisoner(Zuzeze::Data::SaveData_WorldInners* inners, Zuzeze::Building::BuildingPlatform& platform);
     /// The prisoners saved in every opened cell.
     static void LoadPrisoner(Zuzeze::Data::SaveData_WorldInners* inners);
