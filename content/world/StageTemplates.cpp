@@ -24,6 +24,7 @@
 #include "game/facilities/Room.h"
 #include "game/facilities/Counter.h"
 #include "game/facilities/FollowZone.h"
+#include "game/facilities/JailerPost.h"
 #include "game/facilities/PrisonerSpawner.h"
 #include "game/facilities/WatingLine.h"
 #include "game/facilities/InteractionFootHoleInfo.h"
@@ -213,6 +214,8 @@ void BuildBuilding(GameObject& obj, const BuildingSpec& spec)
         building = cell;
     } else if (spec.building == "counter") {
         building = BuildCounter(obj);
+    } else if (spec.building == "post" && spec.jailer) {
+        building = obj.add<Zuzeze::Common::Jailer>();
     } else {
         building = obj.add<BuildingBase>();
     }
@@ -255,6 +258,10 @@ void BuildBuilding(GameObject& obj, const BuildingSpec& spec)
             jailer->_characterType = type;
             jailer->_skin = Body(*person, type);
             building->_activeChild.push_back(person);
+            if (auto* post = dynamic_cast<Zuzeze::Common::Jailer*>(building.get())) {
+                post->_jailerType = type;
+                post->_jailer = jailer;
+            }
         } else {
             Handle<GameObject> person = Child(obj, "Staff", {});
             Body(*person, type);
