@@ -112,7 +112,13 @@ void FacilityManager::AddFacilityPrisoner(EPrisonerCondition condition, bool isF
     if (condition == EPrisonerCondition::Release && isFirst) {
         State& s = state();
         ++s.releaseCount;
-        Zuzeze::Data::UserData::PrisonerData::PrisonerReleaseCount(s.releaseCount);
+        // Without a loaded stage there is no record to count into; the
+        // prisoner's own need draw must not end on it.
+        if (Zuzeze::Data::UserData::IsLoaded()) {
+            Zuzeze::Data::UserData::PrisonerData::PrisonerReleaseCount(s.releaseCount);
+        } else {
+            Printer().Warning("AddFacilityPrisoner", "no stage record is loaded; the release is not saved");
+        }
     }
     AddFacilityPrisoner(condition);
 }
