@@ -180,6 +180,25 @@ TEST_F(PrisonerKindsTest, AVipTakenByTheWardenSavesTheWardensKey)
     EXPECT_EQ(vip.LastCondition, EPrisonerCondition::Room);
 }
 
+TEST_F(PrisonerKindsTest, SitJumpLandsOnTheTargetAndWithoutOneSaysSo)
+{
+    const PrisonerHandle p = Arrival(EPool::Common_Prisoner, {0, 0, 0});
+    run_for(0.6);
+    auto& touch = static_cast<Zuzeze::Prisoner::TouchPickUpPrisoner&>(*p);
+    p->GetFSM()->SetCurrentState(p->GetFSM()->CurrentState(), {}, {});
+    touch.Sit_Jump(1.0f);
+    EXPECT_EQ(CountLines(engine::LogType::Warning, Zuzeze::Prisoner::TouchPickUpPrisoner::NO_FSM_TARGET), 1);
+    EXPECT_EQ(p->transform().position(), (Vector3{0, 0, 0})) << "without a cell it stays";
+
+    Handle<engine::GameObject> seat = Make("Seat");
+    seat->transform().set_position({1, 0, 1});
+    p->GetFSM()->SetCurrentState(p->GetFSM()->CurrentState(), seat, {1, 0, 1});
+    touch.Sit_Jump(1.0f);
+    run_for(0.35);
+    EXPECT_LE((p->transform().position() - Vector3{1, 0, 1}).magnitude(), 0.01f);
+    EXPECT_FALSE(p->Agent()->enabled());
+}
+
 // --- VIP purse ------------------------------------------------------------------------------
 
 struct PurseCase {

@@ -8,6 +8,7 @@
 #include "game/characters/PrisonerStateHelper.h"
 #include "game/facilities/FacilityManager.h"
 #include "game/world/character/CharacterColliderData.h"
+#include "game/world/util/Tween.h"
 
 namespace Zuzeze::Prisoner {
 
@@ -119,6 +120,21 @@ void TouchPickUpPrisoner::FollowInOrder(Zuzeze::Character::FollowingSystem& foll
         FacilityCondition = EPrisonerCondition::None;
         OnTakenIntoRoom();
     }
+}
+
+void TouchPickUpPrisoner::Sit_Jump(float value)
+{
+    if (Agent()) Agent()->set_enabled(false);
+    Transform target = GetFSM() != nullptr ? GetFSM()->Target() : Transform{};
+    if (!target) {
+        Printer().Warning("Sit_Jump", NO_FSM_TARGET);
+        // The cell's toilet spot comes with the toilets; the cell stands in.
+        target = GetRoomTransform();
+        if (!target) return;
+    }
+    Zuzeze::Util::Tween::Rotation(game_object_handle(), target, SIT_JUMP_TIME);
+    Zuzeze::Util::Tween::Jump(game_object_handle(), target->transform().position(), value, value, SIT_JUMP_TIME,
+                              Zuzeze::Util::Tween::ECurveType::Linear);
 }
 
 void TouchPickUpPrisoner::UnFollow()

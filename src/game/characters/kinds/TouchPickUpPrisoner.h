@@ -30,6 +30,14 @@ public:
     void on_trigger_enter(engine::Collider& other) override;
     void on_trigger_exit(engine::Collider& other) override;
 
+    static constexpr float SIT_JUMP_TIME = 0.25f;
+    static constexpr const char* NO_FSM_TARGET = "Prisoner FSM Target is Null, Check your code:FSM";
+
+    /// Animation event: turns to the machine's target and jumps onto it
+    /// with `value` as jump and height. Without a target it says so and
+    /// jumps to its cell's spot instead (none: it stays).
+    void Sit_Jump(float value);
+
     void UnFollow() override;
     void EnabledCollider(bool isEnable) override;
 
