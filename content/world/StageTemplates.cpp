@@ -511,6 +511,12 @@ private:
         if (e.kind == "counter" && _world->_followZone) {
             platform->_building->_followZone = _world->_followZone->game_object_handle();
         }
+        // The counter's own post works its desk.
+        if (e.kind == "post" && e.name == "Platforms/CounterStaff" && _world->_counterPlatform) {
+            if (auto* post = dynamic_cast<Zuzeze::Building::JailerPlatform*>(platform.get())) {
+                post->_automatedDesk = _world->_counterPlatform->Building();
+            }
+        }
         if (release) {
             if (auto* pile = building->get_in_children<Zuzeze::Currency::CurrencyPlace>(true)) {
                 release->_moneyPlace = pile->self<Zuzeze::Currency::CurrencyPlace>();

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/world/BoxCollider.h"
 #include "game/characters/JailerBase.h"
+#include "game/facilities/Counter.h"
+#include "game/world/platform/PlatformKinds.h"
 #include "game/world/StageTest.h"
 
 namespace {
@@ -48,6 +51,24 @@ TEST_F(JailerPostTest, WithoutAJailerItHoldsNoPrisonersAndTellsItsKind)
     EXPECT_TRUE(post->GetPrisonersInPlatform().empty());
     post->LoadPrisoner(3, 2);
     EXPECT_TRUE(post->GetPrisonersInPlatform().empty());
+}
+
+TEST_F(JailerPostTest, ABuiltPostBuysItsRecordAndMakesItsDeskAutomatic)
+{
+    Handle<engine::GameObject> platformObj = Make("CounterStaff");
+    Handle<Zuzeze::Building::JailerPlatform> platform = platformObj->add<Zuzeze::Building::JailerPlatform>();
+    Handle<engine::GameObject> building = platformObj->create_child("Building");
+    Handle<Jailer> post = building->add<Jailer>();
+    platform->_building = post;
+    Handle<engine::GameObject> deskObj = Make("Desk");
+    Handle<Zuzeze::Common::Counter> desk = deskObj->add<Zuzeze::Common::Counter>();
+    desk->_triggerCollider = deskObj->add<engine::BoxCollider>();
+    platform->_automatedDesk = desk;
+    platform->OnInitBuilding();
+    ASSERT_TRUE(post->Data);
+    EXPECT_TRUE(post->Data->IsPurchase());
+    EXPECT_TRUE(desk->IsAutomatic());
+    EXPECT_FALSE(desk->_triggerCollider->enabled());
 }
 
 }  // namespace

@@ -68,7 +68,16 @@ private:
     int _lastHoleIndex = -1;
 };
 
-class JailerPlatform : public BuildingPlatform {};
+class JailerPlatform : public BuildingPlatform {
+public:
+    /// Built or restored: the post's record is bought, the purchase effect
+    /// plays and the desk it works (when it has one) becomes automatic.
+    void OnInitBuilding() override;
+    void visit_refs(engine::RefVisitor& v) override;
+
+    /// Set in the template: the desk this post's jailer works, or none.
+    engine::Handle<BuildingBase> _automatedDesk;
+};
 
 class ReleasePlatform : public BuildingPlatform {
 public:
