@@ -4,6 +4,7 @@
 #include "camera/CameraTemplate.h"
 #include "characters/PlayableTemplate.h"
 #include "characters/PrisonerTemplates.h"
+#include "characters/PrisonerKindTemplates.h"
 #include "fx/EffectTemplates.h"
 #include "settings/LayerNames.h"
 #include "sound/SoundTemplates.h"
@@ -41,6 +42,7 @@ void register_all(engine::Resources& resources) {
     register_sound_templates(resources);
     register_playable_template(resources);
     register_prisoner_templates(resources);
+    content::register_prisoner_kind_templates(resources);
     register_camera_template(resources);
     register_hud_templates(resources);
     register_popup_templates(resources);

@@ -22,7 +22,11 @@
 #include "game/characters/JailerBase.h"
 #include "game/facilities/Bed.h"
 #include "game/facilities/Room.h"
+#include "game/facilities/Counter.h"
 #include "game/facilities/FollowZone.h"
+#include "game/facilities/JailerPost.h"
+#include "game/facilities/PrisonerSpawner.h"
+#include "game/facilities/WatingLine.h"
 #include "game/facilities/InteractionFootHoleInfo.h"
 #include "game/progression/PrograssSubscriber.h"
 #include "game/facilities/ToiletPaperMaker.h"
@@ -119,6 +123,24 @@ struct BuildingSpec {
     int anchors = 0;
 };
 
+/// The stage's pick-up zone holds six checked-in prisoners; a car comes
+/// only while fewer than nine wait at the desk.
+constexpr int kPickUpZoneCapacity = 6;
+constexpr int kMaxWatingCount = 9;
+
+/// The prisoner car's door.
+std::shared_ptr<const engine::AnimatorController> CarController()
+{
+    static const auto controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->name = "PrisonerCar";
+        c->parameters = {{Zuzeze::Common::PrisonerSpawner::ANIM_DOOR, engine::AnimatorParamType::Bool}};
+        c->layers = {{"Base", "Closed", {{"Closed", 1.0f, true}}, {}, {}, 1.0f}};
+        return c;
+    }();
+    return controller;
+}
+
 /// Only the warden counts in the zones of the purchase loop.
 engine::LayerMask WardenMask() { return engine::LayerMask::of_layer(kPlayableLayer); }
 
@@ -159,6 +181,22 @@ void BuildUpgradeRoom(GameObject& obj, Zuzeze::Building::UpgradeRoom& room)
     room._onboard_TR = Child(obj, "OnboardPoint", {0.0f, 0.0f, 0.0f});
 }
 
+/// The check-in desk: the warden mans it standing in its zone; arrivals
+/// queue from a spot in front of it towards the car's door; the uniform is
+/// thrown from above the desk.
+Handle<Zuzeze::Common::Counter> BuildCounter(GameObject& obj)
+{
+    Handle<Zuzeze::Common::Counter> counter = obj.add<Zuzeze::Common::Counter>();
+    counter->_layerMask = WardenMask();
+    Handle<GameObject> line = Child(obj, "WatingLine", {});
+    counter->_watingLine = line->add<Zuzeze::Common::WatingLine>();
+    counter->_watingLine->_firstLinesTransfoms.push_back(Child(*line, "Line_1", {0.0f, 0.0f, -3.0f}));
+    counter->_watingLine->_axisNewLine = Zuzeze::Common::WatingLine::WorldAxis::Right;
+    counter->_interactionInfo = Child(obj, "DeskFootHole", {})->add<Zuzeze::Common::InteractionFootHoleInfo>();
+    counter->_uniformTr = Child(obj, "UniformPoint", {0.0f, 1.5f, 0.0f});
+    return counter;
+}
+
 /// Fills a building's object: the building base with its trigger, the parts
 /// it shows when built and the construction marks it removes, and per kind
 /// its beds, its post's jailer or staff, or its desk's pile.
@@ -174,6 +212,10 @@ void BuildBuilding(GameObject& obj, const BuildingSpec& spec)
     } else if (spec.building == "cell") {
         cell = obj.add<Zuzeze::Room::Room>();
         building = cell;
+    } else if (spec.building == "counter") {
+        building = BuildCounter(obj);
+    } else if (spec.building == "post" && spec.jailer) {
+        building = obj.add<Zuzeze::Common::Jailer>();
     } else {
         building = obj.add<BuildingBase>();
     }
@@ -185,6 +227,11 @@ void BuildBuilding(GameObject& obj, const BuildingSpec& spec)
     building->_removeChild.push_back(Child(obj, "Construction", {}));
     if (spec.pile) {
         BuildPile(obj, *spec.pile, spec.anchors);
+    }
+    if (auto* counter = dynamic_cast<Zuzeze::Common::Counter*>(building.get())) {
+        if (auto* pile = obj.get_in_children<Zuzeze::Currency::CurrencyPlace>(true)) {
+            counter->_moneyPlace = pile->self<Zuzeze::Currency::CurrencyPlace>();
+        }
     }
     if (spec.building == "cell") {
         for (int k = 1; k <= spec.beds; ++k) {
@@ -211,6 +258,10 @@ void BuildBuilding(GameObject& obj, const BuildingSpec& spec)
             jailer->_characterType = type;
             jailer->_skin = Body(*person, type);
             building->_activeChild.push_back(person);
+            if (auto* post = dynamic_cast<Zuzeze::Common::Jailer*>(building.get())) {
+                post->_jailerType = type;
+                post->_jailer = jailer;
+            }
         } else {
             Handle<GameObject> person = Child(obj, "Staff", {});
             Body(*person, type);
@@ -288,6 +339,13 @@ private:
         } else if (e.kind == "pickup") {
             Handle<GameObject> zone = Object(e.name, e.pos);
             _world->_followZone = zone->add<Zuzeze::Common::FollowZone>();
+            _world->_followZone->_maximum = kPickUpZoneCapacity;
+            Handle<GameObject> line = Child(*zone, "WatingLine", {});
+            Handle<Zuzeze::Common::WatingLine> spots = line->add<Zuzeze::Common::WatingLine>();
+            spots->_firstLinesTransfoms = {Child(*line, "Line_1", {-0.75f, 0.0f, 0.0f}),
+                                           Child(*line, "Line_2", {0.75f, 0.0f, 0.0f})};
+            spots->_axisNewLine = Zuzeze::Common::WatingLine::WorldAxis::Back;
+            _world->_followZone->_watingLine = spots;
             Handle<engine::BoxCollider> trigger = zone->add<engine::BoxCollider>();
             trigger->set_is_trigger(true);
             trigger->set_size(e.size);
@@ -295,6 +353,8 @@ private:
             Handle<GameObject> car = Object(e.name, e.pos);
             _world->_prisonerSpawner._car = car;
             _world->_prisonerSpawner._animCar = car->add<engine::Animator>();
+            _world->_prisonerSpawner._animCar->set_controller(CarController());
+            _world->_prisonerSpawner._maxWatingCount = kMaxWatingCount;
             car->set_active(false);
         } else if (e.kind == "carpoint") {
             CarPoint(e);
@@ -448,6 +508,15 @@ private:
         BuildBuilding(*building, {e.building, e.size, e.beds, e.staff, e.jailer, e.fx, e.pile, e.anchors});
         building->set_active(false);
         platform->_building = building->get_handle<BuildingBase>();
+        if (e.kind == "counter" && _world->_followZone) {
+            platform->_building->_followZone = _world->_followZone->game_object_handle();
+        }
+        // The counter's own post works its desk.
+        if (e.kind == "post" && e.name == "Platforms/CounterStaff" && _world->_counterPlatform) {
+            if (auto* post = dynamic_cast<Zuzeze::Building::JailerPlatform*>(platform.get())) {
+                post->_automatedDesk = _world->_counterPlatform->Building();
+            }
+        }
         if (release) {
             if (auto* pile = building->get_in_children<Zuzeze::Currency::CurrencyPlace>(true)) {
                 release->_moneyPlace = pile->self<Zuzeze::Currency::CurrencyPlace>();

@@ -190,6 +190,7 @@ public:
     [[nodiscard]] const engine::Handle<Zuzeze::Room::Room>& PrisonRoom() const { return _prisonRoom; }
     [[nodiscard]] bool IsAssinged() const { return _isAssinged; }
     [[nodiscard]] const engine::Handle<Zuzeze::Common::FollowZone>& GetFollowZone() const { return _followZone; }
+    void ClearFollowZone() { _followZone = {}; }
     void GetFacilitySeat(const engine::Handle<Zuzeze::Common::ForFacility::FacilitySeatBase>& seat) { _facilitySeat = seat; }
     void EixtToilet() { _ToiletUseData.EixtToilet(); }
     [[nodiscard]] const ToiletUseData& ToiletUse() const { return _ToiletUseData; }
@@ -285,6 +286,7 @@ protected:
     /// The cell's money pile, thrown from above the prisoner to its spot.
     void DropCurrency();
     [[nodiscard]] Zuzeze::Room::Room::Info* RoomInfo() const;
+    void ReleaseRoom();
 
     engine::RoutineHandle _coEffect;
 
@@ -293,7 +295,6 @@ private:
     void DoChangeFSM(EPrisonerState changedState, const Transform& fsmTarget, engine::Vector3 fsmDestination);
     void ShowItems(EItemType type, bool isActive);
     void SetSkinData();
-    void ReleaseRoom();
     void ReturnItem();
     void ResetIdleState();
     PrisonerConditionStatus& EnsureStatus();

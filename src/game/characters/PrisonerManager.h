@@ -3,8 +3,11 @@
 // build and save and the warden's train reload use them yet. Counting against
 // the cells' beds and restoring come with the prisoners; until then the count
 // moves with the calls, the prison is full only at a limit a test scripts,
-// and the restores are recorded and restore nobody. Each call is recorded.
+// a platform's saved prisoners go back to its building (cells and VIPs are
+// recorded and restore nobody yet). Each call is recorded.
 // State belongs to the current runtime.
+
+#include "engine/Handle.h"
 
 namespace Zuzeze::Data {
 class SaveData_WorldInners;
@@ -16,6 +19,8 @@ class BuildingPlatform;
 
 namespace Zuzeze::Prisoner {
 
+class PrisonerBase;
+
 class PrisonerManager {
 public:
     static constexpr const char* KEY_PATH = "Vip_Prisoner_Data";
@@ -23,7 +28,8 @@ public:
     static void ClearPrisoenrCount();
     /// Nothing is written yet: there are no VIPs before the prisoners exist.
     static void SaveVipPrisoner();
-    /// The prisoners saved in one platform's building.
+    /// The prisoners saved in one platform's building, handed to it by
+    /// condition and amount; cells load theirs with the cells' pass.
     static void LoadPrisoner(Zuzeze::Data::SaveData_WorldInners* inners, Zuzeze::Building::BuildingPlatform& platform);
     /// The prisoners saved in every opened cell.
     static void LoadPrisoner(Zuzeze::Data::SaveData_WorldInners* inners);
@@ -33,6 +39,10 @@ public:
     /// The prison holds as many prisoners as it may.
     [[nodiscard]] static bool IsMaximumPrisoner();
     [[nodiscard]] static int CurrentPrisonerCount();
+    /// The prison-wide cap; below 0 while no cap is set.
+    [[nodiscard]] static int MaximumPrisonerCount();
+    /// A VIP to be saved; recorded (the VIP save comes later).
+    static void RegistVipPrisoner(const engine::Handle<PrisonerBase>& prisoner);
 
     /// The limit from now on; below 0, no limit (the default).
     static void SetMaximumPrisonerForTests(int maximum);

@@ -8,6 +8,9 @@
 #include "framework/CollectionExtensions.h"
 #include "framework/util/CallJournal.h"
 #include "game/analytics/AnalyticsHelper.h"
+#include "game/facilities/Counter.h"
+#include "game/facilities/JailerPost.h"
+#include "game/world/fx/VFXManager.h"
 #include "game/progression/PlayablePrograssController.h"
 #include "game/ui/Navigator.h"
 #include "game/ui/UIManager.h"
@@ -48,7 +51,40 @@ void CounterPlatform::RegistNavigator() { Navigator::RegistNavigator(ENaviType::
 
 void CounterPlatform::UnregistNavigator() { Navigator::UnregistNavigator(ENaviType::RoomEnterance, this); }
 
-void CounterPlatform::SpawnVip() { CallJournal::Record("CounterPlatform.SpawnVip"); }
+void CounterPlatform::SpawnVip()
+{
+    CallJournal::Record("CounterPlatform.SpawnVip");
+    if (const engine::Handle<Zuzeze::Common::Counter> counter = GetCounter()) counter->SpawnVip();
+}
+
+int CounterPlatform::WatingPrisonerCount() const
+{
+    const engine::Handle<Zuzeze::Common::Counter> counter = GetCounter();
+    return counter ? counter->WatingPrisonerCount() : _watingPrisonerCount;
+}
+
+engine::Handle<Zuzeze::Common::Counter> CounterPlatform::GetCounter() const
+{
+    return _building ? _building->game_object().get_handle<Zuzeze::Common::Counter>() : engine::Handle<Zuzeze::Common::Counter>{};
+}
+
+// --- jailer post ---------------------------------------------------------------------------
+
+void JailerPlatform::OnInitBuilding()
+{
+    if (auto* post = _building ? _building->game_object().get<Zuzeze::Common::Jailer>() : nullptr) {
+        if (!post->Data) post->Data.emplace();
+        post->Data->Purchase();
+        Zuzeze::FX::VFXManager::Show(Zuzeze::FX::EParticle::PurchaseJailer, post->transform().position());
+    }
+    if (auto* desk = dynamic_cast<Zuzeze::Common::IAutomated*>(_automatedDesk.get())) desk->SetAutomatic();
+}
+
+void JailerPlatform::visit_refs(engine::RefVisitor& v)
+{
+    BuildingPlatform::visit_refs(v);
+    v(_automatedDesk);
+}
 
 // --- cell -----------------------------------------------------------------------------------
 

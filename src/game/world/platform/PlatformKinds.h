@@ -14,6 +14,10 @@
 #include "game/world/currency/CurrencyPlace.h"
 #include "game/world/platform/BuildingPlatform.h"
 
+namespace Zuzeze::Common {
+class Counter;
+}
+
 namespace Zuzeze::Building {
 
 class CounterPlatform : public BuildingPlatform, public Zuzeze::UI::Navigation::INavigatable {
@@ -28,7 +32,9 @@ public:
     /// A VIP prisoner to the counter's line.
     void SpawnVip();
     /// Prisoners waiting in the counter's line.
-    [[nodiscard]] int WatingPrisonerCount() const { return _watingPrisonerCount; }
+    [[nodiscard]] int WatingPrisonerCount() const;
+    /// The desk this platform builds, or none.
+    [[nodiscard]] engine::Handle<Zuzeze::Common::Counter> GetCounter() const;
 
     void RegistNavigator() override;
     void UnregistNavigator() override;
@@ -37,7 +43,8 @@ public:
 
     /// Set when the desk is built.
     bool IsCreateCounter = false;
-    /// The line's length, kept by the counter once it exists.
+    /// The line's length while the platform has no desk of its own (a
+    /// stage root tested without one); the desk's line answers otherwise.
     int _watingPrisonerCount = 0;
 
 private:
@@ -61,7 +68,16 @@ private:
     int _lastHoleIndex = -1;
 };
 
-class JailerPlatform : public BuildingPlatform {};
+class JailerPlatform : public BuildingPlatform {
+public:
+    /// Built or restored: the post's record is bought, the purchase effect
+    /// plays and the desk it works (when it has one) becomes automatic.
+    void OnInitBuilding() override;
+    void visit_refs(engine::RefVisitor& v) override;
+
+    /// Set in the template: the desk this post's jailer works, or none.
+    engine::Handle<BuildingBase> _automatedDesk;
+};
 
 class ReleasePlatform : public BuildingPlatform {
 public:

@@ -1,0 +1,90 @@
+#pragma once
+// The cell-life, facility and prison-event states of the prisoner tables, in
+// their first form: registered under their own names so that the tables are
+// complete; entering, running and leaving them does nothing yet.
+
+#include <array>
+
+#include "game/characters/state/StateBase.h"
+
+namespace Zuzeze::Prisoner {
+
+class PrisonerBase;
+
+/// A state that does nothing yet.
+class PrisonerStateFirstForm : public Zuzeze::State::StateBase<PrisonerBase> {
+public:
+    using StateBase::StateBase;
+    void Enter(PrisonerBase& /*entity*/) override {}
+    void Execute(PrisonerBase& /*entity*/) override {}
+    void Exit(PrisonerBase& /*entity*/) override {}
+};
+
+class PrisonerStateIdle : public PrisonerStateFirstForm {
+public:
+    using PrisonerStateFirstForm::PrisonerStateFirstForm;
+    /// Weights of the six standing idle motions ("idle_type" 0 to 5).
+    static constexpr std::array<int, 6> IDLE_MOTION_RESULT{25, 25, 25, 25, 25, 25};
+};
+
+class VipStateIdle : public PrisonerStateFirstForm {
+public:
+    using PrisonerStateFirstForm::PrisonerStateFirstForm;
+};
+
+class PrisonerStateMining : public PrisonerStateFirstForm {
+public:
+    using PrisonerStateFirstForm::PrisonerStateFirstForm;
+};
+
+class PrisonerStateEat : public PrisonerStateFirstForm {
+public:
+    using PrisonerStateFirstForm::PrisonerStateFirstForm;
+};
+
+class PrisonerStateHealth : public PrisonerStateFirstForm {
+public:
+    using PrisonerStateFirstForm::PrisonerStateFirstForm;
+};
+
+class PrisonerStateSick : public PrisonerStateFirstForm {
+public:
+    using PrisonerStateFirstForm::PrisonerStateFirstForm;
+};
+
+class PrisonerStateVisit : public PrisonerStateFirstForm {
+public:
+    using PrisonerStateFirstForm::PrisonerStateFirstForm;
+};
+
+class PrisonerStateEvent_Riot : public PrisonerStateFirstForm {
+public:
+    using PrisonerStateFirstForm::PrisonerStateFirstForm;
+};
+
+class PrisonerStateEvent_Riot_sub : public PrisonerStateFirstForm {
+public:
+    using PrisonerStateFirstForm::PrisonerStateFirstForm;
+};
+
+class PrisonerStateEvent_Break : public PrisonerStateFirstForm {
+public:
+    using PrisonerStateFirstForm::PrisonerStateFirstForm;
+};
+
+class PrisonerStateEvent_Break_sub : public PrisonerStateFirstForm {
+public:
+    using PrisonerStateFirstForm::PrisonerStateFirstForm;
+};
+
+class PrisonerStateEvent_Brawl : public PrisonerStateFirstForm {
+public:
+    using PrisonerStateFirstForm::PrisonerStateFirstForm;
+};
+
+class PrisonerStateEvent_Brawl_sub : public PrisonerStateFirstForm {
+public:
+    using PrisonerStateFirstForm::PrisonerStateFirstForm;
+};
+
+}  // namespace Zuzeze::Prisoner
