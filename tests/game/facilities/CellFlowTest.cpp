@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "data/save/BuildingDataBase.h"
@@ -17,6 +18,7 @@
 #include "game/facilities/FollowZone.h"
 #include "game/facilities/InteractionFootHoleInfo.h"
 #include "game/facilities/PrisonerFlowTest.h"
+#include "game/facilities/PrisonerStatusTrigger.h"
 #include "game/facilities/Room.h"
 #include "game/facilities/RoomSpot.h"
 #include "game/facilities/WatingLine.h"
@@ -215,6 +217,78 @@ TEST_F(CellFlowTest, TheFootCircleGrowsWhileSomeoneStandsInItAndTakesItsColours)
     EXPECT_EQ(exit.r, 204);
     EXPECT_EQ(exit.g, 188);
     EXPECT_EQ(exit.b, 191);
+}
+
+// --- drop zones ------------------------------------------------------------------------------
+
+struct DropCase {
+    const char* name;
+    std::vector<EPrisonerCondition> train;
+    /// Indexes into the train, in the order they are handed over.
+    std::vector<int> handed;
+};
+
+class DropZoneTest : public CellFlowTest, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(DropZoneTest, MatchingFollowersAreHandedOverOnePerFrameInTrainOrder)
+{
+    const Handle<CharacterBase> warden = Picker(ECharacterType::Player, 5);
+    std::vector<PrisonerHandle> train;
+    for (const EPrisonerCondition c : GetParam().train) {
+        train.push_back(Arrival());
+        warden->FollowingSystem().Follow(train.back());
+        train.back()->ChangeCondition(c);
+    }
+    Handle<Zuzeze::Common::PrisonerStatusTrigger> zone = Make("Canteen")->add<Zuzeze::Common::PrisonerStatusTrigger>();
+    zone->_layerMask = engine::LayerMask::of_layer(content::kPlayableLayer);
+    zone->_condition = EPrisonerCondition::Hungry;
+    std::vector<std::pair<int, PrisonerHandle>> got;
+    int frame = 0;
+    zone->EnterPrisonerEvent().add([&](PrisonerHandle p) { got.emplace_back(frame, p); });
+    // The first hand-over comes on entering, each next one a frame later.
+    zone->on_trigger_enter(BodyOf(warden));
+    while (frame < 6) {
+        ++frame;
+        rt().run_frames(1);
+    }
+    ASSERT_EQ(got.size(), GetParam().handed.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].first, static_cast<int>(i)) << "one per frame";
+        EXPECT_EQ(got[i].second, train[static_cast<std::size_t>(GetParam().handed[i])]) << "train order";
+        EXPECT_FALSE(InTrain(warden, got[i].second));
+    }
+    EXPECT_FALSE(zone->IsHandingOver()) << "ends in the first frame without a match";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trains, DropZoneTest,
+    ::testing::Values(
+        DropCase{"ThreeHungry", {EPrisonerCondition::Hungry, EPrisonerCondition::Hungry, EPrisonerCondition::Hungry}, {0, 1, 2}},
+        DropCase{"NoneMatching", {EPrisonerCondition::Sick, EPrisonerCondition::Room}, {}},
+        DropCase{"MatchesFartherBack",
+                 {EPrisonerCondition::Sick, EPrisonerCondition::Hungry, EPrisonerCondition::Room, EPrisonerCondition::Hungry},
+                 {1, 3}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CellFlowTest, LeavingTheDropZoneStopsTheHandOver)
+{
+    const Handle<CharacterBase> warden = Picker(ECharacterType::Player, 5);
+    for (int i = 0; i < 3; ++i) {
+        const PrisonerHandle p = Arrival();
+        warden->FollowingSystem().Follow(p);
+        p->ChangeCondition(EPrisonerCondition::Hungry);
+    }
+    Handle<Zuzeze::Common::PrisonerStatusTrigger> zone = Make("Canteen")->add<Zuzeze::Common::PrisonerStatusTrigger>();
+    zone->_layerMask = engine::LayerMask::of_layer(content::kPlayableLayer);
+    zone->_condition = EPrisonerCondition::Hungry;
+    int handed = 0;
+    zone->EnterPrisonerEvent().add([&](const PrisonerHandle&) { ++handed; });
+    zone->on_trigger_enter(BodyOf(warden));
+    rt().run_frames(1);
+    zone->on_trigger_exit(BodyOf(warden));
+    rt().run_frames(4);
+    EXPECT_EQ(handed, 2);
+    EXPECT_EQ(warden->FollowingSystem().CurrentCount(), 1) << "the rest stay in the train";
 }
 
 // --- beds ---------------------------------------------------------------------------------
