@@ -89,6 +89,12 @@ int PrisonerManager::CurrentPrisonerCount() { return state().count; }
 
 int PrisonerManager::MaximumPrisonerCount() { return state().maximum; }
 
+void PrisonerManager::MaxPrisonerCount(int value)
+{
+    CallJournal::Record("PrisonerManager.MaxPrisonerCount", std::to_string(value));
+    state().maximum = std::max(value, 0);
+}
+
 void PrisonerManager::RegistVipPrisoner(const engine::Handle<PrisonerBase>& prisoner)
 {
     CallJournal::Record("PrisonerManager.RegistVipPrisoner", prisoner ? prisoner->name() : std::string("none"));

@@ -45,8 +45,10 @@ public:
     /// The prison holds as many prisoners as it may.
     [[nodiscard]] static bool IsMaximumPrisoner();
     [[nodiscard]] static int CurrentPrisonerCount();
-    /// The prison-wide cap; below 0 while no cap is set.
+    /// The prison-wide cap; below 0 while no cell has set one.
     [[nodiscard]] static int MaximumPrisonerCount();
+    /// The cap from now on; a value below 0 counts as 0.
+    static void MaxPrisonerCount(int value);
     /// A VIP to be saved, once; anything but a VIP is ignored.
     static void RegistVipPrisoner(const engine::Handle<PrisonerBase>& prisoner);
     /// Taken out of the list; every release of a VIP does this.

@@ -1,5 +1,8 @@
 #include "game/world/platform/PlatformKinds.h"
 
+#include "game/characters/PrisonerManager.h"
+
+#include <algorithm>
 #include <string>
 
 #include "data/ExtensionMethod.h"
@@ -87,6 +90,14 @@ void JailerPlatform::visit_refs(engine::RefVisitor& v)
 }
 
 // --- cell -----------------------------------------------------------------------------------
+
+void RoomPlatform::OnInitBuilding()
+{
+    if (_isMaximumAdded) return;
+    _isMaximumAdded = true;
+    using Zuzeze::Prisoner::PrisonerManager;
+    PrisonerManager::MaxPrisonerCount(std::max(PrisonerManager::MaximumPrisonerCount(), 0) + _expandPrisonerMaximum);
+}
 
 void RoomPlatform::SetEventRoom(bool isEventRoom)
 {
