@@ -92,7 +92,7 @@ std::shared_ptr<engine::AnimatorController> FullIconController()
     return controller;
 }
 
-struct VehicleSpec {
+struct VehicleLook {
     const char* name;
     Vector3 offset;
     Vector3 stackOffset;
@@ -100,7 +100,7 @@ struct VehicleSpec {
 
 // The cart carries the column in its box (upper body free), the skateboard
 // keeps the carrying pose, the bike holds the handlebars.
-constexpr VehicleSpec kVehicles[] = {
+constexpr VehicleLook kVehicles[] = {
     {"Vehicle_Cart", {0.0f, 0.35f, 0.0f}, {0.0f, 0.9f, 0.95f}},
     {"Vehicle_Skate", {0.0f, 0.15f, 0.0f}, {0.0f, 0.83f, 0.56f}},
     {"Vehicle_Bike", {0.0f, 0.55f, -0.2f}, {0.0f, 1.1f, -0.45f}},
@@ -144,13 +144,13 @@ void BuildPlayable(GameObject& root)
     warden->_cleaningBrush = Child(root, "Brush", {0.35f, 0.8f, 0.4f}, false);
 
     Handle<GameObject> vehicles = Child(root, "Vehicles", {});
-    for (const VehicleSpec& spec : kVehicles) {
+    for (const VehicleLook& look : kVehicles) {
         Zuzeze::Playable::VehicleInfo info;
-        Handle<GameObject> vehicle = Child(*vehicles, spec.name, {}, false);
-        Handle<GameObject> load = Child(*vehicles, std::string(spec.name) + "_Load", {0.0f, 0.5f, 0.9f}, false);
+        Handle<GameObject> vehicle = Child(*vehicles, look.name, {}, false);
+        Handle<GameObject> load = Child(*vehicles, std::string(look.name) + "_Load", {0.0f, 0.5f, 0.9f}, false);
         info._vehicles = {vehicle, load};
-        info._offset = spec.offset;
-        info._stackOffset = spec.stackOffset;
+        info._offset = look.offset;
+        info._stackOffset = look.stackOffset;
         warden->_vehicles.push_back(info);
     }
 

@@ -112,7 +112,7 @@ Handle<engine::SkinnedMeshRenderer> Body(GameObject& parent, ECharacterType kind
 }
 
 /// What stands on a platform, shared by the stage templates and the variants.
-struct BuildingSpec {
+struct BuildingLook {
     std::string building;
     Vector3 size{};
     int beds = 0;
@@ -200,44 +200,44 @@ Handle<Zuzeze::Common::Counter> BuildCounter(GameObject& obj)
 /// Fills a building's object: the building base with its trigger, the parts
 /// it shows when built and the construction marks it removes, and per kind
 /// its beds, its post's jailer or staff, or its desk's pile.
-void BuildBuilding(GameObject& obj, const BuildingSpec& spec)
+void BuildBuilding(GameObject& obj, const BuildingLook& look)
 {
     Handle<BuildingBase> building;
     Handle<Zuzeze::Room::Room> cell;
-    if (spec.building == "upgraderoom") {
+    if (look.building == "upgraderoom") {
         Handle<Zuzeze::Building::UpgradeRoom> room = obj.add<Zuzeze::Building::UpgradeRoom>();
         room->_layerMask = WardenMask();
         BuildUpgradeRoom(obj, *room);
         building = room;
-    } else if (spec.building == "cell") {
+    } else if (look.building == "cell") {
         cell = obj.add<Zuzeze::Room::Room>();
         building = cell;
-    } else if (spec.building == "counter") {
+    } else if (look.building == "counter") {
         building = BuildCounter(obj);
-    } else if (spec.building == "post" && spec.jailer) {
+    } else if (look.building == "post" && look.jailer) {
         building = obj.add<Zuzeze::Common::Jailer>();
     } else {
         building = obj.add<BuildingBase>();
     }
     Handle<engine::BoxCollider> trigger = obj.add<engine::BoxCollider>();
     trigger->set_is_trigger(true);
-    trigger->set_size(spec.size);
+    trigger->set_size(look.size);
     building->_triggerCollider = trigger;
-    building->_builderFX_Size = spec.fx;
+    building->_builderFX_Size = look.fx;
     building->_removeChild.push_back(Child(obj, "Construction", {}));
-    if (spec.pile) {
-        BuildPile(obj, *spec.pile, spec.anchors);
+    if (look.pile) {
+        BuildPile(obj, *look.pile, look.anchors);
     }
     if (auto* counter = dynamic_cast<Zuzeze::Common::Counter*>(building.get())) {
         if (auto* pile = obj.get_in_children<Zuzeze::Currency::CurrencyPlace>(true)) {
             counter->_moneyPlace = pile->self<Zuzeze::Currency::CurrencyPlace>();
         }
     }
-    if (spec.building == "cell") {
-        for (int k = 1; k <= spec.beds; ++k) {
-            const float x = (static_cast<float>(k) - (static_cast<float>(spec.beds) + 1.0f) / 2.0f) * 1.5f;
+    if (look.building == "cell") {
+        for (int k = 1; k <= look.beds; ++k) {
+            const float x = (static_cast<float>(k) - (static_cast<float>(look.beds) + 1.0f) / 2.0f) * 1.5f;
             Handle<Zuzeze::Room::Bed> bed =
-                Child(obj, "Bed_" + std::to_string(k), {x, 0.0f, spec.size.z / 4.0f})->add<Zuzeze::Room::Bed>();
+                Child(obj, "Bed_" + std::to_string(k), {x, 0.0f, look.size.z / 4.0f})->add<Zuzeze::Room::Bed>();
             cell->_roomInfos.push_back({false, bed});
         }
         // The camera turns toward the cell's open front while the warden is inside.
@@ -247,12 +247,12 @@ void BuildBuilding(GameObject& obj, const BuildingSpec& spec)
         tracker->direction = Zuzeze::Common::Tracker::RoomDirection::front;
         Handle<engine::BoxCollider> area = zone->add<engine::BoxCollider>();
         area->set_is_trigger(true);
-        area->set_size(spec.size);
-    } else if (spec.building == "post") {
-        const auto kind = StaffKinds().find(spec.staff);
+        area->set_size(look.size);
+    } else if (look.building == "post") {
+        const auto kind = StaffKinds().find(look.staff);
         const ECharacterType type = kind == StaffKinds().end() ? ECharacterType::Jailer : kind->second;
         building->_characterType = type;
-        if (spec.jailer) {
+        if (look.jailer) {
             Handle<GameObject> person = Child(obj, "Jailer", {});
             Handle<Zuzeze::Jailer::InOutJailer> jailer = person->add<Zuzeze::Jailer::InOutJailer>();
             jailer->_characterType = type;
@@ -605,8 +605,8 @@ void register_stage_templates(engine::Resources& resources)
         }
     }
     for (const BuildingVariant& v : LoadBuildingVariants(resources)) {
-        const BuildingSpec spec{v.building, v.size, v.beds, v.staff, v.jailer, v.fx, v.pile, v.anchors};
-        resources.register_template(kBuildingRoot + v.path, [spec](GameObject& root) { BuildBuilding(root, spec); });
+        const BuildingLook look{v.building, v.size, v.beds, v.staff, v.jailer, v.fx, v.pile, v.anchors};
+        resources.register_template(kBuildingRoot + v.path, [look](GameObject& root) { BuildBuilding(root, look); });
     }
     for (ECharacterType kind : {ECharacterType::Jailer, ECharacterType::Miner, ECharacterType::RestaurantStaff,
                                 ECharacterType::Trainer, ECharacterType::Doctor, ECharacterType::Visit,

@@ -37,17 +37,10 @@ void ImageTextManagerOnEditor::Release()
     if (current == nullptr) {
         return;
     }
-    for (auto& [theme, pools] : current->_tables.pools) {
-        for (auto& pool : pools) {
-            if (ImageTextPool* p = pool.get()) {
-                p->Release();
-            }
-        }
-    }
+    ReleaseThemePools(current->_tables);
     if (current->_rootTF) {
         engine::destroy(current->_rootTF);
     }
-    current->_tables = {};
     current.reset();
 }
 

@@ -46,6 +46,18 @@ void ImageTextPool::Prepare(ImageTextModuleOnCanvas& element)
     element.SetSpriteToImage(_targetSprite);
 }
 
+void ReleaseThemePools(ThemeTables& tables)
+{
+    for (auto& [theme, pools] : tables.pools) {
+        for (auto& pool : pools) {
+            if (ImageTextPool* p = pool.get()) {
+                p->Release();
+            }
+        }
+    }
+    tables = {};
+}
+
 bool BuildThemePools(engine::GameObject& root, const ImageTextThemeData& data, ThemeTables& tables)
 {
     const ImageTextTheme theme = data.Theme();

@@ -54,4 +54,7 @@ struct ThemeTables {
 /// when the theme is there already, which stops a caller building more.
 bool BuildThemePools(engine::GameObject& root, const ImageTextThemeData& data, ThemeTables& tables);
 
+/// Releases every pool of the tables and empties them.
+void ReleaseThemePools(ThemeTables& tables);
+
 }  // namespace Kavendro::UI::ImageText

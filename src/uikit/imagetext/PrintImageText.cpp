@@ -274,14 +274,7 @@ void PrintImageText::CreateInnerPools(ImageTextTheme theme)
 
 void PrintImageText::on_destroy()
 {
-    for (auto& [theme, pools] : _innerTables.pools) {
-        for (auto& pool : pools) {
-            if (ImageTextPool* p = pool.get()) {
-                p->Release();
-            }
-        }
-    }
-    _innerTables = {};
+    ReleaseThemePools(_innerTables);
     _list.clear();
     _indexStack.clear();
     _parent = {};

@@ -27,6 +27,7 @@
 #include "game/world/currency/CurrencyPlace.h"
 #include "game/world/platform/PlatformKinds.h"
 #include "support/game/GameTest.h"
+#include "support/game/WalkWarden.h"
 
 namespace {
 
@@ -64,27 +65,9 @@ protected:
         return dynamic_cast<CounterPlatform*>(WorldManager::Instance().GetPlatform(kCounter));
     }
 
-    [[nodiscard]] static float Flat(Vector3 v) { return Vector3{v.x, 0.0f, v.z}.magnitude(); }
+    [[nodiscard]] static float Flat(Vector3 v) { return testsupport::FlatDistance(v); }
 
-    /// Walks the warden to `target` with the thumb, steering on the camera's
-    /// axes, and lifts the thumb there.
-    void WalkTo(Vector3 target, double seconds = 30.0)
-    {
-        const auto joystick = Zuzeze::UI::UIManager::Instance()->JoyStick()->self<Zuzeze::UI::JoyStickPanel>();
-        finger.press(joystick);
-        const Vector2 origin = finger.position();
-        const int limit = engine::time::frame_count() + static_cast<int>(seconds * 60.0);
-        while (Flat(target - Warden()->transform().position()) > 0.3f && engine::time::frame_count() < limit) {
-            const Vector3 to = target - Warden()->transform().position();
-            const Vector3 way = Vector3{to.x, 0.0f, to.z}.normalized();
-            const Vector2 thumb{Vector3::dot(way, Warden()->CamRight()), Vector3::dot(way, Warden()->CamForward())};
-            finger.drag_to(origin + thumb * 120.0f, 1);
-        }
-        finger.release();
-        step();
-        EXPECT_LE(Flat(target - Warden()->transform().position()), 0.5f)
-            << "the warden did not reach (" << target.x << ", " << target.z << ")";
-    }
+    void WalkTo(Vector3 target, double seconds = 30.0) { testsupport::WalkWardenTo(finger, target, seconds); }
 
     bool RunUntil(const std::function<bool()>& done, double seconds)
     {

@@ -28,6 +28,7 @@
 #include "game/world/platform/PlatformKinds.h"
 #include "game/world/purchase/PurchasePlaceBase.h"
 #include "support/game/GameTest.h"
+#include "support/game/WalkWarden.h"
 
 namespace {
 
@@ -61,11 +62,6 @@ protected:
 
     [[nodiscard]] static Handle<PlayableCharacter> Warden() { return PlayableCharacter::Instance(); }
 
-    [[nodiscard]] static Handle<Zuzeze::UI::JoyStickPanel> JoyStick()
-    {
-        return Zuzeze::UI::UIManager::Instance()->JoyStick()->self<Zuzeze::UI::JoyStickPanel>();
-    }
-
     [[nodiscard]] static BuildingPlatform* Platform(int id) { return WorldManager::Instance().GetPlatform(id); }
 
     [[nodiscard]] static Vector3 PlaceOf(int id)
@@ -75,27 +71,7 @@ protected:
         return platform != nullptr ? platform->TR_PurchasePlace()->transform().position() : Vector3{};
     }
 
-    [[nodiscard]] static float Flat(Vector3 v) { return Vector3{v.x, 0.0f, v.z}.magnitude(); }
-
-    /// Walks the warden to `target` with the thumb, steering on the
-    /// camera's axes as a player does, and lifts the thumb there. Fails the
-    /// test when it does not get there within `seconds` of play.
-    void WalkTo(Vector3 target, double seconds = 30.0)
-    {
-        finger.press(JoyStick());
-        const Vector2 origin = finger.position();
-        const int limit = engine::time::frame_count() + static_cast<int>(seconds * 60.0);
-        while (Flat(target - Warden()->transform().position()) > 0.3f && engine::time::frame_count() < limit) {
-            const Vector3 to = target - Warden()->transform().position();
-            const Vector3 way = Vector3{to.x, 0.0f, to.z}.normalized();
-            const Vector2 thumb{Vector3::dot(way, Warden()->CamRight()), Vector3::dot(way, Warden()->CamForward())};
-            finger.drag_to(origin + thumb * 120.0f, 1);
-        }
-        finger.release();
-        step();
-        EXPECT_LE(Flat(target - Warden()->transform().position()), 0.5f)
-            << "the warden did not reach (" << target.x << ", " << target.z << ")";
-    }
+    void WalkTo(Vector3 target, double seconds = 30.0) { testsupport::WalkWardenTo(finger, target, seconds); }
 
     /// Frames until the place of `id` has taken `paid`, standing still.
     bool StandUntilPaid(int id, int paid, double seconds = 10.0)
