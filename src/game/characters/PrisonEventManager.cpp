@@ -4,6 +4,7 @@
 
 #include "engine/PerRuntime.h"
 #include "framework/util/CallJournal.h"
+#include "game/characters/PrisonerBase.h"
 
 namespace Zuzeze::PrisonEvent {
 
@@ -21,6 +22,18 @@ State& state()
 }
 
 }  // namespace
+
+void PrisonEventManager::RegistEventer(int roomId, const engine::Handle<Zuzeze::Prisoner::PrisonerBase>& prisoner)
+{
+    Kavendro::Util::CallJournal::Record("PrisonEventManager.RegistEventer",
+                                        std::to_string(roomId) + " " + (prisoner ? prisoner->name() : std::string("none")));
+}
+
+void PrisonEventManager::UnregistEventer(int roomId, const engine::Handle<Zuzeze::Prisoner::PrisonerBase>& prisoner)
+{
+    Kavendro::Util::CallJournal::Record("PrisonEventManager.UnregistEventer",
+                                        std::to_string(roomId) + " " + (prisoner ? prisoner->name() : std::string("none")));
+}
 
 void PrisonEventManager::Init(int stage)
 {

@@ -40,6 +40,10 @@ public:
     /// The restore of a saved event led by the prisoner.
     static void LoadEvent(Zuzeze::Prisoner::PrisonerBase& prisoner, EPrisonEvnetType type, int jailerType);
 
+    /// The prisoner can take part in the events of the cell `roomId`; recorded.
+    static void RegistEventer(int roomId, const engine::Handle<Zuzeze::Prisoner::PrisonerBase>& prisoner);
+    static void UnregistEventer(int roomId, const engine::Handle<Zuzeze::Prisoner::PrisonerBase>& prisoner);
+
     static void Init(int stage);
     [[nodiscard]] static int Stage();
     /// Running event type by room platform id.

@@ -308,6 +308,8 @@ void PrisonerBase::Release()
     FacilityManager::RemoveFacilityPrisoner(FacilityCondition);
     Printer().Log("Release", "Release");
     PrisonerStateHelper::UnregistPrisoner(me);
+    // Whoever releases a VIP, it is no longer saved.
+    if (isVipPrionser()) PrisonerManager::UnregistVipPrisoner(me);
     Zuzeze::Pool::PoolManager::ReturnObject(_poolType, game_object_handle());
     _prisonerRelease.invoke(me);
 }

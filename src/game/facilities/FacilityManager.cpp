@@ -123,6 +123,11 @@ void FacilityManager::AddFacilityPrisoner(EPrisonerCondition condition, bool isF
     AddFacilityPrisoner(condition);
 }
 
+void FacilityManager::FacilityConditioning(EPrisonerCondition condition)
+{
+    CallJournal::Record("FacilityManager.FacilityConditioning", std::to_string(Value(condition)));
+}
+
 void FacilityManager::RemoveFacilityPrisoner(EPrisonerCondition condition)
 {
     CallJournal::Record("FacilityManager.RemoveFacilityPrisoner", std::to_string(Value(condition)));

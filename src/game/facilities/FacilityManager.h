@@ -45,6 +45,9 @@ public:
     static void AddFacilityPrisoner(Zuzeze::Prisoner::EPrisonerCondition condition, bool isFirst);
     /// One fewer; never below 0 (logged).
     static void RemoveFacilityPrisoner(Zuzeze::Prisoner::EPrisonerCondition condition);
+    /// A prisoner restored with that need: the facility's onboarding shows
+    /// if it was never cleared (facilities come later: only recorded).
+    static void FacilityConditioning(Zuzeze::Prisoner::EPrisonerCondition condition);
     /// One more served prisoner waiting at the need's facility.
     static void AddFacilityReleaseCount(Zuzeze::Prisoner::EPrisonerCondition condition);
     [[nodiscard]] static std::int32_t FacilityPrisonerCount(Zuzeze::Prisoner::EPrisonerCondition condition);

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "game/characters/EPrisonerState.h"
 #include "game/characters/PrisonerBase.h"
+#include "game/facilities/InteractionFootHoleInfo.h"
 #include "game/facilities/WatingLine.h"
+#include "game/world/character/CharacterBase.h"
+#include "game/world/character/CharacterColliderData.h"
 
 namespace Zuzeze::Common {
 
@@ -13,6 +17,102 @@ void FollowZone::OnStart()
     isInit = true;
     Location = game_object_handle();
 }
+
+// --- pick-up by a character in the zone ----------------------------------------------
+
+void FollowZone::EnterEvent()
+{
+    OnStart();
+    if (_interactionInfo) _interactionInfo->EnterFootHole();
+    _followHost = Zuzeze::CharacterColliderData::GetCharacter(TargetCollider);
+    Follow();
+}
+
+void FollowZone::ExitEvent()
+{
+    if (_coEnter.running()) stop_routine(_coEnter);
+    _coEnter = {};
+    if (_interactionInfo) _interactionInfo->ExitFootHole();
+    RearRangeLine();
+    if (_cancelCallback) {
+        const std::function<void()> cancel = std::move(_cancelCallback);
+        _cancelCallback = {};
+        cancel();
+    }
+    _followHost = {};
+}
+
+void FollowZone::Follow()
+{
+    if (!_followHost) return;
+    const PrisonerHandle first = FirstPrisoner();
+    if (!first || first->IsFollowing) {
+        if (!_coEnter.running()) _coEnter = start_routine(Co_Stay(self<FollowZone>()));
+        return;
+    }
+    if (_followHost->FollowingSystem().IsMaximumFollow()) {
+        _followHost->FollowingSystem().PlayMaxCapacity();
+        return;
+    }
+    first->IsFollowing = true;
+    if (_interactionInfo) _interactionInfo->Interaction();
+    _cancelCallback = [first] {
+        if (!first) return;
+        first->IsFollowing = false;
+        first->StopBubbleCanvasFill();
+    };
+    const engine::Handle<FollowZone> me = self<FollowZone>();
+    first->StartBubbleCanvasFill(0.0f, [me, first] {
+        if (me) me->OnBubbleFilled(first);
+    });
+}
+
+void FollowZone::OnBubbleFilled(const PrisonerHandle& prisoner)
+{
+    _cancelCallback = {};
+    if (!prisoner || !_followHost) return;
+    if (_followHost->FollowingSystem().IsMaximumFollow()) {
+        // The train filled up from elsewhere while the bubble ran: the
+        // prisoner stays first in line.
+        prisoner->IsFollowing = false;
+        prisoner->StopBubbleCanvasFill();
+        _followHost->FollowingSystem().PlayMaxCapacity();
+        return;
+    }
+    _followHost->FollowingSystem().Follow(prisoner);
+    UnRegistPrisoner(prisoner);
+    if (_watingLine) _watingLine->RemoveIndex();
+    Follow();
+}
+
+engine::Routine FollowZone::Co_Stay(engine::Handle<FollowZone> self)
+{
+    co_await engine::wait_seconds(STAY_DELAY);
+    if (!self) co_return;
+    self->_coEnter = {};
+    self->Follow();
+}
+
+FollowZone::PrisonerHandle FollowZone::TargetPrisner()
+{
+    const PrisonerHandle first = FirstPrisoner();
+    if (!first || first->IsFollowing) return {};
+    UnRegistPrisoner(first);
+    if (_watingLine) _watingLine->RemoveIndex();
+    return first;
+}
+
+void FollowZone::RearRangeLine()
+{
+    const engine::Handle<engine::GameObject> line = _watingLine ? _watingLine->game_object_handle() : Location;
+    for (std::size_t i = 0; i < _followPrisoners.size(); ++i) {
+        const PrisonerHandle& prisoner = _followPrisoners[i];
+        if (!prisoner) continue;
+        prisoner->ChangeFSM(Zuzeze::Prisoner::EPrisonerState::Follow, line, CurrentLine(static_cast<int>(i)));
+    }
+}
+
+// --- the line ------------------------------------------------------------------------
 
 void FollowZone::RegistPrisoner(const PrisonerHandle& prisoner)
 {
@@ -55,6 +155,8 @@ void FollowZone::visit_refs(engine::RefVisitor& v)
     TriggerBase::visit_refs(v);
     v(_watingLine);
     v(Location);
+    v(_interactionInfo);
+    v(_followHost);
     for (auto& p : _followPrisoners) v(p);
 }
 

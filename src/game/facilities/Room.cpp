@@ -1,8 +1,180 @@
 #include "game/facilities/Room.h"
 
+#include <algorithm>
+
+#include "engine/math/Random.h"
+#include "framework/pool/PoolManager.h"
 #include "framework/util/CallJournal.h"
+#include "game/characters/PrisonEventManager.h"
+#include "game/characters/PrisonerBase.h"
+#include "game/characters/kinds/PrisonerVip.h"
+#include "engine/Engine.h"
+#include "game/facilities/InteractionFootHoleInfo.h"
+#include "game/facilities/RoomSpot.h"
+#include "game/world/character/CharacterBase.h"
+#include "game/world/character/CharacterColliderData.h"
+#include "game/world/currency/AcquireableMoney.h"
 
 namespace Zuzeze::Room {
+
+namespace {
+constexpr int NO_PLATFORM_ID = 999999;
+}
+
+// --- the zone ------------------------------------------------------------------------
+
+void Room::OnStart() { ComputeArea(); }
+
+void Room::ComputeArea()
+{
+    if (_areaDone) return;
+    _areaDone = true;
+    const engine::Vector3 c = _clampTR ? _clampTR->transform().position() : transform().position();
+    _moveable_minArea.x = c.x - _moveableSize.x;
+    _moveable_maxArea.x = c.x + _moveableSize.x;
+    _moveable_minArea.z = c.z - _moveableSize.z;
+    _moveable_maxArea.z = c.z + _moveableSize.z;
+}
+
+void Room::EnterEvent()
+{
+    if (_foothole) _foothole->EnterFootHole();
+    if (!_coTrigger.running()) _coTrigger = start_routine(Co_Trigger(self<Room>(), TargetCollider));
+}
+
+void Room::ExitEvent()
+{
+    if (_foothole) _foothole->ExitFootHole();
+    if (_coTrigger.running()) stop_routine(_coTrigger);
+    _coTrigger = {};
+}
+
+engine::Routine Room::Co_Trigger(engine::Handle<Room> self, engine::Handle<engine::Collider> collider)
+{
+    const std::size_t attempts = self ? self->_roomInfos.size() : 0;
+    for (std::size_t attempt = 0; attempt < attempts; ++attempt) {
+        if (!self) co_return;
+        const engine::Handle<Zuzeze::Character::CharacterBase> character =
+            Zuzeze::CharacterColliderData::GetCharacter(collider);
+        if (!character) break;
+        Zuzeze::Character::FollowingSystem& train = character->FollowingSystem();
+        const engine::Handle<Zuzeze::Prisoner::PrisonerBase> prisoner = train.FindPrisonerForImprisonment();
+        Info* bed = self->AssignPrisonerRoom(prisoner);
+        if (bed == nullptr) continue;
+        train.EnterPrison(self, prisoner, bed);
+        if (self->_foothole) self->_foothole->Interaction();
+        co_await engine::next_frame();
+    }
+    if (self) self->_coTrigger = {};
+}
+
+// --- beds and prisoners --------------------------------------------------------------
+
+Room::Info* Room::AssignPrisonerRoom(const engine::Handle<Zuzeze::Prisoner::PrisonerBase>& prisoner)
+{
+    if (!prisoner) return nullptr;
+    for (Info& info : _roomInfos) {
+        if (info.IsUseBed) continue;
+        const engine::Handle<Bed> bed = info.BedObject;
+        const bool refused = prisoner->CheckAssigned(bed, [] {});
+        // A prisoner that holds a bed already refuses every bed.
+        if (refused) return nullptr;
+        info.IsUseBed = true;
+        if (std::find(_prisoners.begin(), _prisoners.end(), prisoner) == _prisoners.end()) SetPrisoners(prisoner);
+        return &info;
+    }
+    return nullptr;
+}
+
+void Room::SetPrisoners(const engine::Handle<Zuzeze::Prisoner::PrisonerBase>& prisoner)
+{
+    if (!prisoner) return;
+    AddPrisoner(prisoner);
+    if (auto* vip = dynamic_cast<Zuzeze::Prisoner::PrisonerVip*>(prisoner.get())) {
+        vip->_platformId = getPlatformID ? getPlatformID() : NO_PLATFORM_ID;
+    }
+    Zuzeze::PrisonEvent::PrisonEventManager::RegistEventer(RoomID(), prisoner);
+}
+
+void Room::UnloadPrisoner(const engine::Handle<Zuzeze::Prisoner::PrisonerBase>& prisoner)
+{
+    RemovePrisoner(prisoner);
+    Zuzeze::PrisonEvent::PrisonEventManager::UnregistEventer(RoomID(), prisoner);
+}
+
+// --- money ---------------------------------------------------------------------------
+
+void Room::SetData(Zuzeze::Data::Building::BuildingDataBase* data)
+{
+    _data = data;
+    if (_data == nullptr) return;
+    _roomID = _data->ID();
+    _roomLevel = _data->Level();
+    _roomIndex = _data->IndexOfLevel();
+}
+
+void Room::SetPrisonerDropMoney(int value) { _acquireableMoneyAmount = std::max(value, 1); }
+
+void Room::AddCurrency()
+{
+    _currenctSaveMoney += AcquireableMoneyAmount();
+    if (_data != nullptr) _data->SaveMoney(_currenctSaveMoney);
+}
+
+void Room::RemoveCurrency()
+{
+    _currenctSaveMoney -= AcquireableMoneyAmount();
+    if (_data != nullptr) _data->SaveMoney(_currenctSaveMoney);
+}
+
+void Room::SetCurrencyRoomMoney(int money)
+{
+    _currenctSaveMoney = money;
+    if (_data != nullptr) _data->SaveMoney(money);
+    const int value = AcquireableMoneyAmount();
+    if (value <= 0) return;
+    const int piles = money / value;
+    const engine::Handle<Room> me = self<Room>();
+    for (int i = 0; i < piles; ++i) {
+        const engine::Vector3 r = engine::random().on_unit_sphere();
+        const engine::Vector3 at = transform().position() + engine::Vector3{r.x * MONEY_RING, 0.0f, r.z * MONEY_RING};
+        const engine::Handle<Zuzeze::Currency::AcquireableMoney> pile =
+            Zuzeze::Pool::PoolManager::SpawnObject<Zuzeze::Currency::AcquireableMoney>(
+                Zuzeze::Pool::EPool::AcquireableMoney, at);
+        if (!pile) {
+            engine::log(engine::LogType::Warning, "[Room.SetCurrencyRoomMoney] no money pile in the pool for " + name());
+            return;
+        }
+        pile->LoadMoney(at, value, [me] {
+            if (me) me->RemoveCurrency();
+        });
+    }
+}
+
+// --- spots ---------------------------------------------------------------------------
+
+bool Room::IsWindow() { return _window ? _window->TryTake() : true; }
+bool Room::IsRoomcenter() { return _roomCenter ? _roomCenter->TryTake() : true; }
+
+void Room::ExitWindow()
+{
+    if (_window) _window->Exit();
+}
+
+void Room::ExitRoomcenter()
+{
+    if (_roomCenter) _roomCenter->Exit();
+}
+
+engine::Handle<engine::GameObject> Room::TR_Window() const
+{
+    return _window ? _window->Spot() : engine::Handle<engine::GameObject>{};
+}
+
+engine::Handle<engine::GameObject> Room::TR_Roomcenter() const
+{
+    return _roomCenter ? _roomCenter->Spot() : engine::Handle<engine::GameObject>{};
+}
 
 Room::Info* Room::RoomInfo(int i)
 {
@@ -52,7 +224,7 @@ void Room::ReleaseBed(const engine::Handle<Bed>& info, const engine::Handle<Zuze
     if (Info* slot = FindInfo(info)) {
         slot->IsUseBed = false;
     }
-    RemovePrisoner(prisoner);
+    if (std::find(_prisoners.begin(), _prisoners.end(), prisoner) != _prisoners.end()) UnloadPrisoner(prisoner);
 }
 
 void Room::Release()
@@ -65,6 +237,10 @@ void Room::visit_refs(engine::RefVisitor& v)
 {
     BuildingBase::visit_refs(v);
     v(_location);
+    v(_window);
+    v(_roomCenter);
+    v(_clampTR);
+    v(_foothole);
     for (Info& info : _roomInfos) {
         v(info.BedObject);
         v(info._standTr);

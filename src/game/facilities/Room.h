@@ -1,18 +1,27 @@
 #pragma once
-// A cell, as far as the follower trains, the room-variant swap and the
-// prisoners use it yet: the building a train delivers a prisoner to, its
-// beds (each a slot that is free or used, with the spots of its sleeper),
-// the free-bed answer of the room finder, and the money piles its prisoners
-// leave. Toilets, assignment and the cell's save come with the cells.
+// A cell: a fixed set of beds, a window and a centre spot its prisoners use
+// in turn, the area they wander in and the money they drop on the floor.
+// When a character with a train walks in, the followers bound for a cell get
+// the free beds, one per frame, the one nearest the back of the train first;
+// at most one attempt per bed. The money lying in the cell is mirrored into
+// the platform's record, so a restore lays it out again as piles.
 
 #include <vector>
 
 #include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "game/facilities/Bed.h"
 #include "game/facilities/IRoomable.h"
 #include "game/world/building/BuildingBase.h"
 
+namespace Zuzeze::Common {
+class InteractionFootHoleInfo;
+}
+
 namespace Zuzeze::Room {
+
+class RoomCenter;
+class RoomWindow;
 
 class Room : public Zuzeze::Building::BuildingBase, public IRoomable {
 public:
@@ -49,16 +58,48 @@ public:
     // --- IRoomable -----------------------------------------------------------------
     void ReleaseBed(const engine::Handle<Bed>& info,
                     const engine::Handle<Zuzeze::Prisoner::PrisonerBase>& prisoner) override;
-    void AddCurrency() override { ++_currencyCount; }
-    void RemoveCurrency() override
-    {
-        if (_currencyCount > 0) --_currencyCount;
-    }
+    /// The money lying in the cell rises by one pile's value.
+    void AddCurrency() override;
+    void RemoveCurrency() override;
     [[nodiscard]] int RoomID() const override { return _roomID; }
     [[nodiscard]] int AcquireableMoneyAmount() const override { return _acquireableMoneyAmount; }
     [[nodiscard]] int RoomLevel() const override { return _roomLevel; }
     [[nodiscard]] int RoomIndex() const override { return _roomIndex; }
-    [[nodiscard]] int CurrencyCount() const { return _currencyCount; }
+
+    // --- the zone -----------------------------------------------------------------
+    void EnterEvent() override;
+    void ExitEvent() override;
+    void OnStart() override;
+    [[nodiscard]] bool IsAssigning() const { return _coTrigger.running(); }
+
+    // --- beds and prisoners -------------------------------------------------------
+    /// The first free bed, in order, that the prisoner accepts; none when
+    /// the prisoner already holds a bed or no bed is free.
+    Info* AssignPrisonerRoom(const engine::Handle<Zuzeze::Prisoner::PrisonerBase>& prisoner);
+    /// The prisoner becomes one of the cell's and joins its prison events.
+    void SetPrisoners(const engine::Handle<Zuzeze::Prisoner::PrisonerBase>& prisoner);
+    void UnloadPrisoner(const engine::Handle<Zuzeze::Prisoner::PrisonerBase>& prisoner);
+
+    // --- money --------------------------------------------------------------------
+    /// The value of one pile dropped in the cell, at least 1.
+    void SetPrisonerDropMoney(int value) override;
+    /// A restore: the money lies in the cell again, as piles of the pile
+    /// value on a ring around the cell; the record keeps the whole sum.
+    void SetCurrencyRoomMoney(int money) override;
+    void SetData(Zuzeze::Data::Building::BuildingDataBase* data) override;
+    [[nodiscard]] int CurrenctSaveMoney() const { return _currenctSaveMoney; }
+
+    // --- spots and area -----------------------------------------------------------
+    [[nodiscard]] engine::Vector3 Area_Moveable_Min() const { return _moveable_minArea; }
+    [[nodiscard]] engine::Vector3 Area_Moveable_Max() const { return _moveable_maxArea; }
+    /// Take-and-mark: whether the spot was already used; false means the
+    /// caller owns it. A cell without the spot answers used.
+    bool IsWindow();
+    bool IsRoomcenter();
+    void ExitWindow();
+    void ExitRoomcenter();
+    [[nodiscard]] engine::Handle<engine::GameObject> TR_Window() const;
+    [[nodiscard]] engine::Handle<engine::GameObject> TR_Roomcenter() const;
 
     /// The cell lets its prisoners go (their references to it are the
     /// caller's to move); recorded.
@@ -76,9 +117,24 @@ public:
     int _acquireableMoneyAmount = 0;
     int _roomLevel = 1;
     int _roomIndex = 0;
+    engine::Handle<RoomWindow> _window;
+    engine::Handle<RoomCenter> _roomCenter;
+    engine::Handle<engine::GameObject> _clampTR;
+    engine::Vector3 _moveableSize;
+    engine::Vector3 _moveable_minArea;
+    engine::Vector3 _moveable_maxArea;
+    engine::Handle<Zuzeze::Common::InteractionFootHoleInfo> _foothole;
+    /// How far from the cell's centre restored piles land.
+    static constexpr float MONEY_RING = 1.2f;
 
 private:
-    int _currencyCount = 0;
+    static engine::Routine Co_Trigger(engine::Handle<Room> self, engine::Handle<engine::Collider> collider);
+    void ComputeArea();
+
+    engine::RoutineHandle _coTrigger;
+    Zuzeze::Data::Building::BuildingDataBase* _data = nullptr;
+    int _currenctSaveMoney = 0;
+    bool _areaDone = false;
 };
 
 }  // namespace Zuzeze::Room

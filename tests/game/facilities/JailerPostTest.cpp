@@ -71,4 +71,23 @@ TEST_F(JailerPostTest, ABuiltPostBuysItsRecordAndMakesItsDeskAutomatic)
     EXPECT_FALSE(desk->_triggerCollider->enabled());
 }
 
+// A post or desk missing from the template is said once, never a crash.
+TEST_F(JailerPostTest, AMissingPostOrADeskThatCannotRunAloneIsLogged)
+{
+    log().set_capture(true);
+    Handle<engine::GameObject> platformObj = Make("CounterStaff");
+    Handle<Zuzeze::Building::JailerPlatform> platform = platformObj->add<Zuzeze::Building::JailerPlatform>();
+    platform->OnInitBuilding();
+    EXPECT_TRUE(logged_fragment("컴포넌트가 존재하지 않습니다.")) << "no building";
+
+    log().clear_capture();
+    Handle<Jailer> post = platformObj->create_child("Building")->add<Jailer>();
+    platform->_building = post;
+    platform->_automatedDesk = Make("Plain")->add<Zuzeze::Building::BuildingBase>();
+    platform->OnInitBuilding();
+    ASSERT_TRUE(post->Data);
+    EXPECT_TRUE(post->Data->IsPurchase()) << "the post is bought before the desk is looked at";
+    EXPECT_TRUE(logged_fragment("컴포넌트가 존재하지 않습니다.")) << "a desk that cannot work alone";
+}
+
 }  // namespace

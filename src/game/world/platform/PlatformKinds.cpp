@@ -1,7 +1,11 @@
 #include "game/world/platform/PlatformKinds.h"
 
+#include "game/characters/PrisonerManager.h"
+
+#include <algorithm>
 #include <string>
 
+#include "app/LogClassPrinter.h"
 #include "data/ExtensionMethod.h"
 #include "data/RemoteConfig.h"
 #include "data/save/UserData.h"
@@ -72,12 +76,22 @@ engine::Handle<Zuzeze::Common::Counter> CounterPlatform::GetCounter() const
 
 void JailerPlatform::OnInitBuilding()
 {
-    if (auto* post = _building ? _building->game_object().get<Zuzeze::Common::Jailer>() : nullptr) {
-        if (!post->Data) post->Data.emplace();
-        post->Data->Purchase();
-        Zuzeze::FX::VFXManager::Show(Zuzeze::FX::EParticle::PurchaseJailer, post->transform().position());
+    static const Kavendro::Util::LogClassPrinter printer("JailerPlatform", "#7FA7D9");
+    auto* post = _building ? _building->game_object().get<Zuzeze::Common::Jailer>() : nullptr;
+    if (post == nullptr) {
+        printer.Error("OnInitBuilding", "컴포넌트가 존재하지 않습니다.");
+        return;
     }
-    if (auto* desk = dynamic_cast<Zuzeze::Common::IAutomated*>(_automatedDesk.get())) desk->SetAutomatic();
+    if (!post->Data) post->Data.emplace();
+    post->Data->Purchase();
+    Zuzeze::FX::VFXManager::Show(Zuzeze::FX::EParticle::PurchaseJailer, post->transform().position());
+    if (!_automatedDesk) return;
+    auto* desk = dynamic_cast<Zuzeze::Common::IAutomated*>(_automatedDesk.get());
+    if (desk == nullptr) {
+        printer.Error("OnInitBuilding", "컴포넌트가 존재하지 않습니다.");
+        return;
+    }
+    desk->SetAutomatic();
 }
 
 void JailerPlatform::visit_refs(engine::RefVisitor& v)
@@ -87,6 +101,14 @@ void JailerPlatform::visit_refs(engine::RefVisitor& v)
 }
 
 // --- cell -----------------------------------------------------------------------------------
+
+void RoomPlatform::OnInitBuilding()
+{
+    if (_isMaximumAdded) return;
+    _isMaximumAdded = true;
+    using Zuzeze::Prisoner::PrisonerManager;
+    PrisonerManager::MaxPrisonerCount(std::max(PrisonerManager::MaximumPrisonerCount(), 0) + _expandPrisonerMaximum);
+}
 
 void RoomPlatform::SetEventRoom(bool isEventRoom)
 {

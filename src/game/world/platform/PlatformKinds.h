@@ -53,6 +53,9 @@ private:
 
 class RoomPlatform : public BuildingPlatform {
 public:
+    /// Built or restored: the prison's limit grows by this cell's places,
+    /// once for the platform's life.
+    void OnInitBuilding() override;
     void SetEventRoom(bool isEventRoom);
     void SetHoleUpdate(int holeIndex);
     void SetBubbleCanvas(const std::function<void()>& callback);
@@ -60,11 +63,12 @@ public:
     [[nodiscard]] bool IsEventRoom() const { return _isEventRoom; }
     [[nodiscard]] int LastHoleIndex() const { return _lastHoleIndex; }
 
-    /// Set in the template: the most prisoners the cell holds.
+    /// Set in the template: the places the cell adds to the prison's limit.
     int _expandPrisonerMaximum = 3;
 
 private:
     bool _isEventRoom = false;
+    bool _isMaximumAdded = false;
     int _lastHoleIndex = -1;
 };
 
