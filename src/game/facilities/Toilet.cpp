@@ -58,10 +58,21 @@ void Toilet::ToiletExit()
         start_routine(Co_Free(self<Toilet>()));
         return;
     }
+    Break();
+}
+
+void Toilet::Break()
+{
     // Empty: it stays taken until someone brings paper.
     _isUseToilet = true;
     PlayVFX(VfxType::Broken);
     if (_canvas) _canvas->set_active(true);
+}
+
+void Toilet::SetUsingCount(int count)
+{
+    _toiletUseCount = count == std::numeric_limits<int>::max() ? _toiletMaxCount : count;
+    if (_toiletUseCount <= 0) Break();
 }
 
 engine::Routine Toilet::Co_Free(engine::Handle<Toilet> self)

@@ -46,6 +46,9 @@ public:
     [[nodiscard]] bool IsEmptyPaper() const { return _toiletUseCount <= 0; }
     [[nodiscard]] bool IsTaken() const { return _isUseToilet; }
     [[nodiscard]] int GetUsingCount() const { return _toiletUseCount; }
+    /// Uses left (a restore): the largest int means full; 0 or less leaves
+    /// the toilet empty and taken.
+    void SetUsingCount(int count);
     /// The full count and the uses left both become `count`.
     void SetToiletMaxCount(int count);
     [[nodiscard]] int GetToiletMaxCount() const { return _toiletMaxCount; }
@@ -81,6 +84,7 @@ public:
 
 private:
     [[nodiscard]] static bool IsCountingPaper();
+    void Break();
     static engine::Routine Co_Free(engine::Handle<Toilet> self);
 
     bool _isUseToilet = false;

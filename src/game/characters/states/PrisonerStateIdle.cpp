@@ -168,6 +168,10 @@ void PrisonerStateIdle::Execute(PrisonerBase& entity)
         return;
     }
     entity.StopConsumeStatus();
+    // A choice made while an earlier act still runs or walks (a zone asked)
+    // replaces it, so one act at a time leads the prisoner.
+    if (_coState.running()) CoroutineUtil::CoroutineStop(_coState);
+    entity.StopMove();
     anim.SetAnimatorLayerWeight(1.0f);
     anim.AnimatorSetTrigger(DefaultAni::UPPER_BODY_TYPE);
     anim.SetAnimatorParam_Int(DefaultAni::UPPER_LAYER_VALUE, DefaultAni::UPPER_IDLE);
@@ -508,7 +512,7 @@ engine::Routine PrisonerStateIdle::Co_Toilet(Guard g, ESpotAct act, engine::Hand
         }
     }
     {
-        engine::Routine stand = Co_WaitStand(g.prisoner);
+        engine::Routine stand = Co_WaitStand(g);
         co_await stand;
     }
     if (act != ESpotAct::Sit) {
@@ -531,14 +535,19 @@ engine::Routine PrisonerStateIdle::Co_Toilet(Guard g, ESpotAct act, engine::Hand
     if (PrisonerStateIdle* s = g.Current()) s->Execute(*g.prisoner);
 }
 
-engine::Routine PrisonerStateIdle::Co_WaitStand(engine::Handle<PrisonerBase> prisoner)
+engine::Routine PrisonerStateIdle::Co_WaitStand(Guard g)
 {
+    // The standing animation may never start again (a prisoner that left
+    // the state already stood up; an animator that does not run): waiting
+    // for it then would keep the spot taken for good.
+    float waited = 0.0f;
     for (;;) {
-        if (!prisoner || !prisoner->game_object().active_in_hierarchy()) co_return;
-        const engine::Handle<engine::Animator>& animator = prisoner->AnimatorController().Animator();
+        if (g.Current() == nullptr || waited >= STAND_WAIT_LIMIT) co_return;
+        const engine::Handle<engine::Animator>& animator = g.prisoner->AnimatorController().Animator();
         if (!animator || !animator->is_active_and_enabled()) co_return;
-        if (prisoner->AnimatorController().GetAnimatorStateInfo_NomalizedTime() <= STAND_NORMALIZED_TIME) co_return;
+        if (g.prisoner->AnimatorController().GetAnimatorStateInfo_NomalizedTime() <= STAND_NORMALIZED_TIME) co_return;
         co_await engine::next_frame();
+        waited += engine::time::delta_time();
     }
 }
 

@@ -67,6 +67,7 @@ public:
     /// A spot act waits for the standing animation to start again: until
     /// the animation's normalised time is at most this.
     static constexpr float STAND_NORMALIZED_TIME = 0.1f;
+    static constexpr float STAND_WAIT_LIMIT = 2.0f;
     static constexpr float MOVE_SPEED = 3.0f;
 
     static constexpr const char* NO_RANDOM_RESULT = "랜덤 결과값이 존재하지 않습니다.";
@@ -165,9 +166,10 @@ private:
     static engine::Routine Co_Toilet(Guard g, ESpotAct act, engine::Handle<Zuzeze::Room::Room> room);
     static engine::Routine Co_Poop(Guard g, bool isWaiting, engine::Handle<Zuzeze::Room::Room> room);
     static engine::Routine Co_WaitMotion(Guard g);
-    /// Frames until the prisoner's animation has started again (or the
-    /// prisoner is gone or put away, when it would never advance).
-    static engine::Routine Co_WaitStand(engine::Handle<PrisonerBase> prisoner);
+    /// Frames until the prisoner's animation has started again; at once
+    /// when the prisoner has left this stay or its animator does not run,
+    /// and at most STAND_WAIT_LIMIT.
+    static engine::Routine Co_WaitStand(Guard g);
 
     std::shared_ptr<const int> _life = std::make_shared<const int>(0);
     std::uint32_t _serial = 0;
