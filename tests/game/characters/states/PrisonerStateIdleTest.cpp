@@ -424,6 +424,27 @@ INSTANTIATE_TEST_SUITE_P(Keys, SoilTest,
                                            SoilCase{"True", "true", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class WaitingSoilTest : public CellLifeTest, public ::testing::WithParamInterface<SoilCase> {};
+
+TEST_P(WaitingSoilTest, AWaitingPrisonerSoilsAnEmptyToiletOnlyWhenTheKeyAllowsIt)
+{
+    const SoilCase& c = GetParam();
+    if (c.poopAble != nullptr) SetRemote(RemoteConfig::TP_IS_P_P, c.poopAble);
+    OpenFacility();
+    const PrisonerHandle p = Living();
+    ASSERT_TRUE(RunUntil([&] { return Idle(p)->IsWaitMotion(); }, 4.0));
+    toilet->SetUsingCount(0);
+    engine::random().init_state(SeedFor({{PrisonerStateIdle::POOP_RESULT, 0}, {PrisonerStateIdle::POOP_RESULT, 1}}));
+    Idle(p)->WaitMotion();
+    run_for(3.5);
+    EXPECT_EQ(toilet->GetPoopCount(), c.soils ? 1 : 0);
+    EXPECT_TRUE(Idle(p)->IsWaitMotion()) << "and it goes on waiting";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, WaitingSoilTest,
+                         ::testing::Values(SoilCase{"Absent", nullptr, false}, SoilCase{"True", "true", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // --- a need is set ---------------------------------------------------------------------------
 
 struct EventCase {
@@ -459,6 +480,18 @@ INSTANTIATE_TEST_SUITE_P(
                       // Standing acts only (the early stage): the VIP's 20 s add up over them.
                       EventCase{"VipNeverAsks", EPool::Vip_Prisoner, 20.0, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CellLifeTest, AJailerBeginningToTakeAWaitingPrisonerEndsItsWaitingLoop)
+{
+    OpenFacility();
+    const PrisonerHandle p = Living();
+    ASSERT_TRUE(RunUntil([&] { return Idle(p)->IsWaitMotion(); }, 4.0));
+    (void)p->StartBubbleCanvasFill(0.3f, [] {}, false, nullptr);
+    EXPECT_FALSE(Idle(p)->IsWaitMotion());
+    const int actionIdles = Writes(p, "is_action_idle", 1.0f);
+    run_for(10.0);
+    EXPECT_EQ(Writes(p, "is_action_idle", 1.0f), actionIdles) << "no more idle motions";
+}
 
 TEST_F(CellLifeTest, AVipStrollsTwentySecondsWhereACommonPrisonerStrollsOne)
 {
