@@ -468,11 +468,13 @@ engine::Routine PrisonerBase::Co_Move(engine::Handle<PrisonerBase> self, Action 
     }
     co_await engine::wait_seconds(MOVE_DELAY);
     if (!self) co_return;
+    // A callback that walks on starts the next move: its handle must stay.
+    const engine::RoutineHandle mine = self->_coMove;
     callback();
     if (!self) co_return;
     self->_prisoenrParts.ApplyOnboardRotation();
     self->_enterRoomEvent = {};
-    self->_coMove = {};
+    if (self->_coMove == mine) self->_coMove = {};
     if (self->_moveDone) self->_moveDone();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "game/facilities/InteractionFootHoleInfo.h"
 #include "game/facilities/RoomSpot.h"
+#include "game/facilities/Toilet.h"
 #include "game/world/character/CharacterBase.h"
 #include "game/world/character/CharacterColliderData.h"
 #include "game/world/currency/AcquireableMoney.h"
@@ -176,6 +177,27 @@ engine::Handle<engine::GameObject> Room::TR_Roomcenter() const
     return _roomCenter ? _roomCenter->Spot() : engine::Handle<engine::GameObject>{};
 }
 
+engine::Handle<engine::GameObject> Room::TR_Toilet() const
+{
+    return _toilet ? _toilet->TR_Toilet() : engine::Handle<engine::GameObject>{};
+}
+
+bool Room::IsToilet() { return _toilet ? _toilet->IsUseToilet() : true; }
+
+bool Room::IsLeftToiletCount() const { return _toilet && _toilet->IsLeftToiletCount(); }
+
+void Room::Toilet_VFX()
+{
+    if (_toilet) _toilet->PlayVFX(Zuzeze::Toilet::Toilet::VfxType::Dust);
+}
+
+void Room::ExitToilet()
+{
+    if (_toilet) _toilet->ToiletExit();
+}
+
+bool Room::TryToiletPoop(const engine::Handle<engine::GameObject>& /*tr*/) { return _toilet && _toilet->TrySpawnPoop(); }
+
 Room::Info* Room::RoomInfo(int i)
 {
     return i >= 0 && i < static_cast<int>(_roomInfos.size()) ? &_roomInfos[static_cast<std::size_t>(i)] : nullptr;
@@ -239,6 +261,7 @@ void Room::visit_refs(engine::RefVisitor& v)
     v(_location);
     v(_window);
     v(_roomCenter);
+    v(_toilet);
     v(_clampTR);
     v(_foothole);
     for (Info& info : _roomInfos) {
@@ -247,6 +270,9 @@ void Room::visit_refs(engine::RefVisitor& v)
         v(info._roomEnterance);
         v(info._center);
         v(info._moneySpot);
+        v(info._lieTr);
+        v(info._sitTr);
+        v(info._mattressGo);
     }
 }
 

@@ -18,6 +18,10 @@ namespace Zuzeze::Common {
 class InteractionFootHoleInfo;
 }
 
+namespace Zuzeze::Toilet {
+class Toilet;
+}
+
 namespace Zuzeze::Room {
 
 class RoomCenter;
@@ -38,8 +42,14 @@ public:
         /// The cell's centre and the spot its money piles land on.
         engine::Handle<engine::GameObject> _center;
         engine::Handle<engine::GameObject> _moneySpot;
+        /// Where the sleeper lies, where it sits, and the bed's mattress.
+        engine::Handle<engine::GameObject> _lieTr;
+        engine::Handle<engine::GameObject> _sitTr;
+        engine::Handle<engine::GameObject> _mattressGo;
 
         [[nodiscard]] engine::Handle<engine::GameObject> GetTransformCenter() const { return _center; }
+        /// Standing point, lying point, mattress and money spot are all set.
+        [[nodiscard]] bool IsValid() const { return _standTr && _lieTr && _mattressGo && _moneySpot; }
         [[nodiscard]] engine::Vector3 AcquireablbCenterPos() const;
     };
 
@@ -90,16 +100,24 @@ public:
     [[nodiscard]] int CurrenctSaveMoney() const { return _currenctSaveMoney; }
 
     // --- spots and area -----------------------------------------------------------
-    [[nodiscard]] engine::Vector3 Area_Moveable_Min() const { return _moveable_minArea; }
-    [[nodiscard]] engine::Vector3 Area_Moveable_Max() const { return _moveable_maxArea; }
+    [[nodiscard]] engine::Vector3 Area_Moveable_Min() const override { return _moveable_minArea; }
+    [[nodiscard]] engine::Vector3 Area_Moveable_Max() const override { return _moveable_maxArea; }
     /// Take-and-mark: whether the spot was already used; false means the
     /// caller owns it. A cell without the spot answers used.
-    bool IsWindow();
-    bool IsRoomcenter();
-    void ExitWindow();
-    void ExitRoomcenter();
-    [[nodiscard]] engine::Handle<engine::GameObject> TR_Window() const;
-    [[nodiscard]] engine::Handle<engine::GameObject> TR_Roomcenter() const;
+    bool IsWindow() override;
+    bool IsRoomcenter() override;
+    void ExitWindow() override;
+    void ExitRoomcenter() override;
+    [[nodiscard]] engine::Handle<engine::GameObject> TR_Window() const override;
+    [[nodiscard]] engine::Handle<engine::GameObject> TR_Roomcenter() const override;
+    /// The toilet's spot queries; a cell without a toilet answers used and
+    /// empty.
+    [[nodiscard]] engine::Handle<engine::GameObject> TR_Toilet() const override;
+    bool IsToilet() override;
+    [[nodiscard]] bool IsLeftToiletCount() const override;
+    void Toilet_VFX() override;
+    void ExitToilet() override;
+    bool TryToiletPoop(const engine::Handle<engine::GameObject>& tr) override;
 
     /// The cell lets its prisoners go (their references to it are the
     /// caller's to move); recorded.
@@ -119,6 +137,7 @@ public:
     int _roomIndex = 0;
     engine::Handle<RoomWindow> _window;
     engine::Handle<RoomCenter> _roomCenter;
+    engine::Handle<Zuzeze::Toilet::Toilet> _toilet;
     engine::Handle<engine::GameObject> _clampTR;
     engine::Vector3 _moveableSize;
     engine::Vector3 _moveable_minArea;

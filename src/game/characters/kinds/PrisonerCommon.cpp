@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/characters/states/PrisonerLaterStates.h"
+#include "game/characters/states/PrisonerStateIdle.h"
 #include "game/characters/states/PrisonerStateFollow.h"
 #include "game/characters/states/PrisonerStateRelease.h"
 #include "game/characters/states/PrisonerStateWait.h"

@@ -5,9 +5,11 @@
 
 #include "app/LogClassPrinter.h"
 #include "data/sheets/VipRewardData.h"
+#include "engine/Engine.h"
 #include "engine/compat/Format.h"
 #include "game/characters/PrisonerStateHelper.h"
 #include "game/characters/states/PrisonerLaterStates.h"
+#include "game/characters/states/PrisonerStateIdle.h"
 #include "game/characters/states/VipStates.h"
 #include "game/facilities/FacilityManager.h"
 #include "game/world/WorldManager.h"
@@ -49,6 +51,7 @@ void PrisonerVip::Initialize()
     _money = reward;
     _acquireableMoneys.clear();
     _effectPlays = 0;
+    _stayTime = 0.0f;
     if (_coEffect.running()) stop_routine(_coEffect);
     _coEffect = start_routine(Co_Effect(me));
 }
@@ -56,7 +59,7 @@ void PrisonerVip::Initialize()
 void PrisonerVip::AddState(StateTable& table)
 {
     PrisonerBase& base = *this;
-    table.emplace(EPrisonerState::Idle, std::make_unique<VipStateIdle>(base));
+    table.emplace(EPrisonerState::Idle, std::make_unique<VipStateIdle>(*this));
     table.emplace(EPrisonerState::Wating, std::make_unique<VipStateWait>(*this));
     table.emplace(EPrisonerState::Follow, std::make_unique<VipStateFollow>(*this));
     table.emplace(EPrisonerState::Release, std::make_unique<VipStateRelease>(*this));
@@ -161,7 +164,13 @@ engine::Routine PrisonerVip::ConsumeCondition(Action donecallback)
 
 engine::Routine PrisonerVip::Co_Consume(engine::Handle<PrisonerVip> self, Action done)
 {
-    co_await engine::wait_seconds(VipConsumerDelay);
+    // The cell restarts the draw at each of its short acts; the stay counts
+    // on from where the last draw was stopped, so the VIP does leave.
+    while (self && self->_stayTime < VipConsumerDelay - STAY_EPSILON) {
+        co_await engine::next_frame();
+        if (!self) co_return;
+        self->_stayTime += engine::time::delta_time();
+    }
     if (!self) co_return;
     self->ChangeCondition(EPrisonerCondition::Release);
     self->LastCondition = EPrisonerCondition::Release;

@@ -1,6 +1,7 @@
 #pragma once
 // The VIP prisoner: a reduced state table (it never leads an event nor uses
-// a facility), 20 s in its cell before release, and a purse of the
+// a facility), 20 s of need draw in its cell before release (summed over
+// the draws its cell acts restart), and a purse of the
 // expansion level's VIP reward that it drops as single coins while it walks
 // (at most purse / 5 + 1 of them, one every 0.3 s) and empties at the release
 // desk in piles of 100, 10 and 1 (single coins for a purse up to 50). Each
@@ -91,7 +92,12 @@ private:
     static engine::Routine Co_Effect(engine::Handle<PrisonerVip> self);
     static engine::Routine Co_Consume(engine::Handle<PrisonerVip> self, Action done);
 
+    /// Slack for the frame-by-frame sum of the stay.
+    static constexpr float STAY_EPSILON = 1e-3f;
+
     std::vector<VipDropMoneyInfo> _acquireableMoneys;
+    /// Seconds the need draw has run in this life's cell stay.
+    float _stayTime = 0.0f;
     int _money = 100;
     int _effectPlays = 0;
     engine::RoutineHandle _coEnter;

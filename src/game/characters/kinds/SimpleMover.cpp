@@ -1,7 +1,7 @@
 #include "game/characters/kinds/SimpleMover.h"
 
 #include "data/save/UserData.h"
-#include "game/characters/states/PrisonerLaterStates.h"
+#include "game/characters/states/PrisonerStateIdle.h"
 #include "game/characters/states/PrisonerStateWait.h"
 
 namespace Zuzeze::Prisoner {

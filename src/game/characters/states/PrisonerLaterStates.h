@@ -1,9 +1,7 @@
 #pragma once
-// The cell-life, facility and prison-event states of the prisoner tables, in
-// their first form: registered under their own names so that the tables are
+// The facility and prison-event states of the prisoner tables, in their
+// first form: registered under their own names so that the tables are
 // complete; entering, running and leaving them does nothing yet.
-
-#include <array>
 
 #include "game/characters/state/StateBase.h"
 
@@ -18,18 +16,6 @@ public:
     void Enter(PrisonerBase& /*entity*/) override {}
     void Execute(PrisonerBase& /*entity*/) override {}
     void Exit(PrisonerBase& /*entity*/) override {}
-};
-
-class PrisonerStateIdle : public PrisonerStateFirstForm {
-public:
-    using PrisonerStateFirstForm::PrisonerStateFirstForm;
-    /// Weights of the six standing idle motions ("idle_type" 0 to 5).
-    static constexpr std::array<int, 6> IDLE_MOTION_RESULT{25, 25, 25, 25, 25, 25};
-};
-
-class VipStateIdle : public PrisonerStateFirstForm {
-public:
-    using PrisonerStateFirstForm::PrisonerStateFirstForm;
 };
 
 class PrisonerStateMining : public PrisonerStateFirstForm {

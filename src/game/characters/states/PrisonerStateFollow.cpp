@@ -8,7 +8,7 @@
 #include "game/characters/PrisonerBase.h"
 #include "game/characters/looks/PrisonerAnimations.h"
 #include "game/characters/PrisonerManager.h"
-#include "game/characters/states/PrisonerLaterStates.h"
+#include "game/characters/states/PrisonerStateIdle.h"
 #include "game/world/util/RandomResult.h"
 
 namespace Zuzeze::Prisoner {
