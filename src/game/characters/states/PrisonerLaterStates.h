@@ -1,11 +1,14 @@
 #pragma once
 // The cell-life, facility and prison-event states of the prisoner tables, in
 // their first form: registered under their own names so that the tables are
-// complete; entering, running and leaving them does nothing yet.
+// complete; entering, running and leaving them does nothing yet. The eat and
+// mining states have their own files.
 
 #include <array>
 
 #include "game/characters/state/StateBase.h"
+#include "game/characters/states/PrisonerStateEat.h"
+#include "game/characters/states/PrisonerStateMining.h"
 
 namespace Zuzeze::Prisoner {
 
@@ -28,16 +31,6 @@ public:
 };
 
 class VipStateIdle : public PrisonerStateFirstForm {
-public:
-    using PrisonerStateFirstForm::PrisonerStateFirstForm;
-};
-
-class PrisonerStateMining : public PrisonerStateFirstForm {
-public:
-    using PrisonerStateFirstForm::PrisonerStateFirstForm;
-};
-
-class PrisonerStateEat : public PrisonerStateFirstForm {
 public:
     using PrisonerStateFirstForm::PrisonerStateFirstForm;
 };
