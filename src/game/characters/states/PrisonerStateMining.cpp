@@ -64,6 +64,9 @@ engine::Routine PrisonerStateMining::Hit(engine::Handle<PrisonerBase> prisoner, 
     co_await engine::wait_seconds(_hitDelay);
     if (!prisoner) co_return;
     prisoner->AnimatorController().AnimatorSetTrigger(PrisonerAnimations::MineAni::MINE_ORE);
+    // The trigger takes effect in the animator's next pass: until then the
+    // time read is the previous swing's, already past the landing.
+    co_await engine::next_frame();
     while (prisoner && prisoner->AnimatorController().GetAnimatorStateInfo_NomalizedTime() < KEY_ANIM_FRAME) {
         co_await engine::next_frame();
     }
