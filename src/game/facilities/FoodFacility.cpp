@@ -68,6 +68,19 @@ Facility::Transform FoodFacility::GetPrisonerSeat(const PrisonerHandle& prisoner
     return {};
 }
 
+std::vector<Facility::PrisonerHandle> FoodFacility::GetPrisonersInPlatform() const
+{
+    std::vector<PrisonerHandle> list = Facility::GetPrisonersInPlatform();
+    if (!_isOpened) return list;
+    for (const engine::Handle<RestaurantSeat>& table : _tables) {
+        if (!table || table->PlatformID() >= 0) continue;
+        for (const PrisonerHandle& p : table->GetPrisonersInPlatform()) {
+            if (p && std::find(list.begin(), list.end(), p) == list.end()) list.push_back(p);
+        }
+    }
+    return list;
+}
+
 Facility::Transform FoodFacility::SearchTable(int& index) const
 {
     for (std::size_t i = 0; i < _tables.size(); ++i) {

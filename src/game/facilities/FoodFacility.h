@@ -36,6 +36,9 @@ public:
     void TriggerEvent(const PrisonerHandle& prisoner) override;
     void OnShowOnboard() override;
     Transform GetPrisonerSeat(const PrisonerHandle& prisoner) override;
+    /// The queue's, then the prisoners at tables that are not saved on
+    /// their own (tables opened with the canteen, outside the stage's table).
+    [[nodiscard]] std::vector<PrisonerHandle> GetPrisonersInPlatform() const override;
     void EnterEvent() override {}
     void ExitEvent() override {}
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -424,6 +425,58 @@ TEST_F(CanteenTest, ASwingLandsAtSevenTenthsAndThePickUpComesOneSecondAfterTheLa
     EXPECT_NEAR(engine::time::frame_count() - landed.back(), 60, 2) << "1 s after the last hit";
     EXPECT_GT(landed[1] - landed[0], 30) << "0.5 s and the swing between hits";
     EXPECT_TRUE(p->IsActivityItem(Zuzeze::Prisoner::EItemType::Hat));
+}
+
+}  // namespace
+
+// --- restore ------------------------------------------------------------------------------------
+
+namespace {
+
+class CanteenRestoreTest : public CanteenTest {};
+
+TEST_F(CanteenRestoreTest, ASeatBringsBackAnEaterToEatAndAServedOneWaitingAtItsPlace)
+{
+    Plant("3");
+    Build(1, 2, 3);
+    const Handle<RestaurantSeat> table = tablesMade[0];
+    table->LoadPrisoner(static_cast<int>(EPrisonerCondition::Hungry), 1);
+    table->LoadPrisoner(static_cast<int>(EPrisonerCondition::None), 1);
+    ASSERT_EQ(table->GetPrisonersInPlatform().size(), 2u);
+    const PrisonerHandle eater = table->_info[0].Target;
+    const PrisonerHandle served = table->_info[1].Target;
+    ASSERT_TRUE(eater);
+    ASSERT_TRUE(served);
+    EXPECT_EQ(eater->Condition(), EPrisonerCondition::Hungry);
+    EXPECT_EQ(eater->GetFSM()->CurrentState(), eater->GetState(EPrisonerState::Eat));
+    EXPECT_EQ(eater->FacilitySeat(), table);
+    EXPECT_EQ(served->ReleaseCondition(), EPrisonerCondition::Release_Hungry);
+    EXPECT_EQ(served->GetFSM()->CurrentState(), served->GetState(EPrisonerState::Eat));
+    EXPECT_TRUE(served->_conditionCol && served->_conditionCol->enabled()) << "ready to be picked up";
+    const Vector3 off = served->transform().position() - table->_info[1].TR_Seat->transform().position();
+    EXPECT_LT(std::abs(off.x) + std::abs(off.z), 0.01f) << "moved to its place";
+    EXPECT_TRUE(RestaurantSeat::NeedsFood(table->_info[0])) << "the eater's dish is yet to come";
+    EXPECT_FALSE(RestaurantSeat::NeedsFood(table->_info[1])) << "the served one gets no second dish";
+    EXPECT_EQ(Zuzeze::Prisoner::PrisonerManager::CurrentPrisonerCount(), 2);
+    EXPECT_FALSE(eater->IsActivityItem(Zuzeze::Prisoner::EItemType::HandCuff));
+}
+
+TEST_F(CanteenRestoreTest, TheCanteenQueuesItsSavedPrisonersAndSavesThoseAtItsOwnTables)
+{
+    Plant();
+    Build(1, 1, 3);
+    facility->LoadPrisoner(static_cast<int>(EPrisonerCondition::Hungry), 2);
+    rt().run_frames(2);
+    ASSERT_EQ(facility->PrisonerList().size(), 1u) << "the first took the free place";
+    const PrisonerHandle waiting = facility->PrisonerList().front();
+    const PrisonerHandle seated = tablesMade[0]->_info[0].Target;
+    ASSERT_TRUE(seated);
+    EXPECT_EQ(seated->GetFSM()->CurrentState(), seated->GetState(EPrisonerState::Eat));
+    EXPECT_EQ(waiting->GetFSM()->CurrentState(), waiting->GetState(EPrisonerState::Follow));
+    EXPECT_EQ(waiting->GetFSM()->Destination(), line->GetLine(0)) << "first in line";
+    EXPECT_EQ(waiting->InitCondition(), static_cast<int>(EPrisonerCondition::Hungry));
+    EXPECT_EQ(facility->GetPrisonersInPlatform(), (std::vector<PrisonerHandle>{waiting, seated}))
+        << "the seated one is saved with the canteen";
 }
 
 }  // namespace
