@@ -79,7 +79,7 @@ void Facility::StartOnboard(const OnboardValues& values)
     const auto setDone = values.setDone;
     const auto isReturnDone = values.isReturnDone;
     _onboard->GetTarget(game_object_handle(), [me, setDone, isReturnDone](const PrisonerHandle& prisoner) {
-        setDone(true);
+        setDone(false);  // the stored flag reads "not yet": false marks it done
         if (!isReturnDone() && me && me->_releaseOnboard) me->_releaseOnboard->CheckReleaseTarget(prisoner);
     });
 }

@@ -39,6 +39,14 @@ void MineSeat::Sale(const PrisonerHandle& prisoner, const engine::Handle<Zuzeze:
     prisoner->Move(callback);
 }
 
+void MineSeat::_LoadSeatPrisoner(const PrisonerHandle& prisoner, Zuzeze::Prisoner::EPrisonerCondition /*need*/,
+                                 const Transform& place)
+{
+    if (!place) return;
+    prisoner->transform().set_position(place->transform().position());
+    prisoner->ChangeFSM(Zuzeze::Prisoner::EPrisonerState::Mining, place, place->transform().position());
+}
+
 void MineSeat::visit_refs(engine::RefVisitor& v)
 {
     FacilitySeatBase::visit_refs(v);

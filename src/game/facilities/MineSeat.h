@@ -48,6 +48,11 @@ public:
 
     // --- set in the template ---------------------------------------------------------
     SeatInfo _info;
+
+protected:
+    /// A saved miner, served or not, goes back to work at the seat.
+    void _LoadSeatPrisoner(const PrisonerHandle& prisoner, Zuzeze::Prisoner::EPrisonerCondition need,
+                           const Transform& place) override;
 };
 
 }  // namespace Zuzeze::Common::ForFacility

@@ -21,6 +21,9 @@
 #include "game/facilities/PrisonerStatusTrigger.h"
 #include "game/facilities/RestaurantSeat.h"
 #include "game/facilities/WatingLine.h"
+#include "game/progression/FacilityOnBoard.h"
+#include "game/progression/FacilityReleaseOnBoard.h"
+#include "data/save/UserData.h"
 #include "game/world/character/CharacterBase.h"
 #include "game/world/stack/Food.h"
 #include "game/world/stack/StackPlace.h"
@@ -477,6 +480,47 @@ TEST_F(CanteenRestoreTest, TheCanteenQueuesItsSavedPrisonersAndSavesThoseAtItsOw
     EXPECT_EQ(waiting->InitCondition(), static_cast<int>(EPrisonerCondition::Hungry));
     EXPECT_EQ(facility->GetPrisonersInPlatform(), (std::vector<PrisonerHandle>{waiting, seated}))
         << "the seated one is saved with the canteen";
+}
+
+}  // namespace
+
+// --- onboarding and the mine without a seat ------------------------------------------------------
+
+namespace {
+
+TEST_F(CanteenRestoreTest, TheFirstHungryArrivalClearsTheCanteensOnboardingAndAsksForTheWayBack)
+{
+    Plant();
+    Build(1, 1, 3);
+    facility->_releaseOnboard = At("ReleaseOnboard", {})->add<Zuzeze::Onboard::FacilityReleaseOnBoard>();
+    ASSERT_FALSE(Zuzeze::Data::UserData::OnBoard::IsRestaurantOnBoard());
+    EXPECT_EQ(Zuzeze::Common::ForFacility::FacilityManager::GetFacilityCondition(), EPrisonerCondition::Hungry);
+    ASSERT_NE(facility->Onboard(), nullptr) << "the first use shows the onboarding";
+    EXPECT_TRUE(facility->Onboard()->IsRunning());
+    EXPECT_TRUE(facility->IsClearOnboard()) << "running counts as cleared for the manager";
+    const PrisonerHandle p = Hungry({0, 0, 6});
+    facility->TriggerEvent(p);
+    EXPECT_TRUE(Zuzeze::Data::UserData::OnBoard::IsRestaurantOnBoard()) << "done, per stage";
+    EXPECT_FALSE(facility->Onboard()->IsRunning());
+    EXPECT_EQ(facility->_releaseOnboard->Target(), p) << "the way back to the cell is asked for that prisoner";
+    facility->TriggerEvent(Hungry({1, 0, 6}));
+    EXPECT_EQ(facility->_releaseOnboard->Target(), p) << "once";
+}
+
+TEST_F(CanteenRestoreTest, AMinerWithoutAMineSeatIsServedAtOnceWithoutSwinging)
+{
+    Plant();
+    PrisonerHandle p = Take(EPool::Common_Prisoner, {-10, 0, 0});
+    p->Spawn(EPool::Common_Prisoner, Make("Desk"), {-10, 0, 0});
+    p->ChangeCondition(EPrisonerCondition::Mining);
+    p->ChangeFSM(EPrisonerState::Mining, Make("Nowhere"), {-10, 0, 0});
+    EXPECT_EQ(p->ReleaseCondition(), EPrisonerCondition::Release_Mining);
+    EXPECT_EQ(p->FacilityCondition, EPrisonerCondition::Mining);
+    auto* mining = dynamic_cast<Zuzeze::Prisoner::PrisonerStateMining*>(p->GetState(EPrisonerState::Mining));
+    ASSERT_NE(mining, nullptr);
+    rt().run_frames(120);
+    EXPECT_FALSE(mining->IsSwinging());
+    EXPECT_FALSE(p->IsActivityItem(Zuzeze::Prisoner::EItemType::MiningUnifome));
 }
 
 }  // namespace
