@@ -128,7 +128,7 @@ void InitializeFailed()
 {
     Printer().Error("Initialize", engine::compat::format(
                                       "{0}Static Sheet - Facility Data를 받아오지 못해 초기화 진행이 안됩니다",
-                                      "Zuzeze.Common.ForFacility.FacilityManager"));
+                                      "FacilityManager"));
 }
 
 void CheckOnboardFacility(EPrisonerCondition condition)

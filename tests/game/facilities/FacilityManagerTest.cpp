@@ -292,3 +292,31 @@ TEST_F(FacilityManagerTest, TheIndicatorPointsAtTheMostWaitingFacilityTheFirstRe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FacilityManagerTest, ARestoredNeedShowsItsFacilitysOnboardingOnlyWhenRegistered)
+{
+    PlantRows(StageRows());
+    FacilityManager::FacilityConditioning(EPrisonerCondition::Mining);
+    EXPECT_EQ(CountLines(engine::LogType::Warning, "not contains: Mining"), 1);
+    const Handle<OnboardFacility> mine = Facility("Mine");
+    Open(EPrisonerCondition::Mining, facilitytest::kMineId, mine);
+    FacilityManager::FacilityConditioning(EPrisonerCondition::Mining);
+    FacilityManager::FacilityConditioning(EPrisonerCondition::Mining);
+    EXPECT_EQ(mine->shown, 1) << "until it is cleared";
+    FacilityManager::AddFacilityCondition(EPrisonerCondition::Sick, {});
+    FacilityManager::FacilityConditioning(EPrisonerCondition::Sick);
+    EXPECT_EQ(CountLines(engine::LogType::Warning, "not contains"), 1) << "an entry without its facility does nothing";
+}
+
+TEST_F(FacilityManagerTest, AStageWithoutItsMapRowStopsTheStartWithTheSheetError)
+{
+    PlantRows(StageRows());
+    Zuzeze::Data::UserData::Stage(4);
+    FacilityManager::Initialize();
+    EXPECT_TRUE(logged_fragment("FacilityManagerStatic Sheet - Facility Data를 받아오지 못해 초기화 진행이 안됩니다"));
+    EXPECT_EQ(FacilityManager::OccupancyShare(EPrisonerCondition::Hungry), -1) << "the old rows are gone";
+}
+
+}  // namespace
