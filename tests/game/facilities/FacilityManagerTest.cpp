@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "game/characters/PrisonerManager.h"
 #include "game/facilities/FacilitySheet.h"
+#include "game/facilities/IAutomatedInfo.h"
 #include "game/facilities/IFacilityInfo.h"
 #include "game/ui/FacilityView.h"
 #include "game/world/StageTest.h"
@@ -317,6 +318,44 @@ TEST_F(FacilityManagerTest, AStageWithoutItsMapRowStopsTheStartWithTheSheetError
     FacilityManager::Initialize();
     EXPECT_TRUE(logged_fragment("FacilityManagerStatic Sheet - Facility Data를 받아오지 못해 초기화 진행이 안됩니다"));
     EXPECT_EQ(FacilityManager::OccupancyShare(EPrisonerCondition::Hungry), -1) << "the old rows are gone";
+}
+
+}  // namespace
+
+namespace {
+
+/// A release desk whose experience pile holds `amount`.
+class ExpDesk : public Kavendro::Util::BehaviourBase, public Zuzeze::Common::IAutomatedInfo {
+public:
+    [[nodiscard]] int CurCurrencyAmount() const override { return amount; }
+    int amount = 0;
+};
+
+TEST_F(FacilityManagerTest, TheExperienceIndicatorFollowsTheReleaseDesksPile)
+{
+    SetRemote("0", "1");
+    PlantRows(StageRows());
+    EXPECT_EQ(FacilityManager::GetExpInfo(0), nullptr) << "no desk";
+    const Handle<ExpDesk> desk = Make("ReleaseDesk")->add<ExpDesk>();
+    FacilityManager::AddAutomatedCondition(EPrisonerCondition::Release, desk);
+    FacilityManager::AddAutomatedCondition(EPrisonerCondition::Release, {});
+    EXPECT_EQ(FacilityManager::GetExpInfo(1), nullptr) << "an empty pile";
+    desk->amount = 7;
+    const FacilityManager::Info* info = FacilityManager::GetExpInfo(1);
+    ASSERT_NE(info, nullptr) << "the first desk stays registered";
+    EXPECT_EQ(info->CurrencyCount(), 7);
+    FacilityManager::AddFacilityReleaseCount(EPrisonerCondition::Release);
+    EXPECT_EQ(FacilityManager::MostFacilityWatingInfoCount(1), nullptr) << "the desk never counts as a facility";
+
+    Zuzeze::UI::FacilityIndicatorView* exp = FacilityManager::View()->GetIndicatorView(Zuzeze::UI::EIndicateType::Exp);
+    ASSERT_NE(exp, nullptr);
+    run_for(1.1);
+    EXPECT_TRUE(exp->IsShown());
+    desk->amount = 9;
+    FacilityManager::UpdateExpCount();
+    EXPECT_EQ(exp->waitCount, 9);
+    FacilityManager::RefreshFacilityView();
+    EXPECT_FALSE(exp->IsShown()) << "a refresh hides every indicator";
 }
 
 }  // namespace
