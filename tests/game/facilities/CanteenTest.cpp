@@ -93,6 +93,7 @@ protected:
         facility->_waitingLine = line;
         facility->_statusCollider = At("Entry", {0, 0, 6}, root)->add<Zuzeze::Common::PrisonerStatusTrigger>();
         facility->_statusCollider->_condition = EPrisonerCondition::Hungry;
+        facility->_statusCollider->_layerMask = engine::LayerMask::of_layer(content::kPlayableLayer);
         Handle<engine::GameObject> pileObj = At("Pile", {5, 0, 10}, root);
         pile = pileObj->add<StackPlace>();
         pile->_maxCount = pileMax;
@@ -521,6 +522,29 @@ TEST_F(CanteenRestoreTest, AMinerWithoutAMineSeatIsServedAtOnceWithoutSwinging)
     rt().run_frames(120);
     EXPECT_FALSE(mining->IsSwinging());
     EXPECT_FALSE(p->IsActivityItem(Zuzeze::Prisoner::EItemType::MiningUnifome));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CanteenRestoreTest, TheEntryZoneHandsOnlyTheHungryFollowersToTheCanteen)
+{
+    Plant();
+    Build(1, 2, 3);
+    const Handle<CharacterBase> warden = Carrier(0, {0, 0, 6});
+    warden->FollowingSystem().Init(3.0f, 3);
+    const PrisonerHandle hungry = Hungry({0, 0, 5});
+    const PrisonerHandle sick = Hungry({0, 0, 4});
+    sick->ChangeCondition(EPrisonerCondition::Sick);
+    warden->FollowingSystem().Follow(hungry);
+    warden->FollowingSystem().Follow(sick);
+    facility->_statusCollider->on_trigger_enter(BodyOf(warden));
+    rt().run_frames(3);
+    EXPECT_EQ(hungry->GetFSM()->CurrentState(), hungry->GetState(EPrisonerState::Eat)) << "seated";
+    EXPECT_EQ(hungry->FacilitySeat(), tablesMade[0]);
+    EXPECT_EQ(warden->FollowingSystem().GetPrisoners(), (std::vector<PrisonerHandle>{sick})) << "the sick one stays";
+    EXPECT_FALSE(hungry->GetBubbleCanvas() && hungry->GetBubbleCanvas()->game_object().active_self());
 }
 
 }  // namespace
