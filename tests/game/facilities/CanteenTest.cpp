@@ -381,9 +381,16 @@ TEST_P(EatTimelineTest, FromArrivalToTheColliderOnTakesTheSitAndTheServiceTime)
     EXPECT_EQ(Zuzeze::Common::ForFacility::FacilityManager::FacilityReleaseCount(EPrisonerCondition::Hungry), 1);
     EXPECT_TRUE(table->_info[0].IsUseSeat) << "it waits at its place";
 
-    p->ChangeFSM(EPrisonerState::Follow, Make("Warden"), {});
+    // Picked up as a touch does: the follow state, then the warden's train.
+    const Handle<CharacterBase> warden = Carrier(0, {0, 0, 13});
+    warden->FollowingSystem().Init(3.0f, 3);
+    p->ChangeFSM(EPrisonerState::Follow, warden->game_object_handle(), warden->transform().position());
     EXPECT_FALSE(table->_info[0].IsUseSeat) << "the pick-up frees the place";
     EXPECT_FALSE(p->FacilitySeat());
+    warden->FollowingSystem().Follow(p);
+    EXPECT_EQ(p->Condition(), EPrisonerCondition::Room) << "on its way back to its cell";
+    EXPECT_EQ(Zuzeze::Common::ForFacility::FacilityManager::FacilityReleaseCount(EPrisonerCondition::Hungry), 0)
+        << "no longer waiting at the canteen";
 }
 
 INSTANTIATE_TEST_SUITE_P(ActionTimes, EatTimelineTest,
