@@ -17,11 +17,13 @@
 #include "engine/world/Animator.h"
 #include "engine/world/ClipPlayer.h"
 #include "game/boosts/RVPlatformView.h"
+#include "game/facilities/FacilityManager.h"
 #include "game/ui/CapHUD.h"
 #include "game/ui/CoinHUD.h"
 #include "game/ui/CurrencyEffector.h"
 #include "game/ui/CurrencyParticle.h"
 #include "game/ui/ExpHUD.h"
+#include "game/ui/FacilityView.h"
 #include "game/ui/HudButtonEvent.h"
 #include "game/ui/JoyStickPanel.h"
 #include "game/ui/RVPlatformPopupView.h"
@@ -384,6 +386,25 @@ void BuildRVPlatformView(GameObject& root)
     root.add<Zuzeze::RV::RVPlatformView>();
 }
 
+/// The facility indicators: the busiest facility's at the top left, the
+/// release desk's experience below it; both hidden until their check finds
+/// something.
+void BuildFacilityView(GameObject& root)
+{
+    Stretch(root);
+    Handle<Zuzeze::UI::FacilityView> view = root.add<Zuzeze::UI::FacilityView>();
+    const auto indicator = [&root](const std::string& name, Vector2 position, Zuzeze::UI::EIndicateType type) {
+        Handle<GameObject> obj = Child(root, name, {120.0f, 120.0f}, {0.0f, 1.0f}, position);
+        Picture(*obj);
+        Handle<Zuzeze::UI::FacilityIndicatorView> made = obj->add<Zuzeze::UI::FacilityIndicatorView>();
+        made->_type = type;
+        obj->set_active(false);
+        return made;
+    };
+    view->_facilityIndicator = indicator("FacilityIndicator", {90.0f, -260.0f}, Zuzeze::UI::EIndicateType::Facility);
+    view->_expIndicator = indicator("ExpIndicator", {90.0f, -400.0f}, Zuzeze::UI::EIndicateType::Exp);
+}
+
 }  // namespace
 
 void register_hud_templates(engine::Resources& resources)
@@ -406,4 +427,5 @@ void register_hud_templates(engine::Resources& resources)
     resources.register_template(UIManager::GUIDE_LINE_PATH, BuildGuideLine);
     resources.register_template(UIManager::RV_VIEW_PATH, BuildRVPlatformView);
     resources.register_template(UIManager::RV_VIP_VIEW_PATH, BuildRVPlatformView);
+    resources.register_template(Zuzeze::Common::ForFacility::FacilityManager::VIEW_PATH, BuildFacilityView);
 }

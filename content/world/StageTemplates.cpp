@@ -23,6 +23,13 @@
 #include "game/facilities/Bed.h"
 #include "game/facilities/Room.h"
 #include "game/facilities/Counter.h"
+#include "game/facilities/FacilityPlatform.h"
+#include "game/facilities/FoodFacility.h"
+#include "game/facilities/PrisonerStatusTrigger.h"
+#include "game/facilities/RestaurantSeat.h"
+#include "game/progression/FacilityReleaseOnBoard.h"
+#include "game/world/stack/Food.h"
+#include "game/world/stack/StackPlace.h"
 #include "game/facilities/FollowZone.h"
 #include "game/facilities/JailerPost.h"
 #include "game/facilities/PrisonerSpawner.h"
@@ -121,6 +128,7 @@ struct BuildingLook {
     Vector3 fx{1.0f, 1.0f, 1.0f};
     std::optional<GroundRect> pile;
     int anchors = 0;
+    std::string facility;
 };
 
 /// The stage's pick-up zone holds six checked-in prisoners; a car comes
@@ -197,6 +205,103 @@ Handle<Zuzeze::Common::Counter> BuildCounter(GameObject& obj)
     return counter;
 }
 
+/// The canteen's service: a cooked dish every 1.5 s onto a counter pile of
+/// eight; two tables of two places, opened with the canteen; a line
+/// towards the east; the entry zone in front, where Hungry prisoners are
+/// dropped; the served prisoners' money on one pile beside the tables.
+constexpr float kCanteenSpawnTime = 1.5f;
+constexpr int kCanteenPileSize = 8;
+constexpr int kCanteenTables = 2;
+constexpr int kCanteenPlaces = 2;
+
+engine::LayerMask WorkerMask()
+{
+    return engine::LayerMask::of_layer(kPlayableLayer) | engine::LayerMask::of_layer(kStaffLayer);
+}
+
+Handle<Zuzeze::Common::ForFacility::FoodFacility> BuildCanteen(GameObject& obj, const Vector3& size)
+{
+    using Zuzeze::Common::ForFacility::FoodFacility;
+    using Zuzeze::Common::ForFacility::RestaurantSeat;
+    using Zuzeze::Common::ForFacility::TablePlatform;
+    Handle<FoodFacility> canteen = obj.add<FoodFacility>();
+    canteen->_recoveryTypeBuilding = Zuzeze::Prisoner::EPrisonerCondition::Hungry;
+    canteen->_spawnTime = kCanteenSpawnTime;
+    const float front = -size.z / 2.0f;
+
+    Handle<GameObject> entry = Child(obj, "EntryZone", {0.0f, 0.0f, front - 1.0f});
+    Handle<Zuzeze::Common::PrisonerStatusTrigger> zone = entry->add<Zuzeze::Common::PrisonerStatusTrigger>();
+    zone->_layerMask = WorkerMask();
+    zone->_condition = Zuzeze::Prisoner::EPrisonerCondition::Hungry;
+    zone->_foothole = Child(*entry, "FootHole", {})->add<Zuzeze::Common::InteractionFootHoleInfo>();
+    GroundTrigger(*entry, 2.0f, 2.0f);
+    canteen->_statusCollider = zone;
+
+    Handle<GameObject> line = Child(obj, "WatingLine", {});
+    canteen->_waitingLine = line->add<Zuzeze::Common::WatingLine>();
+    canteen->_waitingLine->_firstLinesTransfoms.push_back(Child(*line, "Line_1", {1.5f, 0.0f, front - 1.0f}));
+    canteen->_waitingLine->_axisNewLine = Zuzeze::Common::WatingLine::WorldAxis::Right;
+
+    Handle<GameObject> counter = Child(obj, "FoodPile", {-size.x / 2.0f + 0.75f, 0.0f, front + 1.0f});
+    Handle<Zuzeze::Common::StackPlace> pile = counter->add<Zuzeze::Common::StackPlace>();
+    pile->_layerMask = WorkerMask();
+    pile->_maxCount = kCanteenPileSize;
+    pile->_spawnTr = Child(*counter, "Top", {0.0f, 1.0f, 0.0f});
+    GroundTrigger(*counter, 1.5f, 1.5f);
+    canteen->_stackPlace = pile;
+
+    Handle<GameObject> dish = Child(obj, "FoodTemplate", {});
+    Handle<Zuzeze::Common::Food> food = dish->add<Zuzeze::Common::Food>();
+    food->_type = Zuzeze::Common::EType::Restaurant;
+    food->_nextY_Axis = 0.2f;
+    food->_plate = Child(*dish, "Plate", {});
+    food->_vfx = Child(*dish, "Steam", {0.0f, 0.3f, 0.0f})->add<engine::ParticleEmitter>();
+    dish->set_active(false);
+    canteen->_item = food;
+
+    canteen->_animStaff = Child(obj, "Cook", {-size.x / 2.0f + 0.75f, 0.0f, 0.0f})->add<engine::Animator>();
+    canteen->_wayPoint = Child(obj, "WayPoint", {0.0f, 0.0f, front + 0.5f});
+    canteen->_trPrisonerSpawn = Child(obj, "SpawnPoint", {1.5f, 0.0f, front - 1.0f});
+    canteen->_indicatorTR = Child(obj, "Indicator", {0.0f, 3.0f, 0.0f});
+    canteen->_indicatorArrow = Child(*canteen->_indicatorTR, "Arrow", {});
+    canteen->_indicatorArrow->set_active(false);
+    canteen->_releaseOnboard = Child(obj, "ReleaseOnboard", {})->add<Zuzeze::Onboard::FacilityReleaseOnBoard>();
+
+    BuildPile(obj, GroundRect{size.x / 2.0f - 0.75f, front + 1.0f, 1.5f, 1.5f}, 2);
+    Handle<Zuzeze::Currency::CurrencyPlace> money;
+    if (auto* placed = obj.get_in_children<Zuzeze::Currency::CurrencyPlace>(true)) {
+        money = placed->self<Zuzeze::Currency::CurrencyPlace>();
+    }
+    for (int t = 0; t < kCanteenTables; ++t) {
+        const float x = (static_cast<float>(t) - (kCanteenTables - 1) / 2.0f) * 2.5f;
+        Handle<GameObject> table = Child(obj, "Table_" + std::to_string(t + 1), {x, 0.0f, 1.0f});
+        Handle<RestaurantSeat> seat = table->add<RestaurantSeat>();
+        seat->_layerMask = WorkerMask();
+        seat->_moneyPlace = money;
+        seat->_location = Child(*table, "Location", {0.0f, 0.0f, -1.0f});
+        for (int k = 0; k < kCanteenPlaces; ++k) {
+            const float px = (static_cast<float>(k) - (kCanteenPlaces - 1) / 2.0f) * 1.0f;
+            seat->_info.emplace_back(Child(*table, "Seat_" + std::to_string(k + 1), {px, 0.0f, 0.8f}),
+                                     Child(*table, "Plate_" + std::to_string(k + 1), {px, 1.0f, 0.3f}));
+        }
+        Handle<engine::BoxCollider> trigger = table->add<engine::BoxCollider>();
+        trigger->set_is_trigger(true);
+        trigger->set_center({0.0f, 1.0f, -0.5f});
+        trigger->set_size({2.2f, 2.0f, 2.2f});
+        seat->_triggerCollider = trigger;
+        Handle<GameObject> model = Child(*table, "Model", {});
+        model->add<engine::MeshRenderer>();
+        model->set_active(false);
+        seat->_activeChild.push_back(model);
+        Handle<TablePlatform> platform = table->add<TablePlatform>();
+        platform->_building = seat;
+        platform->_openWithFacility = true;
+        table->set_active(false);
+        canteen->_tables.push_back(seat);
+    }
+    return canteen;
+}
+
 /// Fills a building's object: the building base with its trigger, the parts
 /// it shows when built and the construction marks it removes, and per kind
 /// its beds, its post's jailer or staff, or its desk's pile.
@@ -216,6 +321,8 @@ void BuildBuilding(GameObject& obj, const BuildingLook& look)
         building = BuildCounter(obj);
     } else if (look.building == "post" && look.jailer) {
         building = obj.add<Zuzeze::Common::Jailer>();
+    } else if (look.building == "facility" && look.facility == "Canteen") {
+        building = BuildCanteen(obj, look.size);
     } else {
         building = obj.add<BuildingBase>();
     }
@@ -470,6 +577,7 @@ private:
         Handle<GameObject> obj = Object(e.name, e.pos);
         Handle<BuildingPlatform> platform;
         Handle<Zuzeze::Building::ReleasePlatform> release;
+        Handle<Zuzeze::Common::ForFacility::FacilityPlatform> facility;
         if (e.kind == "counter") {
             auto counter = obj->add<Zuzeze::Building::CounterPlatform>();
             _world->_counterPlatform = counter;
@@ -488,6 +596,11 @@ private:
             platform = release;
         } else if (e.kind == "upgraderoom") {
             platform = obj->add<Zuzeze::Building::UpgradeRoomPlatform>();
+        } else if (e.kind == "facility" && e.facility == "Canteen") {
+            facility = obj->add<Zuzeze::Common::ForFacility::FacilityPlatform>();
+            facility->_facilityType = Zuzeze::Common::ForFacility::EFacility::Restaurant;
+            platform = facility;
+            platform->_buildingType = BuildingPlatform::BuildingType::Facility;
         } else {
             platform = obj->add<BuildingPlatform>();
             platform->_buildingType =
@@ -505,7 +618,7 @@ private:
         platform->_platformFootHole = footHole->add<engine::SpriteRenderer>();
         platform->_platformCirFootHole = Child(*obj, "CirFootHole", {});
         Handle<GameObject> building = Child(*obj, "Building", {});
-        BuildBuilding(*building, {e.building, e.size, e.beds, e.staff, e.jailer, e.fx, e.pile, e.anchors});
+        BuildBuilding(*building, {e.building, e.size, e.beds, e.staff, e.jailer, e.fx, e.pile, e.anchors, e.facility});
         building->set_active(false);
         platform->_building = building->get_handle<BuildingBase>();
         if (e.kind == "counter" && _world->_followZone) {
@@ -515,6 +628,17 @@ private:
         if (e.kind == "post" && e.name == "Platforms/CounterStaff" && _world->_counterPlatform) {
             if (auto* post = dynamic_cast<Zuzeze::Building::JailerPlatform*>(platform.get())) {
                 post->_automatedDesk = _world->_counterPlatform->Building();
+            }
+        }
+        if (facility) {
+            facility->_trakcingTR = platform->_purchaseTrakcing;
+            if (auto* canteen = building->get<Zuzeze::Common::ForFacility::FoodFacility>()) {
+                for (const auto& seat : canteen->_tables) {
+                    facility->_childTables.push_back(seat->game_object().get_handle<Zuzeze::Common::ForFacility::TablePlatform>());
+                }
+            }
+            if (auto* pile = building->get_in_children<Zuzeze::Currency::CurrencyPlace>(true)) {
+                facility->_moneyPlace = pile->self<Zuzeze::Currency::CurrencyPlace>();
             }
         }
         if (release) {
@@ -605,7 +729,7 @@ void register_stage_templates(engine::Resources& resources)
         }
     }
     for (const BuildingVariant& v : LoadBuildingVariants(resources)) {
-        const BuildingLook look{v.building, v.size, v.beds, v.staff, v.jailer, v.fx, v.pile, v.anchors};
+        const BuildingLook look{v.building, v.size, v.beds, v.staff, v.jailer, v.fx, v.pile, v.anchors, v.facility};
         resources.register_template(kBuildingRoot + v.path, [look](GameObject& root) { BuildBuilding(root, look); });
     }
     for (ECharacterType kind : {ECharacterType::Jailer, ECharacterType::Miner, ECharacterType::RestaurantStaff,

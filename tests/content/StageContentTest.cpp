@@ -33,6 +33,13 @@
 #include "game/world/currency/CurrencyPlace.h"
 #include "game/world/purchase/PurchasePlaceBase.h"
 #include "game/facilities/Bed.h"
+#include "game/facilities/FacilityManager.h"
+#include "game/facilities/FacilityPlatform.h"
+#include "game/facilities/FoodFacility.h"
+#include "game/facilities/PrisonerStatusTrigger.h"
+#include "game/facilities/RestaurantSeat.h"
+#include "game/facilities/WatingLine.h"
+#include "game/world/stack/StackPlace.h"
 #include "game/progression/IWorldMap.h"
 #include "game/progression/WorldMapPopup.h"
 #include "game/ui/PopupManager.h"
@@ -378,6 +385,60 @@ TEST_F(StageContentTest, EveryStageBuildsHeadlessWithItsCarLoopWaitingForTheCoun
     }
     EXPECT_EQ(Kavendro::Util::CallJournal::Count("PrisonerSpawner.Init"), 0);
     EXPECT_EQ(Kavendro::Util::CallJournal::Count("PrisonerSpawner.Spawn"), 0);
+    EXPECT_EQ(rt().log().count(engine::LogType::Error), 0u);
+    EXPECT_EQ(rt().log().count(engine::LogType::Exception), 0u);
+}
+
+TEST_F(StageContentTest, TheCanteenOfEveryStageOpensWithItsTablesKitchenAndNeed)
+{
+    using Zuzeze::Common::ForFacility::EFacility;
+    using Zuzeze::Common::ForFacility::FacilityManager;
+    using Zuzeze::Common::ForFacility::FacilityPlatform;
+    using Zuzeze::Common::ForFacility::FoodFacility;
+    using Zuzeze::Prisoner::EPrisonerCondition;
+    ASSERT_TRUE(game_started());
+    for (int stage : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        if (stage != 1) {
+            WorldMap().OnClickFloor(stage);
+            step();
+        }
+        run_for(15.0);
+        const int id = Map(stage).object_data_group * 1000 + 500;
+        auto* platform = dynamic_cast<FacilityPlatform*>(Zuzeze::WorldManager::Instance().GetPlatform(id));
+        ASSERT_NE(platform, nullptr) << "the canteen's platform " << id;
+        EXPECT_EQ(platform->_facilityType, EFacility::Restaurant);
+        auto* canteen = dynamic_cast<FoodFacility*>(platform->Building().get());
+        ASSERT_NE(canteen, nullptr);
+        EXPECT_EQ(canteen->_recoveryTypeBuilding, EPrisonerCondition::Hungry);
+        ASSERT_TRUE(canteen->_statusCollider);
+        EXPECT_EQ(canteen->_statusCollider->_condition, EPrisonerCondition::Hungry);
+        EXPECT_TRUE(canteen->_waitingLine);
+        ASSERT_TRUE(canteen->_stackPlace);
+        EXPECT_GT(canteen->_stackPlace->MaxCount(), 0);
+        EXPECT_TRUE(canteen->_item);
+        EXPECT_TRUE(canteen->WayPoint());
+        ASSERT_EQ(canteen->_tables.size(), 2u);
+        ASSERT_EQ(platform->_childTables.size(), 2u);
+        EXPECT_TRUE(platform->_moneyPlace);
+
+        // Shown and built as a purchase builds it: the need registers, the
+        // tables open with the sheet's service time and the kitchen starts.
+        platform->game_object().set_active(true);
+        platform->InitBuilding();
+        run_for(1.0);
+        EXPECT_EQ(FacilityManager::GetFacilityID(EFacility::Restaurant), id);
+        EXPECT_EQ(FacilityManager::OpendFacilityCount(), 1);
+        for (const auto& table : canteen->_tables) {
+            EXPECT_TRUE(table->IsOpendTable());
+            EXPECT_FLOAT_EQ(table->ActionDelay(), 6.0f);
+            EXPECT_EQ(table->Places().size(), 2u);
+            EXPECT_EQ(table->MoneyPlace(), platform->_moneyPlace) << "the tables pay into the canteen's pile";
+        }
+        run_for(canteen->_spawnTime * 2.0 + 0.1);
+        EXPECT_EQ(canteen->_stackPlace->CurrentCount(), 2) << "the kitchen cooks";
+        EXPECT_EQ(FacilityManager::GetFacilityCondition(), EPrisonerCondition::Hungry) << "the first need after opening";
+    }
     EXPECT_EQ(rt().log().count(engine::LogType::Error), 0u);
     EXPECT_EQ(rt().log().count(engine::LogType::Exception), 0u);
 }

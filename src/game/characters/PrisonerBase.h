@@ -192,6 +192,15 @@ public:
     [[nodiscard]] const engine::Handle<Zuzeze::Common::FollowZone>& GetFollowZone() const { return _followZone; }
     void ClearFollowZone() { _followZone = {}; }
     void GetFacilitySeat(const engine::Handle<Zuzeze::Common::ForFacility::FacilitySeatBase>& seat) { _facilitySeat = seat; }
+    [[nodiscard]] const engine::Handle<Zuzeze::Common::ForFacility::FacilitySeatBase>& FacilitySeat() const
+    {
+        return _facilitySeat;
+    }
+    /// The item served to the prisoner (the canteen's food).
+    void GetItem(const engine::Handle<Zuzeze::Common::StackableBase>& item) { StackItem = item; }
+    /// The held item is used up: the seat pays, the item goes back to its
+    /// producer, and the prisoner holds nothing (so it is never returned twice).
+    void ReleaseItem() { ReturnItem(); }
     void EixtToilet() { _ToiletUseData.EixtToilet(); }
     [[nodiscard]] const ToiletUseData& ToiletUse() const { return _ToiletUseData; }
 

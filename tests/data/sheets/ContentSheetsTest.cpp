@@ -24,6 +24,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 #include <type_traits>
 
 #include "data/DataBase.h"
@@ -272,6 +273,19 @@ TEST_F(ContentSheetsTest, LinksResolveForEveryStage)
             EXPECT_NE(std::find(platforms.begin(), platforms.end(), row->object_id), platforms.end()) << row->object_id;
         }
         EXPECT_EQ(FacilityData::GetOrders(themeValue).size(), 5u);
+        // The facility manager gives the theme's rows, in sheet order, the needs
+        // arrest, release, mining, hungry, health, sick and visit: the counter,
+        // the release desk, the mine, the canteen, the playground, the hospital
+        // and the visiting room.
+        std::vector<int> kinds;
+        for (const std::int32_t id : DataBase::GetIds<FacilityData>()) {
+            const FacilityData* row = DataBase::Get<FacilityData>(id);
+            if (row != nullptr && row->map_id == themeValue) kinds.push_back(row->object_id % 1000);
+            if (row != nullptr && row->map_id == themeValue && row->object_id % 1000 == 500) {
+                EXPECT_EQ(row->action_time, "6") << "the canteen's service time";
+            }
+        }
+        EXPECT_EQ(kinds, (std::vector<int>{101, 102, 400, 500, 600, 700, 800})) << "the rows' need order";
         EXPECT_FALSE(RowsWhere<CharUpgradeData>([&](const CharUpgradeData& r) { return r.map_id == themeValue; }).empty());
         // The warden and every staff kind read a speed and a capacity at
         // level 1 at least, staff included though nothing raises their speed.

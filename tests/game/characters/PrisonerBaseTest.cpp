@@ -17,6 +17,7 @@
 #include "game/characters/PrisonerStateHelper.h"
 #include "game/characters/TestPrisoner.h"
 #include "game/facilities/FacilityManager.h"
+#include "game/facilities/FacilitySheet.h"
 #include "game/world/StageTest.h"
 #include "game/world/character/PlayableCharacter.h"
 
@@ -136,6 +137,7 @@ TEST_F(PrisonerBaseTest, TheMoveCallbackRunsHalfASecondAfterArrivalAndTheRoomCal
 
 TEST_F(PrisonerBaseTest, ALevelOnePrisonerWithNoOpenFacilityIsDueForReleaseAtItsSecondDrawTwoSecondsIn)
 {
+    facilitytest::PlantRows(facilitytest::StageRows(), 1);
     Handle<TestPrisoner> p = Settled();
     ASSERT_EQ(p->Status()->MaxRelease(), 2);
     int done = 0;
@@ -159,7 +161,10 @@ TEST_F(PrisonerBaseTest, ALevelOnePrisonerWithNoOpenFacilityIsDueForReleaseAtIts
 
 TEST_F(PrisonerBaseTest, ARestoredHungryNeedIsTakenAtTheFirstDrawWithoutARefusal)
 {
-    FacilityManager::SetShareForTests(false);
+    facilitytest::PlantRows(facilitytest::StageRows(), 1);
+    facilitytest::Open(EPrisonerCondition::Hungry, facilitytest::kCanteenId);
+    Zuzeze::Prisoner::PrisonerManager::MaxPrisonerCount(1);
+    ASSERT_FALSE(FacilityManager::TryFacilityShare(EPrisonerCondition::Hungry)) << "(1 + 0.5) / 1 is over 40 / 100";
     Handle<TestPrisoner> p = Settled();
     p->SetInitCondition(EPrisonerCondition::Hungry);
     EXPECT_EQ(p->InitCondition(), static_cast<int>(EPrisonerCondition::Hungry));

@@ -15,6 +15,8 @@
 #include "game/characters/looks/PrisonerAnimations.h"
 #include "game/characters/looks/PrisonerMeshData.h"
 #include "game/facilities/FacilityManager.h"
+#include "game/characters/PrisonerManager.h"
+#include "game/facilities/FacilitySheet.h"
 #include "game/world/StageTest.h"
 
 namespace {
@@ -90,9 +92,15 @@ TEST_F(PrisonerPartsTest, ReleaseLimitsByUserLevelClampBothEnds)
 
 TEST_F(PrisonerPartsTest, RefusedDrawsReachReleaseAndAServedNeedCountsDown)
 {
+    std::vector<facilitytest::Row> rows = facilitytest::StageRows();
+    rows[3].min = 1;
+    rows[3].max = 1;
+    rows[2].min = 2;
+    rows[2].max = 4;
+    facilitytest::PlantRows(rows, 1);
+    Zuzeze::Prisoner::PrisonerManager::MaxPrisonerCount(100);
+    facilitytest::Open(EPrisonerCondition::Hungry, facilitytest::kCanteenId);
     PrisonerConditionStatus status;
-    FacilityManager::SetOpenedConditionForTests(EPrisonerCondition::Hungry);
-    FacilityManager::SetActionCountForTests(1, 1);
     status.SetActionCount();
     ASSERT_TRUE(status.IsRegistActionCount());
     EXPECT_EQ(status.ActionCount(), 1) << "the range includes both ends";
@@ -113,13 +121,13 @@ TEST_F(PrisonerPartsTest, RefusedDrawsReachReleaseAndAServedNeedCountsDown)
     EXPECT_EQ(status.Condition(), EPrisonerCondition::Hungry) << "a restored need is taken without a check";
     EXPECT_EQ(status.ReleaseTime(), 1);
     status.Condition(EPrisonerCondition::None);
-    FacilityManager::SetShareForTests(false);
+    Zuzeze::Prisoner::PrisonerManager::MaxPrisonerCount(1);  // (1 + 0.5) / 1 is over any share
     status.DiminishCodntion(EPrisonerCondition::Hungry, false);
     EXPECT_EQ(status.Condition(), EPrisonerCondition::Release);
     EXPECT_EQ(status.ReleaseCondition(), EPrisonerCondition::Release);
 
     std::map<int, int> counts;
-    FacilityManager::SetActionCountForTests(2, 4);
+    facilitytest::Open(EPrisonerCondition::Mining, facilitytest::kMineId);  // the last opened sets the range
     for (int k = 0; k < 200; ++k) {
         PrisonerConditionStatus s;
         s.SetActionCount();

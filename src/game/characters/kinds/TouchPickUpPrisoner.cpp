@@ -113,6 +113,7 @@ void TouchPickUpPrisoner::FollowInOrder(Zuzeze::Character::FollowingSystem& foll
     AnimatorController().AnimatorSetBool(DefaultAni::IS_ROOM_IDLE, false);
     if (Condition() == EPrisonerCondition::None || Condition() == EPrisonerCondition::Arrest) {
         Zuzeze::Common::ForFacility::FacilityManager::RemoveFacilityPrisoner(FacilityCondition);
+        Zuzeze::Common::ForFacility::FacilityManager::RemoveFacilityReleaseCount(FacilityCondition);
         Printer().Log("Follow", "Release : " + std::to_string(static_cast<int>(ReleaseCondition())) +
                                     ", Facility : " + std::to_string(static_cast<int>(FacilityCondition)));
         ChangeCondition(EPrisonerCondition::Room);

@@ -1,9 +1,12 @@
 #pragma once
 // The facility and prison-event states of the prisoner tables, in their
 // first form: registered under their own names so that the tables are
-// complete; entering, running and leaving them does nothing yet.
+// complete; entering, running and leaving them does nothing yet. The
+// cell-life, eat and mining states have their own files.
 
 #include "game/characters/state/StateBase.h"
+#include "game/characters/states/PrisonerStateEat.h"
+#include "game/characters/states/PrisonerStateMining.h"
 
 namespace Zuzeze::Prisoner {
 
@@ -16,16 +19,6 @@ public:
     void Enter(PrisonerBase& /*entity*/) override {}
     void Execute(PrisonerBase& /*entity*/) override {}
     void Exit(PrisonerBase& /*entity*/) override {}
-};
-
-class PrisonerStateMining : public PrisonerStateFirstForm {
-public:
-    using PrisonerStateFirstForm::PrisonerStateFirstForm;
-};
-
-class PrisonerStateEat : public PrisonerStateFirstForm {
-public:
-    using PrisonerStateFirstForm::PrisonerStateFirstForm;
 };
 
 class PrisonerStateHealth : public PrisonerStateFirstForm {

@@ -123,7 +123,10 @@ TEST_F(FollowingSystemTest, ATrainOfThreeIsFullAtTheThirdYetFollowStillTakesAFou
 TEST_F(FollowingSystemTest, TheWardensJoinPlaysItsCuesAndHidesTheIndicatorOfItsFacility)
 {
     WardenTrain(3);
-    Zuzeze::Common::ForFacility::FacilityManager::SetIndicatorConditionForTests(EPrisonerCondition::Hungry);
+    using Zuzeze::Common::ForFacility::FacilityManager;
+    FacilityManager::AddFacilityCondition(EPrisonerCondition::Hungry, {});
+    FacilityManager::AddFacilityReleaseCount(EPrisonerCondition::Hungry);
+    ASSERT_NE(FacilityManager::MostFacilityWatingInfoCount(1), nullptr) << "the indicator points at the canteen";
     Handle<PrisonerBase> fed = Prisoner("Fed");
     fed->FacilityCondition = EPrisonerCondition::Hungry;
     CallJournal::Clear();

@@ -1,0 +1,68 @@
+#pragma once
+// The platforms of a facility and of its tables. A facility's platform,
+// when its building is built or restored, registers the facility's weight,
+// action-count range and kind with the facility manager (once) and hands
+// its id and kind to its table platforms; a table that is not for sale on
+// its own (`_openWithFacility`) opens with the facility. Both hand their
+// record to the money pile they carry.
+
+#include <vector>
+
+#include "engine/Handle.h"
+#include "game/facilities/EFacility.h"
+#include "game/world/platform/BuildingPlatform.h"
+
+namespace Zuzeze::Currency {
+class CurrencyPlace;
+}
+
+namespace Zuzeze::Common::ForFacility {
+
+class FacilitySeatBase;
+
+class TablePlatform : public Zuzeze::Building::BuildingPlatform {
+public:
+    void _OnLoadBuildingData(Record& data) override;
+    void _OnLoadBuildingData() override;
+
+    /// The facility's id, for the seat's rewards and service time.
+    void GetFacilityID(std::int32_t id);
+    void GetFacilityType(EFacility type);
+    /// The seat opens with its facility (a table that is not sold by itself).
+    void OpenWithFacility();
+
+    [[nodiscard]] FacilitySeatBase* Seat() const;
+    [[nodiscard]] std::int32_t ParentBuildingID() const { return _parentBuildingID; }
+
+    void visit_refs(engine::RefVisitor& v) override;
+
+    // --- set in the template ---------------------------------------------------------
+    engine::Handle<FacilitySeatBase> _seat;
+    bool _openWithFacility = false;
+
+private:
+    std::int32_t _parentBuildingID = 0;
+};
+
+class FacilityPlatform : public Zuzeze::Building::BuildingPlatform {
+public:
+    void _OnLoadBuildingData(Record& data) override;
+    void _OnLoadBuildingData() override;
+    void OnInitBuilding() override;
+    void TrackingObjectCameraTracking() override;
+    [[nodiscard]] Transform GetTrackingObject() const override { return _trakcingTR; }
+    void NextObjectCameraTracking() override;
+
+    void visit_refs(engine::RefVisitor& v) override;
+
+    // --- set in the template ---------------------------------------------------------
+    EFacility _facilityType = EFacility::Mine;
+    Transform _trakcingTR;
+    std::vector<engine::Handle<TablePlatform>> _childTables;
+    engine::Handle<Zuzeze::Currency::CurrencyPlace> _moneyPlace;
+
+private:
+    bool isInit = false;
+};
+
+}  // namespace Zuzeze::Common::ForFacility
