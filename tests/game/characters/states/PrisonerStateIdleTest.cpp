@@ -16,6 +16,8 @@
 #include "engine/math/Random.h"
 #include "engine/world/Animator.h"
 #include "framework/util/CallJournal.h"
+#include "game/characters/PrisonerManager.h"
+#include "game/facilities/FacilitySheet.h"
 #include "game/characters/kinds/PrisonerVip.h"
 #include "game/characters/states/PrisonerStateIdle.h"
 #include "game/facilities/Bed.h"
@@ -200,10 +202,18 @@ protected:
         return -1;
     }
 
+    /// The canteen opens, each prisoner taking one service.
     static void OpenFacility()
     {
-        FacilityManager::SetOpenedConditionForTests(EPrisonerCondition::Hungry);
-        FacilityManager::SetActionCountForTests(1, 1);
+        auto rows = facilitytest::StageRows();
+        for (auto& row : rows) {
+            row.min = 1;
+            row.max = 1;
+        }
+        facilitytest::PlantRows(rows, 1);
+        facilitytest::Open(EPrisonerCondition::Hungry, facilitytest::kCanteenId);
+        // Room enough in the prison that the canteen's share accepts.
+        Zuzeze::Prisoner::PrisonerManager::MaxPrisonerCount(100);
     }
 
     [[nodiscard]] int Warnings(const std::string& fragment) { return CountLines(engine::LogType::Warning, fragment); }
