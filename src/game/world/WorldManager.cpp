@@ -186,7 +186,7 @@ void WorldManager::Initialize(const Zuzeze::Common::OpeningFlowHelper& helper)
     Zuzeze::Prisoner::PrisonerManager::LoadPrisoner(_inners);
     if (const auto* train = SavedInner(_inners, PlayerID)) {
         if (const auto warden = Zuzeze::Playable::PlayableCharacter::Instance()) {
-            warden->LoadPrisoner(*train);
+            warden->LoadPrisoner(Zuzeze::Prisoner::PrisonerManager::WithoutPlacedVips(PlayerID, *train));
         }
     }
 

@@ -31,7 +31,7 @@ protected:
 
 TEST_F(RoomPlatformTest, FourCellsRaiseTheLimitByTwelveOnceEach)
 {
-    ASSERT_LT(PrisonerManager::MaximumPrisonerCount(), 0) << "no limit before a cell";
+    ASSERT_EQ(PrisonerManager::MaximumPrisonerCount(), 0) << "no places before a cell";
     std::vector<Handle<RoomPlatform>> cells;
     for (int i = 0; i < 4; ++i) cells.push_back(Cell());
     for (const auto& cell : cells) cell->OnInitBuilding();
