@@ -145,6 +145,11 @@ void Room::SetData(Zuzeze::Data::Building::BuildingDataBase* data)
     _roomIndex = _data->IndexOfLevel();
 }
 
+void Room::SetFootHole(const engine::Handle<engine::SpriteRenderer>& sr, const Transform& tr)
+{
+    if (_foothole) _foothole->SetFootHole(sr, tr);
+}
+
 void Room::SetPrisonerDropMoney(int value) { _acquireableMoneyAmount = std::max(value, 1); }
 
 void Room::AddCurrency()
@@ -333,6 +338,11 @@ void Room::ReleaseBed(const engine::Handle<Bed>& info, const engine::Handle<Zuze
     if (slot != nullptr) slot->IsUseBed = false;
     if (std::find(_prisoners.begin(), _prisoners.end(), prisoner) != _prisoners.end()) UnloadPrisoner(prisoner);
     if (slot != nullptr) slot->OpendBed(false);
+}
+
+void Room::ExitFootHole()
+{
+    if (_foothole) _foothole->ExitFootHole();
 }
 
 void Room::Release()

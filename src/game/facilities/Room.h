@@ -158,8 +158,12 @@ public:
     /// value on a ring around the cell; the record keeps the whole sum.
     void SetCurrencyRoomMoney(int money) override;
     void SetData(Zuzeze::Data::Building::BuildingDataBase* data) override;
+    /// The platform's floor mark becomes the cell's foot circle.
+    void SetFootHole(const engine::Handle<engine::SpriteRenderer>& sr, const Transform& tr) override;
     [[nodiscard]] int CurrenctSaveMoney() const { return _currenctSaveMoney; }
 
+    /// The cell's floor mark shrinks back (a prison event takes the cell).
+    void ExitFootHole();
     /// The cell is replaced by another building: its prisoners are let go
     /// (their references to it are the caller's to move), its toilet leaves
     /// the stage's toilets and gives back its mess; recorded.

@@ -14,6 +14,10 @@
 #include "game/analytics/AnalyticsHelper.h"
 #include "game/facilities/Counter.h"
 #include "game/facilities/JailerPost.h"
+#include "game/facilities/Room.h"
+#include "game/facilities/RoomHoleUpdater.h"
+#include "game/progression/RoomOnboard.h"
+#include "game/world/purchase/PurchasePlaceBase.h"
 #include "game/world/fx/VFXManager.h"
 #include "game/progression/PlayablePrograssController.h"
 #include "game/ui/Navigator.h"
@@ -102,29 +106,142 @@ void JailerPlatform::visit_refs(engine::RefVisitor& v)
 
 // --- cell -----------------------------------------------------------------------------------
 
+engine::Handle<Zuzeze::Room::Room> RoomPlatform::TakeRoom()
+{
+    _room = _building ? _building->self<Zuzeze::Room::Room>() : engine::Handle<Zuzeze::Room::Room>{};
+    return _room;
+}
+
+void RoomPlatform::FindHoleUpdater(const engine::Handle<BuildingBase>& building)
+{
+    if (building) {
+        if (auto* view = building->game_object().get_in_children<Zuzeze::Room::RoomHoleUpdater>(true)) {
+            _roomHoleUpdater = view->self<Zuzeze::Room::RoomHoleUpdater>();
+        }
+    }
+    if (!_roomHoleUpdater) {
+        if (auto* view = game_object().get<Zuzeze::Room::RoomHoleUpdater>()) {
+            _roomHoleUpdater = view->self<Zuzeze::Room::RoomHoleUpdater>();
+        }
+    }
+    if (_roomHoleUpdater) _roomHoleUpdater->Init();
+}
+
+void RoomPlatform::OnInit()
+{
+    if (const engine::Handle<Zuzeze::Room::Room> room = TakeRoom()) room->SetData(BuildingData());
+    if (_purchasePlace && !_onboardToken) {
+        const engine::Handle<RoomPlatform> me = self<RoomPlatform>();
+        _onboardToken = _purchasePlace->PurchaseEvent().add([me] {
+            if (me) me->TryFlowOnboard();
+        });
+    }
+    if (!_roomHoleUpdater) {
+        FindHoleUpdater({});
+    } else {
+        _roomHoleUpdater->Init();
+    }
+    isInit = true;
+}
+
 void RoomPlatform::OnInitBuilding()
 {
+    if (const engine::Handle<Zuzeze::Room::Room> room = TakeRoom()) room->SetData(BuildingData());
     if (_isMaximumAdded) return;
     _isMaximumAdded = true;
     using Zuzeze::Prisoner::PrisonerManager;
-    PrisonerManager::MaxPrisonerCount(std::max(PrisonerManager::MaximumPrisonerCount(), 0) + _expandPrisonerMaximum);
+    PrisonerManager::MaxPrisonerCount(PrisonerManager::MaximumPrisonerCount() + _expandPrisonerMaximum);
+}
+
+void RoomPlatform::TryFlowOnboard()
+{
+    if (!_onboard || GetPlatformStatus() != STATUS::OpenedPlatform) return;
+    const engine::Handle<RoomPlatform> me = self<RoomPlatform>();
+    _onboard->Play([me] {
+        if (!me || !me->_onboardToken) return;
+        if (me->_purchasePlace) me->_purchasePlace->PurchaseEvent().remove(me->_onboardToken);
+        me->_onboardToken = {};
+    });
+}
+
+void RoomPlatform::SetCurrencyRoomMoney(int value)
+{
+    if (_building) _building->SetCurrencyRoomMoney(value);
+}
+
+int RoomPlatform::GetToiletPaper() const { return _room ? _room->LeftToiletCount() : 0; }
+
+void RoomPlatform::SetToiletPaper(int count)
+{
+    if (_room) _room->LeftToiletCount(count);
+}
+
+void RoomPlatform::SetMaxToiletPaper(int count)
+{
+    if (_room) _room->MaxToiletCount(count);
+}
+
+void RoomPlatform::SetRefillToiletPaper(int count)
+{
+    if (_room) _room->RefillToiletAomount(count);
+}
+
+int RoomPlatform::GetToiletPoopCount() const { return _room ? _room->ToiletPoopCount() : 0; }
+
+void RoomPlatform::SetToiletPoop(int count)
+{
+    if (_room) _room->ToiletPoopCount(count);
+}
+
+void RoomPlatform::InitHole(const engine::Handle<BuildingBase>& building)
+{
+    if (!building) return;
+    _room = building->self<Zuzeze::Room::Room>();
+    _roomHoleUpdater = {};
+    FindHoleUpdater(building);
+    if (_lastHoleIndex != -1) {
+        if (_roomHoleUpdater) _roomHoleUpdater->SetHoleUpdate(_lastHoleIndex);
+        _lastHoleIndex = -1;
+    }
+    if (_holeCallback && _roomHoleUpdater) _roomHoleUpdater->SetBubbleCanvas(_holeCallback);
+    SetEventRoom(_isEventRoom);
 }
 
 void RoomPlatform::SetEventRoom(bool isEventRoom)
 {
     CallJournal::Record("RoomPlatform.SetEventRoom", std::to_string(_id) + ", " + (isEventRoom ? "True" : "False"));
     _isEventRoom = isEventRoom;
+    SetActiveEventBlocker(isEventRoom);
+    if (_building) _building->SetBuildingCollider(isEventRoom);
+    if (_room) _room->ExitFootHole();
+}
+
+void RoomPlatform::SetActiveEventBlocker(bool isActive)
+{
+    if (_eventBlocker) _eventBlocker->set_active(isActive);
 }
 
 void RoomPlatform::SetHoleUpdate(int holeIndex)
 {
     CallJournal::Record("RoomPlatform.SetHoleUpdate", std::to_string(_id) + ", " + std::to_string(holeIndex));
     _lastHoleIndex = holeIndex;
+    if (_roomHoleUpdater) _roomHoleUpdater->SetHoleUpdate(holeIndex);
 }
 
-void RoomPlatform::SetBubbleCanvas(const std::function<void()>& /*callback*/)
+void RoomPlatform::SetBubbleCanvas(const std::function<void()>& callback)
 {
     CallJournal::Record("RoomPlatform.SetBubbleCanvas", std::to_string(_id));
+    _holeCallback = callback;
+    if (_roomHoleUpdater) _roomHoleUpdater->SetBubbleCanvas(callback);
+}
+
+void RoomPlatform::visit_refs(engine::RefVisitor& v)
+{
+    BuildingPlatform::visit_refs(v);
+    v(_onboard);
+    v(_eventBlocker);
+    v(_roomHoleUpdater);
+    v(_room);
 }
 
 // --- release desk ------------------------------------------------------------------------------

@@ -18,6 +18,15 @@ namespace Zuzeze::Common {
 class Counter;
 }
 
+namespace Zuzeze::Onboard {
+class RoomOnboard;
+}
+
+namespace Zuzeze::Room {
+class Room;
+class RoomHoleUpdater;
+}
+
 namespace Zuzeze::Building {
 
 class CounterPlatform : public BuildingPlatform, public Zuzeze::UI::Navigation::INavigatable {
@@ -53,23 +62,58 @@ private:
 
 class RoomPlatform : public BuildingPlatform {
 public:
-    /// Built or restored: the prison's limit grows by this cell's places,
-    /// once for the platform's life.
+    /// Set-up: the cell gets the record, the onboarding joins the purchase,
+    /// the hole view resets.
+    void OnInit() override;
+    /// Built or restored: the cell gets the record and the prison's limit
+    /// grows by this cell's places, once for the platform's life.
     void OnInitBuilding() override;
+    /// The saved money lies in the cell again.
+    void SetCurrencyRoomMoney(int value) override;
+    /// The cell building was swapped: its hole view, the remembered hole
+    /// step, repair offer and event state are applied to it again.
+    void InitHole(const engine::Handle<BuildingBase>& building) override;
+    [[nodiscard]] int GetToiletPaper() const override;
+    void SetToiletPaper(int count) override;
+    void SetMaxToiletPaper(int count) override;
+    void SetRefillToiletPaper(int count) override;
+    [[nodiscard]] int GetToiletPoopCount() const override;
+    void SetToiletPoop(int count) override;
+
+    /// Purchase handler: an opened platform with an onboarding plays it; on
+    /// completion the handler leaves the purchase.
+    void TryFlowOnboard();
     void SetEventRoom(bool isEventRoom);
     void SetHoleUpdate(int holeIndex);
     void SetBubbleCanvas(const std::function<void()>& callback);
+    void SetActiveEventBlocker(bool isActive);
 
     [[nodiscard]] bool IsEventRoom() const { return _isEventRoom; }
     [[nodiscard]] int LastHoleIndex() const { return _lastHoleIndex; }
+    [[nodiscard]] engine::Handle<Zuzeze::Room::Room> GetRoom() const { return _room; }
 
-    /// Set in the template: the places the cell adds to the prison's limit.
+    void visit_refs(engine::RefVisitor& v) override;
+
+    // --- set in the template ----------------------------------------------------------
+    /// The places the cell adds to the prison's limit.
     int _expandPrisonerMaximum = 3;
+    engine::Handle<Zuzeze::Onboard::RoomOnboard> _onboard;
+    /// Shown while a prison event holds the cell.
+    Transform _eventBlocker;
+    engine::Handle<Zuzeze::Room::RoomHoleUpdater> _roomHoleUpdater;
 
 private:
+    /// The building's cell, kept in `_room`; none for another building.
+    engine::Handle<Zuzeze::Room::Room> TakeRoom();
+    void FindHoleUpdater(const engine::Handle<BuildingBase>& building);
+
+    engine::Handle<Zuzeze::Room::Room> _room;
+    bool isInit = false;
     bool _isEventRoom = false;
     bool _isMaximumAdded = false;
     int _lastHoleIndex = -1;
+    std::function<void()> _holeCallback;
+    engine::compat::EventToken _onboardToken;
 };
 
 class JailerPlatform : public BuildingPlatform {
