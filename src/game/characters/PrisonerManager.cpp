@@ -79,7 +79,9 @@ bool PlaceVip(const VipPrisonerSave::Entry& entry)
         entry.Id == VipPrisonerSave::FOLLOW_ID ? nullptr : Zuzeze::WorldManager::Instance().GetPlatform(entry.Id);
     const engine::Handle<Zuzeze::Building::BuildingBase> building =
         platform != nullptr ? platform->Building() : engine::Handle<Zuzeze::Building::BuildingBase>{};
-    const engine::Handle<Zuzeze::Playable::PlayableCharacter> warden = Zuzeze::Playable::PlayableCharacter::Current();
+    const engine::Handle<Zuzeze::Playable::PlayableCharacter> warden =
+        entry.Id == VipPrisonerSave::FOLLOW_ID ? Zuzeze::Playable::PlayableCharacter::Instance()
+                                               : engine::Handle<Zuzeze::Playable::PlayableCharacter>{};
     if (entry.Id == VipPrisonerSave::FOLLOW_ID ? !warden : !building) return false;
     const engine::Handle<PrisonerBase> prisoner = Zuzeze::Pool::PoolManager::SpawnObject<PrisonerBase>(EPool::RV_VIP, {});
     auto* vip = dynamic_cast<PrisonerVip*>(prisoner.get());
