@@ -17,6 +17,10 @@
 #include "game/facilities/Room.h"
 #include "game/facilities/RoomHoleUpdater.h"
 #include "game/progression/RoomOnboard.h"
+#include "game/progression/WorldMapManager.h"
+#include "game/world/GameInitializer.h"
+#include "game/world/building/NextStage.h"
+#include "data/save/UserStageData.h"
 #include "game/world/purchase/PurchasePlaceBase.h"
 #include "game/world/fx/VFXManager.h"
 #include "game/progression/PlayablePrograssController.h"
@@ -279,7 +283,80 @@ void NextWorldPlatform::ReadRemote()
     _isRemoteRead = true;
 }
 
-void NextWorldPlatform::on_start() { ReadRemote(); }
+void NextWorldPlatform::on_start()
+{
+    ReadRemote();
+    if (_signObj && _purchasePlace) _signObj->set_active(_purchasePlace->game_object().active_self());
+    RegistNavigator();
+}
+
+void NextWorldPlatform::on_destroy()
+{
+    UnregistNavigator();
+    if (_levelToken) Zuzeze::Progress::PlayablePrograssController::UpdateLevelEvent().remove(_levelToken);
+    _levelToken = {};
+}
+
+void NextWorldPlatform::RegistNavigator() { Navigator::RegistNavigator(ENaviType::RoomNextStage, this); }
+
+void NextWorldPlatform::UnregistNavigator() { Navigator::UnregistNavigator(ENaviType::RoomNextStage, this); }
+
+void NextWorldPlatform::visit_refs(engine::RefVisitor& v)
+{
+    BuildingPlatform::visit_refs(v);
+    v(_signObj);
+}
+
+void NextWorldPlatform::OnInit()
+{
+    ReadRemote();
+    ActiveWorldMapIcon();
+    const auto* gate = _building ? _building->game_object().get<Zuzeze::Common::NextStage>() : nullptr;
+    _nextStageLevel = gate != nullptr ? gate->NextStageLevel() : 0;
+    if (_handlersAdded || !_purchasePlace) return;
+    _handlersAdded = true;
+    const engine::Handle<NextWorldPlatform> me = self<NextWorldPlatform>();
+    engine::compat::Event<>& purchase = _purchasePlace->PurchaseEvent();
+    purchase.add([] {
+        Zuzeze::Data::UserStageData::Set_TotalPlayTime(static_cast<float>(Zuzeze::Common::GameInitializer::PlayTime()));
+    });
+    purchase.add([me] {
+        if (!me) return;
+        Zuzeze::Analytics::AnalyticsHelper::SendNextStagePlacePurchase(
+            me->_nextStageLevel, Zuzeze::Data::UserStageData::Total_PT(), Zuzeze::Data::UserStageData::Total_Watch_RV(),
+            Zuzeze::Data::UserStageData::Total_Watch_IS());
+    });
+    purchase.add([me] {
+        if (me) Zuzeze::WorldMap::WorldMapManager::UnlockNextWorld(me->_nextStageLevel);
+    });
+}
+
+void NextWorldPlatform::SubscribeLevelUp()
+{
+    if (_levelToken) return;
+    const engine::Handle<NextWorldPlatform> me = self<NextWorldPlatform>();
+    _levelToken = Zuzeze::Progress::PlayablePrograssController::UpdateLevelEvent().add([me](int level) {
+        if (me) me->WorldMapOpenPopup(level);
+    });
+}
+
+void NextWorldPlatform::ActiveWorldMapIcon()
+{
+    if (!_isRemoteRead) ReadRemote();
+    using Zuzeze::UI::UIManager;
+    UIManager* ui = UIManager::Instance();
+    const bool firstStage = Zuzeze::Data::UserData::IsLoaded() && Zuzeze::Data::UserData::Stage() == 1;
+    const bool levelShort = Zuzeze::Data::UserStageData::Level() < _worldMapIconUnlockLevel;
+    const bool groupClosed = _worldMapIconUnlockGropupID != -1 &&
+                             !Zuzeze::WorldManager::Instance().IsOpenedRoom(_worldMapIconUnlockGropupID);
+    if (firstStage && (levelShort || groupClosed)) {
+        if (ui != nullptr) ui->MainUI_Activity(UIManager::EMainUIType::WorldMap, false);
+        SubscribeLevelUp();
+        return;
+    }
+    if (ui != nullptr) ui->MainUI_Activity(UIManager::EMainUIType::WorldMap, true);
+    Zuzeze::Progress::PlayablePrograssController::SetProgressGorup(1);
+}
 
 void NextWorldPlatform::WorldMapOpenPopup(int level)
 {
@@ -295,7 +372,7 @@ void NextWorldPlatform::WorldMapOpenPopup(int level)
         return;
     }
     if (!Zuzeze::Data::UserData::PrisonStage::FirstOnWorldIcon()) {
-        Zuzeze::UI::UIManager::Instance()->MainUI_ActiveShowAni(Zuzeze::UI::UIManager::EMainUIType::WorldMap);
+        if (auto* ui = Zuzeze::UI::UIManager::Instance()) ui->MainUI_ActiveShowAni(Zuzeze::UI::UIManager::EMainUIType::WorldMap);
         Zuzeze::Progress::PlayablePrograssController::SetProgressGorup(1);
         Zuzeze::Analytics::AnalyticsHelper::SendWorldmap_Funnel(0, level);
         Zuzeze::Data::UserData::PrisonStage::FirstOnWorldIcon(false);

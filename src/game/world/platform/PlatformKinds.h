@@ -140,25 +140,47 @@ public:
 
 class UpgradeRoomPlatform : public BuildingPlatform {};
 
-class NextWorldPlatform : public BuildingPlatform {
+class NextWorldPlatform : public BuildingPlatform, public Zuzeze::UI::Navigation::INavigatable {
 public:
+    /// Set-up: the unlock values, the world-map button, the next stage's
+    /// number and the purchase handlers: the play time into the stage's
+    /// total, the purchase event, the next stage opened on the map.
+    void OnInit() override;
     /// After a purchase on stage 1 or a level-up: the world-map button's
     /// first appearance once the unlock level (and group, when set) is
     /// reached.
     void WorldMapOpenPopup(int level);
+    /// The world-map button: on stage 1 hidden until the unlock level (and
+    /// group, when set) is reached, waiting for the level-ups; shown
+    /// otherwise.
+    void ActiveWorldMapIcon();
 
     [[nodiscard]] int WorldMapIconUnlockGropupID() const { return _worldMapIconUnlockGropupID; }
     [[nodiscard]] int WorldMapIconUnlockLevel() const { return _worldMapIconUnlockLevel; }
+    [[nodiscard]] int NextStageLevel() const { return _nextStageLevel; }
+
+    void RegistNavigator() override;
+    void UnregistNavigator() override;
+    [[nodiscard]] float GetNaviWeight(Zuzeze::UI::Navigation::EWeightType /*weightType*/) const override { return 0.0f; }
+    [[nodiscard]] Transform GetWorldPosition() const override { return game_object_handle(); }
 
     void on_start() override;
+    void on_destroy() override;
+    void visit_refs(engine::RefVisitor& v) override;
+
+    /// Set in the template: the sign shown while the gate can be bought.
+    Transform _signObj;
 
 private:
-    /// "WM_ICON_ID" and "WM_ICON_LV", once.
+    /// "WM_ICON_ID" and "WM_ICON_LV".
     void ReadRemote();
+    void SubscribeLevelUp();
 
     int _worldMapIconUnlockGropupID = -1;
     int _worldMapIconUnlockLevel = -1;
+    int _nextStageLevel = 0;
     bool _isRemoteRead = false;
+    bool _handlersAdded = false;
     engine::compat::EventToken _levelToken;
 };
 
