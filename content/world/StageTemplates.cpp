@@ -569,7 +569,7 @@ private:
         // The counter's own post works its desk.
         if (e.kind == "post" && e.name == "Platforms/CounterStaff" && _world->_counterPlatform) {
             if (auto* post = dynamic_cast<Zuzeze::Building::JailerPlatform*>(platform.get())) {
-                post->_automatedDesk = _world->_counterPlatform->Building();
+                post->_facility = _world->_counterPlatform->Building();
             }
         }
         if (release) {

@@ -91,21 +91,23 @@ void JailerPlatform::OnInitBuilding()
         return;
     }
     if (!post->Data) post->Data.emplace();
+    _jailer = &*post->Data;
     post->Data->Purchase();
     Zuzeze::FX::VFXManager::Show(Zuzeze::FX::EParticle::PurchaseJailer, post->transform().position());
-    if (!_automatedDesk) return;
-    auto* desk = dynamic_cast<Zuzeze::Common::IAutomated*>(_automatedDesk.get());
+    if (!_facility) return;
+    auto* desk = dynamic_cast<Zuzeze::Common::IAutomated*>(_facility.get());
     if (desk == nullptr) {
         printer.Error("OnInitBuilding", "컴포넌트가 존재하지 않습니다.");
         return;
     }
+    _automaticFacility = desk;
     desk->SetAutomatic();
 }
 
 void JailerPlatform::visit_refs(engine::RefVisitor& v)
 {
     BuildingPlatform::visit_refs(v);
-    v(_automatedDesk);
+    v(_facility);
 }
 
 // --- cell -----------------------------------------------------------------------------------

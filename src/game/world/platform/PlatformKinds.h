@@ -16,6 +16,8 @@
 
 namespace Zuzeze::Common {
 class Counter;
+class IAutomated;
+class IJailerDatable;
 }
 
 namespace Zuzeze::Onboard {
@@ -124,7 +126,11 @@ public:
     void visit_refs(engine::RefVisitor& v) override;
 
     /// Set in the template: the desk this post's jailer works, or none.
-    engine::Handle<BuildingBase> _automatedDesk;
+    engine::Handle<BuildingBase> _facility;
+    /// The post's purchase record, once built or restored.
+    Zuzeze::Common::IJailerDatable* _jailer = nullptr;
+    /// The desk of `_facility` made automatic.
+    Zuzeze::Common::IAutomated* _automaticFacility = nullptr;
 };
 
 class ReleasePlatform : public BuildingPlatform {
