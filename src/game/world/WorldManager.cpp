@@ -416,6 +416,10 @@ void WorldManager::Release()
 void WorldManager::ReleaseWorld(int stage)
 {
     SaveAll();
+    // The left stage's VIPs stay in the file for their stage, out of the
+    // next stage's list.
+    Zuzeze::Prisoner::PrisonerManager::ReleaseStageVips(
+        Zuzeze::Data::UserData::IsLoaded() ? Zuzeze::Data::UserData::Stage() : 1);
     Release();
     Zuzeze::Pool::PoolManager::AllReturn();
     Zuzeze::Util::CoroutineUtil::StopAllCoroutine();
