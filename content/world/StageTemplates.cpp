@@ -22,6 +22,8 @@
 #include "game/characters/JailerBase.h"
 #include "game/facilities/Bed.h"
 #include "game/facilities/Room.h"
+#include "game/facilities/RoomSpot.h"
+#include "game/facilities/Toilet.h"
 #include "game/facilities/Counter.h"
 #include "game/facilities/FacilityPlatform.h"
 #include "game/facilities/FoodFacility.h"
@@ -302,6 +304,61 @@ Handle<Zuzeze::Common::ForFacility::FoodFacility> BuildCanteen(GameObject& obj, 
     return canteen;
 }
 
+/// A cell's parts: its beds along the back wall (each with its stand and lie
+/// points, a hidden mattress, its money spot, seat, riot spot and door), the
+/// window and the centre spots, the toilet with its mess spots in a corner,
+/// the wander area over the floor, the entry point at the open front and the
+/// foot circle. The warden and the jailers count in its zone.
+void BuildCell(GameObject& obj, Zuzeze::Room::Room& cell, const BuildingLook& look)
+{
+    cell._layerMask = engine::LayerMask::of_layer(kPlayableLayer) | engine::LayerMask::of_layer(kStaffLayer);
+    const float back = look.size.z / 4.0f;
+    const float front = -look.size.z / 2.0f + 0.5f;
+    for (int k = 1; k <= look.beds; ++k) {
+        const float x = (static_cast<float>(k) - (static_cast<float>(look.beds) + 1.0f) / 2.0f) * 1.5f;
+        Handle<GameObject> bedObj = Child(obj, "Bed_" + std::to_string(k), {x, 0.0f, back});
+        Handle<Zuzeze::Room::Bed> bed = bedObj->add<Zuzeze::Room::Bed>();
+        Zuzeze::Room::Room::Info info(false, bed);
+        info._standTr = Child(*bedObj, "Stand", {0.0f, 0.0f, -1.0f});
+        info._lieTr = Child(*bedObj, "Lie", {0.0f, 0.5f, 0.0f});
+        info._mattressGo = Child(*bedObj, "Mattress", {0.0f, 0.4f, 0.0f});
+        info._mattressGo->add<engine::MeshRenderer>();
+        info._mattressGo->set_active(false);
+        info._sitTr = Child(*bedObj, "Sit", {0.0f, 0.4f, -0.4f});
+        info._acquireablbCenter = Child(*bedObj, "MoneySpot", {0.0f, 0.0f, -1.8f});
+        info._eventRiotPos = Child(*bedObj, "RiotSpot", {0.0f, 0.0f, -2.5f});
+        info._roomEnterance = Child(*bedObj, "Door", {0.0f, 0.0f, front - back});
+        bed->_standPosition = info._standTr;
+        bed->_liePosition = info._lieTr;
+        bed->_mattress = info._mattressGo;
+        cell._roomInfos.push_back(info);
+    }
+    const float side = look.size.x / 2.0f - 1.0f;
+    Handle<GameObject> window = Child(obj, "Window", {side, 0.0f, back - 1.0f});
+    cell._window = window->add<Zuzeze::Room::RoomWindow>();
+    cell._window->_spotTr = window;
+    Handle<GameObject> middle = Child(obj, "Center", {0.0f, 0.0f, 0.0f});
+    cell._roomCenter = middle->add<Zuzeze::Room::RoomCenter>();
+    cell._roomCenter->_spotTr = middle;
+    Handle<GameObject> toiletObj = Child(obj, "Toilet", {-side, 0.0f, back - 1.0f});
+    cell._toilet = toiletObj->add<Zuzeze::Toilet::Toilet>();
+    cell._toilet->_layerMask = WardenMask();
+    cell._toilet->_toiletTr = Child(*toiletObj, "Seat", {0.0f, 0.5f, 0.0f});
+    cell._toilet->_canvas = Child(*toiletObj, "EmptySign", {0.0f, 2.5f, 0.0f});
+    cell._toilet->_canvas->set_active(false);
+    for (int k = 1; k <= 3; ++k) {
+        cell._toilet->_poopSpawnPos.push_back(
+            {Child(*toiletObj, "Mess_" + std::to_string(k), {0.6f * static_cast<float>(k), 0.0f, -0.8f}), {}});
+    }
+    Handle<engine::BoxCollider> seat = toiletObj->add<engine::BoxCollider>();
+    seat->set_is_trigger(true);
+    seat->set_size({1.0f, 2.0f, 1.0f});
+    cell._clampTR = Child(obj, "Clamp", {0.0f, 0.0f, 0.0f});
+    cell._moveableSize = {look.size.x / 2.0f - 1.5f, 0.0f, look.size.z / 2.0f - 1.5f};
+    cell._location = Child(obj, "Entry", {0.0f, 0.0f, front});
+    cell._foothole = Child(obj, "FootHole", {})->add<Zuzeze::Common::InteractionFootHoleInfo>();
+}
+
 /// Fills a building's object: the building base with its trigger, the parts
 /// it shows when built and the construction marks it removes, and per kind
 /// its beds, its post's jailer or staff, or its desk's pile.
@@ -341,12 +398,7 @@ void BuildBuilding(GameObject& obj, const BuildingLook& look)
         }
     }
     if (look.building == "cell") {
-        for (int k = 1; k <= look.beds; ++k) {
-            const float x = (static_cast<float>(k) - (static_cast<float>(look.beds) + 1.0f) / 2.0f) * 1.5f;
-            Handle<Zuzeze::Room::Bed> bed =
-                Child(obj, "Bed_" + std::to_string(k), {x, 0.0f, look.size.z / 4.0f})->add<Zuzeze::Room::Bed>();
-            cell->_roomInfos.push_back({false, bed});
-        }
+        BuildCell(obj, *cell, look);
         // The camera turns toward the cell's open front while the warden is inside.
         Handle<GameObject> zone = Child(obj, kCameraZone, {});
         Handle<Zuzeze::Common::RoomTracker> tracker = zone->add<Zuzeze::Common::RoomTracker>();
@@ -447,6 +499,9 @@ private:
             Handle<GameObject> zone = Object(e.name, e.pos);
             _world->_followZone = zone->add<Zuzeze::Common::FollowZone>();
             _world->_followZone->_maximum = kPickUpZoneCapacity;
+            // The warden and the jailers pick prisoners up here.
+            _world->_followZone->_layerMask =
+                engine::LayerMask::of_layer(kPlayableLayer) | engine::LayerMask::of_layer(kStaffLayer);
             Handle<GameObject> line = Child(*zone, "WatingLine", {});
             Handle<Zuzeze::Common::WatingLine> spots = line->add<Zuzeze::Common::WatingLine>();
             spots->_firstLinesTransfoms = {Child(*line, "Line_1", {-0.75f, 0.0f, 0.0f}),
@@ -627,7 +682,7 @@ private:
         // The counter's own post works its desk.
         if (e.kind == "post" && e.name == "Platforms/CounterStaff" && _world->_counterPlatform) {
             if (auto* post = dynamic_cast<Zuzeze::Building::JailerPlatform*>(platform.get())) {
-                post->_automatedDesk = _world->_counterPlatform->Building();
+                post->_facility = _world->_counterPlatform->Building();
             }
         }
         if (facility) {

@@ -10,6 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include "game/facilities/Room.h"
+#include "game/facilities/RoomSpot.h"
+#include "game/facilities/Toilet.h"
+#include "game/facilities/InteractionFootHoleInfo.h"
+#include "settings/LayerNames.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -138,6 +144,17 @@ TEST_F(StageContentTest, EveryStagePathNamesAStageRootWithWhatTheGameNeeds)
                 EXPECT_TRUE(Contains(world->_arrPurchase, room)) << room->name();
                 EXPECT_GE(room->Building()->game_object().get_all_in_children<Zuzeze::Room::Bed>(true).size(), 1u)
                     << room->name() << " has no bed";
+                // What the cell life and the restore need of each cell.
+                const auto* cell = dynamic_cast<const Zuzeze::Room::Room*>(room->Building().get());
+                ASSERT_NE(cell, nullptr) << room->name();
+                EXPECT_TRUE(cell->_layerMask.has_layer(content::kPlayableLayer)) << room->name() << ": the warden counts";
+                EXPECT_TRUE(cell->_location && cell->_clampTR && cell->_window && cell->_roomCenter && cell->_toilet &&
+                            cell->_foothole)
+                    << room->name() << " lacks a spot";
+                for (const auto& info : cell->RoomInfos()) {
+                    EXPECT_TRUE(info.IsValid()) << room->name() << ": a bed without its points";
+                    EXPECT_FALSE(info.GO_Mattress()->active_self()) << room->name() << ": a free bed shows its mattress";
+                }
             }
             // Spots, anchors, routes and the rest of the root's fields.
             for (std::string_view tag : World::RV_TAGS) {

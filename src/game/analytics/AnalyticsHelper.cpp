@@ -59,6 +59,14 @@ void AnalyticsHelper::SendWorldmap_Funnel(int step, int userLevel)
     CallJournal::Record("AnalyticsHelper.SendWorldmap_Funnel", std::to_string(step) + ", " + std::to_string(userLevel));
 }
 
+void AnalyticsHelper::SendNextStagePlacePurchase(int nextStage, int totalPlayTime, int totalRewardVideo,
+                                                 int totalInterstitial)
+{
+    CallJournal::Record("AnalyticsHelper.SendNextStagePlacePurchase",
+                        std::to_string(nextStage) + ", " + std::to_string(totalPlayTime) + ", " +
+                            std::to_string(totalRewardVideo) + ", " + std::to_string(totalInterstitial));
+}
+
 void AnalyticsHelper::SendSound(bool isOn, int stage)
 {
     CallJournal::Record("AnalyticsHelper.SendSound", std::string(isOn ? "True" : "False") + ", " + std::to_string(stage));

@@ -1,10 +1,12 @@
 #pragma once
-// The prisoner count and the VIP save, as far as the game scene, the world's
-// build and save and the warden's train reload use them yet. Counting against
-// the cells' beds and restoring come with the prisoners; until then the count
-// moves with the calls, the prison is full only at a limit a test scripts,
-// a platform's saved prisoners go back to its building (cells and VIPs are
-// recorded and restore nobody yet). Each call is recorded.
+// The prison's prisoner count against its capacity (which the cells raise),
+// the world's no-free-bed icon that follows them, the living VIPs and their
+// save file, and the restore of saved prisoners when a stage is built:
+// platforms' buildings by condition and amount, cells by status key 0 to 14,
+// this stage's VIPs into their buildings or the warden's train. A VIP is also
+// counted in its cell's or the train's inner record; the prisoners restored
+// there after it are one fewer per VIP already placed, so a save, a restart
+// and a save give the same files and the same count. Each call is recorded.
 // State belongs to the current runtime.
 
 #include <vector>
@@ -12,9 +14,7 @@
 #include "data/save/VipPrisonerSave.h"
 #include "engine/Handle.h"
 
-namespace Zuzeze::Data {
-class SaveData_WorldInners;
-}
+#include "data/save/SaveData_WorldInners.h"
 
 namespace Zuzeze::Building {
 class BuildingPlatform;
@@ -28,6 +28,7 @@ class PrisonerManager {
 public:
     static constexpr const char* KEY_PATH = "Vip_Prisoner_Data";
 
+    /// A new stage: count and capacity 0, the restore's VIP tally empty.
     static void ClearPrisoenrCount();
     /// Rewrites the VIP file: this stage's listed VIPs, then the entries of
     /// other stages as they were read.
@@ -37,18 +38,29 @@ public:
     static void LoadPrisoner(Zuzeze::Data::SaveData_WorldInners* inners, Zuzeze::Building::BuildingPlatform& platform);
     /// The prisoners saved in every opened cell.
     static void LoadPrisoner(Zuzeze::Data::SaveData_WorldInners* inners);
-    /// Reads the VIP file. Entries of other stages are kept for the next save;
-    /// this stage's are kept until their VIPs are placed again.
+    /// Reads the VIP file and places this stage's VIPs: into the warden's
+    /// train (id 999999) or their platform's building, each with its piles
+    /// as single coins; an id of no platform of this world is dropped.
+    /// Entries of other stages are kept for the next save.
     static void LoadVipPrisoner();
-    /// Adds `delta` to the prison's prisoner count.
+    /// Adds `delta` to the prison's prisoner count and stores it in the
+    /// stage's prisoner record; while a prisoner waits at the counter the
+    /// full-prison check runs too.
     static void ChangedCurrentPrisonerCount(int delta);
-    /// The prison holds as many prisoners as it may.
-    [[nodiscard]] static bool IsMaximumPrisoner();
+    /// The prison holds as many prisoners as it may; shows the world's
+    /// no-free-bed icon when it does and hides it otherwise.
+    static bool IsMaximumPrisoner();
     [[nodiscard]] static int CurrentPrisonerCount();
-    /// The prison-wide cap; below 0 while no cell has set one.
+    /// The prison-wide cap: 0 until the cells raise it.
     [[nodiscard]] static int MaximumPrisonerCount();
-    /// The cap from now on; a value below 0 counts as 0.
+    /// The cap from now on (a value below 0 counts as 0); the full-prison
+    /// check runs.
     static void MaxPrisonerCount(int value);
+    /// A saved inner record less the VIPs this restore already placed on
+    /// that platform (or in the warden's train for 999999): the saved
+    /// condition's key first, then the lowest keys.
+    [[nodiscard]] static Zuzeze::Data::SaveData_WorldInners::WorldInnerData WithoutPlacedVips(
+        int platformId, const Zuzeze::Data::SaveData_WorldInners::WorldInnerData& inner);
     /// A VIP to be saved, once; anything but a VIP is ignored.
     static void RegistVipPrisoner(const engine::Handle<PrisonerBase>& prisoner);
     /// Taken out of the list; every release of a VIP does this.
@@ -59,9 +71,6 @@ public:
     static void ReleaseStageVips(int stage);
     /// The file's entries not placed in the world, in file order.
     [[nodiscard]] static std::vector<Zuzeze::Data::VipPrisonerSave::Entry> KeptVipEntries();
-
-    /// The limit from now on; below 0, no limit (the default).
-    static void SetMaximumPrisonerForTests(int maximum);
 
     PrisonerManager() = delete;
 };

@@ -1,8 +1,7 @@
 #pragma once
 // What a prisoner asks of its cell: its bed back, the money piles it leaves,
-// the cell's id, level and variant, and the spots it uses in turn (toilet,
-// window, centre). The spot queries take and mark: false means the caller
-// now owns the spot and frees it with the matching exit.
+// the cell's id, level and variant, the wander area and the shared spots
+// (toilet, window, centre) taken and left in turn.
 
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -28,18 +27,17 @@ public:
     [[nodiscard]] virtual int AcquireableMoneyAmount() const = 0;
     [[nodiscard]] virtual int RoomLevel() const = 0;
     [[nodiscard]] virtual int RoomIndex() const = 0;
-
+    /// The corners of the area the cell's prisoners wander in.
     [[nodiscard]] virtual engine::Vector3 Area_Moveable_Min() const = 0;
     [[nodiscard]] virtual engine::Vector3 Area_Moveable_Max() const = 0;
     [[nodiscard]] virtual engine::Handle<engine::GameObject> TR_Toilet() const = 0;
+    /// Take-and-mark: whether the toilet was taken already; false means the
+    /// caller owns it and frees it with ExitToilet.
     virtual bool IsToilet() = 0;
     /// The toilet has paper uses left.
     [[nodiscard]] virtual bool IsLeftToiletCount() const = 0;
     virtual void Toilet_VFX() = 0;
-    /// The user leaves the toilet (a use of paper may be spent).
     virtual void ExitToilet() = 0;
-    /// A mess item on the toilet's first free mess spot; false when none was
-    /// spawned.
     virtual bool TryToiletPoop(const engine::Handle<engine::GameObject>& tr) = 0;
     [[nodiscard]] virtual engine::Handle<engine::GameObject> TR_Window() const = 0;
     virtual bool IsWindow() = 0;

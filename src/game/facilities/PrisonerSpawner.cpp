@@ -48,10 +48,8 @@ void PrisonerSpawner::Init()
 bool PrisonerSpawner::CanSpawn(int watingCount) const
 {
     const int maximum = Zuzeze::Prisoner::PrisonerManager::MaximumPrisonerCount();
-    if (maximum >= 0) {
-        const double bound = std::ceil(static_cast<double>(maximum) * 0.3);
-        if (static_cast<double>(watingCount) > bound) return false;
-    }
+    const double bound = std::ceil(static_cast<double>(maximum) * 0.3);
+    if (static_cast<double>(watingCount) > bound) return false;
     return watingCount < _maxWatingCount && !_isSpawning;
 }
 

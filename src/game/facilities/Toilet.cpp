@@ -1,23 +1,20 @@
 #include "game/facilities/Toilet.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "data/ExtensionMethod.h"
 #include "data/RemoteConfig.h"
 #include "data/save/UserData.h"
 #include "data/save/UserStageData.h"
-#include "engine/Engine.h"
 #include "engine/PerRuntime.h"
 #include "framework/CollectionExtensions.h"
 #include "framework/pool/PoolManager.h"
+#include "game/facilities/ToiletStateHelper.h"
 
 namespace Zuzeze::Toilet {
 
 namespace {
 
 struct State {
-    int paperCountingStartLevel = std::numeric_limits<int>::max();
+    int paperCountingStartLevel = INT_MAX;
 };
 
 State& state()
@@ -28,20 +25,14 @@ State& state()
 
 }  // namespace
 
-void Toilet::Init()
-{
-    state().paperCountingStartLevel = Kavendro::Util::CollectionExtensions::IntValue(
-        Kavendro::Statics::ExtensionMethod::RemoteConfigAsString(Kavendro::Statics::RemoteConfig::TP_ST_LV), 0);
-    if (_canvas) _canvas->set_active(false);
-}
-
 int Toilet::PaperCountingStartLevel() { return state().paperCountingStartLevel; }
 
-bool Toilet::IsCountingPaper()
+void Toilet::Init()
 {
-    const int from = PaperCountingStartLevel();
-    if (from <= 0 || !Zuzeze::Data::UserData::IsLoaded()) return false;
-    return Zuzeze::Data::UserData::Stage() == 1 && Zuzeze::Data::UserStageData::Level() >= from;
+    namespace Rc = Kavendro::Statics::ExtensionMethod;
+    state().paperCountingStartLevel = Kavendro::Util::CollectionExtensions::IntValue(
+        Rc::RemoteConfigAsString(Kavendro::Statics::RemoteConfig::TP_ST_LV), 0);
+    if (_debugText) _debugText->set_active(false);
 }
 
 bool Toilet::IsUseToilet()
@@ -53,32 +44,40 @@ bool Toilet::IsUseToilet()
 
 void Toilet::ToiletExit()
 {
-    if (IsCountingPaper()) --_toiletUseCount;
+    const int startLevel = state().paperCountingStartLevel;
+    const int stage = Zuzeze::Data::UserData::IsLoaded() ? Zuzeze::Data::UserData::Stage() : 1;
+    if (startLevel > 0 && startLevel != INT_MAX && stage == 1 && Zuzeze::Data::UserStageData::Level() >= startLevel) {
+        --_toiletUseCount;
+    }
     if (_toiletUseCount > 0) {
         start_routine(Co_Free(self<Toilet>()));
         return;
     }
-    Break();
+    Broken();
 }
 
-void Toilet::Break()
+engine::Routine Toilet::Co_Free(engine::Handle<Toilet> self)
 {
-    // Empty: it stays taken until someone brings paper.
+    co_await engine::wait_seconds(TOILET_DELAY);
+    if (self) self->_isUseToilet = false;
+}
+
+void Toilet::Broken()
+{
+    // An empty toilet stays taken until it is refilled.
     _isUseToilet = true;
     PlayVFX(VfxType::Broken);
+    if (!_isEmptyListed) {
+        _isEmptyListed = true;
+        ToiletStateHelper::AddEmptyToilet(self<Toilet>());
+    }
     if (_canvas) _canvas->set_active(true);
 }
 
 void Toilet::SetUsingCount(int count)
 {
-    _toiletUseCount = count == std::numeric_limits<int>::max() ? _toiletMaxCount : count;
-    if (_toiletUseCount <= 0) Break();
-}
-
-engine::Routine Toilet::Co_Free(engine::Handle<Toilet> self)
-{
-    co_await engine::wait_seconds(_toiletDelay);
-    if (self && self->_toiletUseCount > 0) self->_isUseToilet = false;
+    _toiletUseCount = count == INT_MAX ? _toiletMaxCount : count;
+    if (_toiletUseCount <= 0) Broken();
 }
 
 void Toilet::SetToiletMaxCount(int count)
@@ -87,44 +86,90 @@ void Toilet::SetToiletMaxCount(int count)
     _toiletUseCount = count;
 }
 
+engine::Handle<engine::GameObject> Toilet::GetTransform() const { return _canvas ? _canvas : GetToiletTr(); }
+
+// --- mess ---------------------------------------------------------------------------------------
+
 bool Toilet::TrySpawnPoop()
 {
-    for (PoopSpwanPos& spot : _poopSpawnPos) {
-        if (spot.PoopItem && spot.PoopItem->active_self()) continue;
-        const engine::Vector3 at = spot.Pos ? spot.Pos->transform().position() : transform().position();
-        const engine::Handle<engine::GameObject> item = Zuzeze::Pool::PoolManager::SpawnObject(Zuzeze::Pool::EPool::PrisonerPoop, at);
-        if (!item) {
-            engine::log(engine::LogType::Warning, "[Toilet.TrySpawnPoop] no mess item in the pool for " + name());
-            return false;
-        }
-        spot.PoopItem = item;
-        return true;
-    }
-    return false;
+    PoopSpwanPos* spot = GetPoopSpwanPos({});
+    if (spot == nullptr) return false;
+    const engine::Vector3 at = spot->Pos ? spot->Pos->transform().position() : transform().position();
+    const engine::Handle<engine::GameObject> item = Zuzeze::Pool::PoolManager::SpawnObject(Zuzeze::Pool::EPool::PrisonerPoop, at);
+    if (!item) return false;
+    spot->PoopItem = item;
+    return true;
 }
 
 void Toilet::CleanUp(const engine::Handle<engine::GameObject>& item)
 {
-    for (PoopSpwanPos& spot : _poopSpawnPos) {
-        if (item && spot.PoopItem == item) {
-            spot.PoopItem = {};
-            return;
-        }
-    }
+    if (PoopSpwanPos* spot = item ? GetPoopSpwanPos(item) : nullptr) spot->PoopItem = {};
 }
 
 int Toilet::GetPoopCount() const
 {
-    return static_cast<int>(std::count_if(_poopSpawnPos.begin(), _poopSpawnPos.end(), [](const PoopSpwanPos& spot) {
-        return spot.PoopItem && spot.PoopItem->active_self();
-    }));
+    int count = 0;
+    for (const PoopSpwanPos& spot : _poopSpawnPos) {
+        if (spot.PoopItem && spot.PoopItem->active_self()) ++count;
+    }
+    return count;
+}
+
+void Toilet::SetPoop(int count)
+{
+    for (int i = 0; i < count && i < static_cast<int>(_poopSpawnPos.size()); ++i) {
+        const PoopSpwanPos& spot = _poopSpawnPos[static_cast<std::size_t>(i)];
+        if (!(spot.PoopItem && spot.PoopItem->active_self())) (void)TrySpawnPoop();
+    }
+}
+
+engine::Handle<engine::GameObject> Toilet::GetPoopTr() const
+{
+    for (const PoopSpwanPos& spot : _poopSpawnPos) {
+        if (spot.PoopItem && spot.PoopItem->active_self()) return spot.Pos;
+    }
+    return {};
+}
+
+Toilet::PoopSpwanPos* Toilet::GetPoopSpwanPos(const engine::Handle<engine::GameObject>& item)
+{
+    for (PoopSpwanPos& spot : _poopSpawnPos) {
+        // A mess handed back to its pool no longer holds its spot.
+        const bool held = spot.PoopItem && spot.PoopItem->active_self();
+        if (item ? (held && spot.PoopItem == item) : !held) return &spot;
+    }
+    return nullptr;
 }
 
 void Toilet::PlayVFX(VfxType type)
 {
-    const engine::Handle<engine::ParticleEmitter>& vfx =
+    const engine::Handle<engine::ParticleEmitter> vfx =
         type == VfxType::Dust ? _vfx : (type == VfxType::Broken ? _vfxBroken : _vfxClean);
     if (vfx) vfx->play();
+}
+
+void Toilet::StopVFX()
+{
+    if (_vfx) _vfx->stop();
+}
+
+void Toilet::Release()
+{
+    for (PoopSpwanPos& spot : _poopSpawnPos) {
+        if (spot.PoopItem && spot.PoopItem->active_self()) {
+            Zuzeze::Pool::PoolManager::ReturnObject(Zuzeze::Pool::EPool::PrisonerPoop, spot.PoopItem);
+        }
+        spot.PoopItem = {};
+    }
+    LeaveEmptyCount();
+    if (IsEmptyPaper()) _toiletUseCount = 0;
+}
+
+void Toilet::LeaveEmptyCount()
+{
+    if (!_isEmptyListed) return;
+    _isEmptyListed = false;
+    ToiletStateHelper::DiscardEmptyToilet(self<Toilet>());
 }
 
 void Toilet::visit_refs(engine::RefVisitor& v)
@@ -132,6 +177,7 @@ void Toilet::visit_refs(engine::RefVisitor& v)
     TriggerBase::visit_refs(v);
     v(_toiletTr);
     v(_canvas);
+    v(_debugText);
     v(_vfx);
     v(_vfxBroken);
     v(_vfxClean);

@@ -1,93 +1,105 @@
 #pragma once
-// A cell's toilet, as far as the cell's prisoners use it: one prisoner at a
-// time (take-and-mark), freed 2 s after its user leaves; on the first stage,
-// from the user level "TP_ST_LV" on (never while it is 0), each use spends
-// one of its paper uses, and an empty toilet stays taken until it is
-// refilled; its mess spots take one mess item each. The refill by a
-// character carrying paper, the empty-toilet HUD and the cleaning come with
-// the toilets themselves.
+// A cell's toilet as its cell and the cell's prisoners use it: one user at a
+// time (take-and-mark, freed 2 s after the user leaves), paper uses spent on
+// stage 1 from the remotely configured user level on (never while that level
+// is 0), an empty toilet staying taken with its sign shown, and the mess
+// spots that prisoners soil one by one. The paper refill and the cleaning of
+// a mess belong to the toilet-paper round and the cleaner.
 
+#include <climits>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "engine/world/ParticleEmitter.h"
+#include "game/facilities/IToliet.h"
 #include "game/world/trigger/TriggerBase.h"
 
 namespace Zuzeze::Toilet {
 
-class Toilet : public Zuzeze::Trigger::TriggerBase {
+class Toilet : public Zuzeze::Trigger::TriggerBase, public IToliet {
 public:
-    enum class VfxType { Dust = 0, Broken = 1, CleanUp = 2 };
+    enum class VfxType : int { Dust = 0, Broken = 1, CleanUp = 2 };
 
-    /// One mess spot: where a mess lands and the mess lying there (none: free).
+    /// One mess spot: where the mess lies and the mess lying there, or none.
     struct PoopSpwanPos {
         engine::Handle<engine::GameObject> Pos;
         engine::Handle<engine::GameObject> PoopItem;
     };
 
     static constexpr int DEFAULT_MAX_COUNT = 5;
-    static constexpr float _toiletDelay = 2.0f;
+    static constexpr float TOILET_DELAY = 2.0f;
 
-    /// Reads the level from which paper is spent; the cell calls it when it
-    /// is built or restored.
-    void Init();
-    /// The level read by Init; the largest int before any Init.
+    /// The user level from which uses are spent ("TP_ST_LV", default 0);
+    /// int maximum until a toilet initialises.
     [[nodiscard]] static int PaperCountingStartLevel();
 
-    /// Take-and-mark: whether the toilet was already taken; false means the
-    /// caller now owns it.
+    /// Reads the paper level and hides the debug text.
+    void Init();
+    /// Take-and-mark: whether the toilet was already taken.
     bool IsUseToilet();
     /// The user leaves: a use may be spent; with uses left the toilet frees
-    /// 2 s later, else it stays taken and shows its sign.
+    /// 2 s later, otherwise it breaks and stays taken.
     void ToiletExit();
     [[nodiscard]] bool IsLeftToiletCount() const { return _toiletUseCount > 0; }
-    [[nodiscard]] bool IsEmptyPaper() const { return _toiletUseCount <= 0; }
-    [[nodiscard]] bool IsTaken() const { return _isUseToilet; }
-    [[nodiscard]] int GetUsingCount() const { return _toiletUseCount; }
-    /// Uses left (a restore): the largest int means full; 0 or less leaves
-    /// the toilet empty and taken.
-    void SetUsingCount(int count);
-    /// The full count and the uses left both become `count`.
+    [[nodiscard]] bool IsEmptyPaper() const override { return _toiletUseCount <= 0; }
+    [[nodiscard]] int GetUsingCount() const override { return _toiletUseCount; }
+    /// Restore and cheats: int maximum fills the toilet; 0 or less breaks it.
+    void SetUsingCount(int count) override;
+    /// The full count and the uses both.
     void SetToiletMaxCount(int count);
     [[nodiscard]] int GetToiletMaxCount() const { return _toiletMaxCount; }
+    void SetRefillToiletAomount(int count) { _toiletRefillCount = count; }
+    [[nodiscard]] int GetRefillToiletAomount() const { return _toiletRefillCount; }
+    [[nodiscard]] engine::Handle<engine::GameObject> GetTransform() const override;
+    [[nodiscard]] engine::Handle<engine::GameObject> GetToiletTr() const { return _toiletTr ? _toiletTr : game_object_handle(); }
+    [[nodiscard]] bool IsUsed() const { return _isUseToilet; }
 
-    /// A mess item on the first free spot; false (nothing spawned) when every
-    /// spot holds one or the pool gives none.
+    // --- mess ---------------------------------------------------------------------------------
+    /// A mess on the first free spot; false when every spot holds one (or
+    /// the pool has none).
     bool TrySpawnPoop();
     /// The spot holding `item` becomes free.
     void CleanUp(const engine::Handle<engine::GameObject>& item);
     [[nodiscard]] int GetPoopCount() const;
+    /// Restore: up to `count` messes, one per free spot.
+    void SetPoop(int count);
+    [[nodiscard]] engine::Handle<engine::GameObject> GetPoopTr() const override;
+    /// The first spot holding `item`; with no item the first free spot.
+    [[nodiscard]] PoopSpwanPos* GetPoopSpwanPos(const engine::Handle<engine::GameObject>& item);
 
     void PlayVFX(VfxType type);
-    /// Where its user stands.
-    [[nodiscard]] engine::Handle<engine::GameObject> TR_Toilet() const
-    {
-        return _toiletTr ? _toiletTr : game_object_handle();
-    }
+    void StopVFX();
+    /// The cell is replaced: every mess goes back to its pool; an empty
+    /// toilet leaves the empty count and its uses become 0.
+    void Release();
+    /// An empty toilet's place in the HUD's count is given back, once
+    /// (the unregistration and the release both ask).
+    void LeaveEmptyCount();
 
     void EnterEvent() override {}
     void ExitEvent() override {}
-
     void visit_refs(engine::RefVisitor& v) override;
 
-    // --- set in the scene ---------------------------------------------------------------
-    int _toiletUseCount = DEFAULT_MAX_COUNT;
-    int _toiletMaxCount = DEFAULT_MAX_COUNT;
+    // --- set in the scene ------------------------------------------------------------------------
     engine::Handle<engine::GameObject> _toiletTr;
     engine::Handle<engine::GameObject> _canvas;
+    engine::Handle<engine::GameObject> _debugText;
     engine::Handle<engine::ParticleEmitter> _vfx;
     engine::Handle<engine::ParticleEmitter> _vfxBroken;
     engine::Handle<engine::ParticleEmitter> _vfxClean;
     std::vector<PoopSpwanPos> _poopSpawnPos;
 
 private:
-    [[nodiscard]] static bool IsCountingPaper();
-    void Break();
+    void Broken();
     static engine::Routine Co_Free(engine::Handle<Toilet> self);
 
+    int _toiletUseCount = DEFAULT_MAX_COUNT;
+    int _toiletMaxCount = DEFAULT_MAX_COUNT;
+    int _toiletRefillCount = 0;
     bool _isUseToilet = false;
+    bool _isEmptyListed = false;
 };
 
 }  // namespace Zuzeze::Toilet

@@ -1,5 +1,7 @@
 #include "game/progression/WorldMapManager.h"
 
+#include <string>
+
 #include "framework/util/CallJournal.h"
 
 namespace Zuzeze::WorldMap {
@@ -14,5 +16,10 @@ void WorldMapManager::ShowWorldMap(const std::function<void()>& done)
 void WorldProgressRewardData::Init() { Kavendro::Util::CallJournal::Record("WorldProgressRewardData.Init"); }
 
 void WorldProgressRewardData::Save() { Kavendro::Util::CallJournal::Record("WorldProgressRewardData.Save"); }
+
+void WorldMapManager::UnlockNextWorld(int stage)
+{
+    Kavendro::Util::CallJournal::Record("WorldMapManager.UnlockNextWorld", std::to_string(stage));
+}
 
 }  // namespace Zuzeze::WorldMap

@@ -13,6 +13,9 @@ public:
     /// Opens the world map; `done` runs when it closes (the map comes with
     /// its own work: only the call is recorded).
     static void ShowWorldMap(const std::function<void()>& done = {});
+    /// The stage becomes open on the map with its pin effect (the map comes
+    /// with its own work: only the call is recorded).
+    static void UnlockNextWorld(int stage);
     WorldMapManager() = delete;
 };
 

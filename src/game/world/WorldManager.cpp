@@ -186,7 +186,7 @@ void WorldManager::Initialize(const Zuzeze::Common::OpeningFlowHelper& helper)
     Zuzeze::Prisoner::PrisonerManager::LoadPrisoner(_inners);
     if (const auto* train = SavedInner(_inners, PlayerID)) {
         if (const auto warden = Zuzeze::Playable::PlayableCharacter::Instance()) {
-            warden->LoadPrisoner(*train);
+            warden->LoadPrisoner(Zuzeze::Prisoner::PrisonerManager::WithoutPlacedVips(PlayerID, *train));
         }
     }
 
@@ -416,6 +416,10 @@ void WorldManager::Release()
 void WorldManager::ReleaseWorld(int stage)
 {
     SaveAll();
+    // The left stage's VIPs stay in the file for their stage, out of the
+    // next stage's list.
+    Zuzeze::Prisoner::PrisonerManager::ReleaseStageVips(
+        Zuzeze::Data::UserData::IsLoaded() ? Zuzeze::Data::UserData::Stage() : 1);
     Release();
     Zuzeze::Pool::PoolManager::AllReturn();
     Zuzeze::Util::CoroutineUtil::StopAllCoroutine();

@@ -126,6 +126,8 @@ public:
     [[nodiscard]] engine::compat::Event<int>& EventNextStage() { return _eventNextStage; }
     [[nodiscard]] World* CurrentWorld() const;
     [[nodiscard]] const PlatformTable& PlatformHash() const { return _dic_Platforms; }
+    /// The stage world, or none before a build.
+    [[nodiscard]] engine::Handle<World> GetWorld() const { return _world; }
     [[nodiscard]] IUnlockSequence* UnlockSequencer() const { return _unlockSequencer.get(); }
     [[nodiscard]] Zuzeze::Data::SaveData_World* Owner() const { return _owner; }
     [[nodiscard]] bool IsBaked() const { return _isBaked; }

@@ -72,7 +72,7 @@ protected:
         info._standTr->transform().set_rotation(engine::Quaternion::from_euler(0.0f, 90.0f, 0.0f));
         info._roomEnterance = Make("Door");
         info._center = Make("Centre");
-        info._moneySpot = Make("MoneySpot");
+        info._acquireablbCenter = Make("MoneySpot");
         room->_roomInfos.push_back(info);
         room->_location = Make("CellLocation");
     }

@@ -22,6 +22,9 @@
 #include "game/facilities/Room.h"
 #include "game/facilities/RoomSpot.h"
 #include "game/facilities/WatingLine.h"
+#include "game/facilities/Toilet.h"
+#include "game/facilities/ToiletStateHelper.h"
+#include "game/characters/PrisonerStateHelper.h"
 #include "game/world/character/CharacterBase.h"
 #include "game/world/currency/AcquireableMoney.h"
 #include "settings/LayerNames.h"
@@ -402,6 +405,179 @@ TEST_F(CellFlowTest, ASpotIsFreedTwoSecondsAfterUseUnlessItsUseCountIsFive)
     }
     const Handle<Room> bare = Cell(1);
     EXPECT_TRUE(bare->IsRoomcenter()) << "a cell without the spot answers used";
+}
+
+// --- opening and restore -----------------------------------------------------------------
+
+/// A cell whose beds have mattresses and a toilet, opened as a restore does.
+class CellRestoreTest : public CellFlowTest {
+protected:
+    Handle<Room> OpenedCell(int beds)
+    {
+        const Handle<Room> cell = Cell(beds);
+        for (Room::Info& info : cell->_roomInfos) {
+            info._mattressGo = Make("Mattress");
+            info._mattressGo->set_active(true);
+        }
+        cell->_toilet = Make("Toilet")->add<Zuzeze::Toilet::Toilet>();
+        cell->_roomID = 1000301;
+        cell->OnInit();
+        return cell;
+    }
+
+    static int Taken(const Room& cell)
+    {
+        return static_cast<int>(std::count_if(cell.RoomInfos().begin(), cell.RoomInfos().end(),
+                                              [](const Room::Info& i) { return i.IsUseBed; }));
+    }
+};
+
+TEST_F(CellRestoreTest, OpeningListsTheCellRegistersItsToiletOnceAndHidesTheMattresses)
+{
+    const Handle<Room> cell = OpenedCell(2);
+    cell->OnInit();
+    const auto rooms = Zuzeze::Prisoner::PrisonerStateHelper::OpendRoomList();
+    EXPECT_EQ(std::count(rooms.begin(), rooms.end(), cell), 1);
+    const auto toilets = Zuzeze::Toilet::ToiletStateHelper::Toilets();
+    EXPECT_EQ(std::count(toilets.begin(), toilets.end(), cell->_toilet), 1) << "a set: registered once";
+    for (const Room::Info& info : cell->RoomInfos()) EXPECT_FALSE(info.GO_Mattress()->active_self());
+    cell->Release();
+    EXPECT_TRUE(Zuzeze::Toilet::ToiletStateHelper::Toilets().empty()) << "a replaced cell's toilet leaves";
+}
+
+struct LoadCase {
+    const char* name;
+    int beds;
+    int preTaken;
+    int amount;
+    int placed;
+};
+
+class CellLoadTest : public CellRestoreTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(CellLoadTest, SavedPrisonersTakeTheFreeBedsInOrderAndTheSurplusIsDropped)
+{
+    const LoadCase& c = GetParam();
+    const Handle<Room> cell = OpenedCell(c.beds);
+    for (int k = 0; k < c.preTaken; ++k) cell->UseBed(k);
+    const int before = Zuzeze::Prisoner::PrisonerManager::CurrentPrisonerCount();
+    cell->LoadPrisoner(static_cast<int>(EPrisonerCondition::Hungry), c.amount, 0);
+    EXPECT_EQ(cell->GetPrisonersInPlatform().size(), static_cast<std::size_t>(c.placed));
+    EXPECT_EQ(Taken(*cell), c.preTaken + c.placed);
+    EXPECT_EQ(Zuzeze::Prisoner::PrisonerManager::CurrentPrisonerCount(), before + c.placed);
+    for (int k = 0; k < c.beds; ++k) {
+        const Room::Info& info = cell->RoomInfos()[static_cast<std::size_t>(k)];
+        EXPECT_EQ(info.GO_Mattress()->active_self(), k >= c.preTaken && k < c.preTaken + c.placed) << "bed " << k;
+    }
+    for (const PrisonerHandle& p : cell->GetPrisonersInPlatform()) {
+        EXPECT_EQ(p->InitCondition(), static_cast<int>(EPrisonerCondition::Hungry));
+        EXPECT_EQ(p->PrisonRoom(), cell);
+        ASSERT_TRUE(p->RoomBed());
+    }
+    // A released prisoner leaves the cell and frees its bed and mattress.
+    if (c.placed > 0) {
+        const PrisonerHandle first = cell->GetPrisonersInPlatform().front();
+        const Handle<Zuzeze::Room::Bed> bed = first->RoomBed();
+        first->Release();
+        EXPECT_EQ(cell->GetPrisonersInPlatform().size(), static_cast<std::size_t>(c.placed - 1));
+        EXPECT_FALSE(cell->FindInfo(bed)->IsUseBed);
+        EXPECT_FALSE(cell->FindInfo(bed)->GO_Mattress()->active_self());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Restore, CellLoadTest,
+                         ::testing::Values(LoadCase{"TwoOfThreeBeds", 3, 0, 2, 2},
+                                           LoadCase{"SurplusDropped", 3, 0, 5, 3},
+                                           LoadCase{"OnlyFreeBeds", 3, 2, 3, 1},
+                                           LoadCase{"NoneSaved", 3, 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CellRestoreTest, ASavedVipTakesTheFirstFreeBedAndAFullCellGivesUpItsFirstPrisoner)
+{
+    const Handle<Room> cell = OpenedCell(2);
+    cell->UseBed(0);
+    const PrisonerHandle vip = Take(EPool::RV_VIP, {});
+    ASSERT_TRUE(vip);
+    vip->Spawn(EPool::RV_VIP, {}, {});
+    cell->_SpawnVipPrisoner(vip);
+    EXPECT_EQ(vip->RoomBed(), cell->RoomInfos()[1].BedObject) << "the first free bed";
+    EXPECT_TRUE(cell->RoomInfos()[1].GO_Mattress()->active_self());
+    EXPECT_EQ(Zuzeze::Prisoner::PrisonerManager::CurrentPrisonerCount(), 1);
+
+    // A cell that holds prisoners lets its first one go for the VIP.
+    const PrisonerHandle other = Take(EPool::RV_VIP, {});
+    ASSERT_TRUE(other);
+    other->Spawn(EPool::RV_VIP, {}, {});
+    cell->_SpawnVipPrisoner(other);
+    EXPECT_FALSE(vip->game_object().active_self()) << "released back to its pool";
+    EXPECT_EQ(other->RoomBed(), cell->RoomInfos()[1].BedObject);
+    EXPECT_EQ(Zuzeze::Prisoner::PrisonerManager::CurrentPrisonerCount(), 1) << "one out, one in";
+}
+
+TEST_F(CellRestoreTest, TheBedsPointsAnswerTheirDirectionMoneySpotAndCompleteness)
+{
+    const Handle<Room> cell = OpenedCell(1);
+    Room::Info& info = cell->_roomInfos[0];
+    EXPECT_FALSE(info.IsValid()) << "no lie point nor money spot yet";
+    EXPECT_EQ(info.AcquireablbCenterPos(), Vector3{}) << "zero without a money centre";
+    info._lieTr = Make("Lie");
+    info._acquireablbCenter = Make("Money");
+    info._acquireablbCenter->transform().set_position({4, 2, 6});
+    EXPECT_TRUE(info.IsValid());
+    for (int k = 0; k < 20; ++k) {
+        const Vector3 at = info.AcquireablbCenterPos();
+        EXPECT_EQ(at.y, 0.0f);
+        EXPECT_LE(std::hypot(at.x - 4.0f, at.z - 6.0f), 0.5f + 1e-4f);
+    }
+    info._mattressGo->transform().set_position({0, 0, 0});
+    info._standTr->transform().set_position({0, 0, 2});
+    const Vector3 dir = info.GetSitBedDir();
+    EXPECT_NEAR(dir.z, 1.0f, 1e-5f);
+    info._standTr->transform().set_position({0, 0, 0});
+    EXPECT_EQ(info.GetSitBedDir(), Vector3{}) << "zero when they coincide";
+}
+
+// --- the toilet -------------------------------------------------------------------------------
+
+TEST_F(CellRestoreTest, WithThePaperLevelAtZeroAToiletNeverRunsOutAndFreesTwoSecondsAfterUse)
+{
+    const Handle<Room> cell = OpenedCell(1);
+    EXPECT_EQ(Zuzeze::Toilet::Toilet::PaperCountingStartLevel(), 0) << "the sheet's default";
+    const int uses = cell->LeftToiletCount();
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_FALSE(cell->IsToilet()) << "free again, use " << k;
+        EXPECT_TRUE(cell->IsToilet()) << "taken";
+        cell->ExitToilet();
+        rt().run_frames(110);
+        EXPECT_TRUE(cell->_toilet->IsUsed()) << "taken until 2 s";
+        rt().run_frames(20);
+    }
+    EXPECT_EQ(cell->LeftToiletCount(), uses) << "no paper spent";
+    EXPECT_TRUE(cell->IsLeftToiletCount());
+
+    cell->LeftToiletCount(0);
+    EXPECT_TRUE(cell->_toilet->IsEmptyPaper());
+    EXPECT_TRUE(cell->IsToilet()) << "an empty toilet stays taken";
+    cell->Release();
+    EXPECT_EQ(Kavendro::Util::CallJournal::Count("ToiletStateHelper.DiscardEmptyToilet"), 1)
+        << "the empty count is given back once, though unregistering and releasing both ask";
+}
+
+TEST_F(CellRestoreTest, MessTakesTheFreeSpotsInOrderAndAFullSetRefusesMore)
+{
+    const Handle<Room> cell = OpenedCell(1);
+    for (int k = 0; k < 3; ++k) cell->_toilet->_poopSpawnPos.push_back({Make("Spot"), {}});
+    cell->ToiletPoopCount(2);
+    EXPECT_EQ(cell->ToiletPoopCount(), 2) << "restored";
+    EXPECT_TRUE(cell->TryToiletPoop({}));
+    EXPECT_FALSE(cell->TryToiletPoop({})) << "every spot holds one";
+    const engine::Handle<engine::GameObject> second = cell->_toilet->_poopSpawnPos[1].PoopItem;
+    cell->_toilet->CleanUp(second);
+    EXPECT_EQ(cell->ToiletPoopCount(), 2);
+    EXPECT_TRUE(cell->TryToiletPoop({}));
+    EXPECT_TRUE(cell->_toilet->_poopSpawnPos[1].PoopItem) << "the freed spot takes the next";
+    cell->Release();
+    EXPECT_EQ(cell->ToiletPoopCount(), 0) << "a replaced cell gives its mess back";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Stage 1 from a fresh install with a prison capacity set (the cells that
-// raise it come later): the warden buys the counter with the thumb on the
+// Stage 1 from a fresh install: the warden buys the counter and the first
+// cell (whose three beds are the prison's capacity) with the thumb on the
 // joystick, the car brings prisoners to its line, the warden stands at the
 // desk and each prisoner is checked in: the fee lands on the desk's pile,
 // the prison count rises and the prisoner walks to the pick-up zone. The
@@ -26,8 +26,7 @@
 #include "game/world/currency/AcquireableMoney.h"
 #include "game/world/currency/CurrencyPlace.h"
 #include "game/world/platform/PlatformKinds.h"
-#include "support/game/GameTest.h"
-#include "support/game/WalkWarden.h"
+#include "game/facilities/StageOneScenario.h"
 
 namespace {
 
@@ -42,60 +41,18 @@ using Zuzeze::Playable::PlayableCharacter;
 using Zuzeze::Prisoner::EPrisonerCondition;
 using Zuzeze::Prisoner::PrisonerManager;
 
-constexpr int kCounter = 1000101;
-constexpr int kBill = 20;
-constexpr int kBills = 3;
-constexpr int kCapacity = 20;
-
-class CheckInScenarioTest : public testsupport::GameTest {
+class CheckInScenarioTest : public scenario::StageOneScenario {
 protected:
-    CheckInScenarioTest() { stage = 1; }
-
-    void SetUp() override
-    {
-        rt();
-        ASSERT_TRUE(PlayableCharacter::Instance());
-        run_for(8.0);
-    }
-
-    [[nodiscard]] static Handle<PlayableCharacter> Warden() { return PlayableCharacter::Instance(); }
-
-    [[nodiscard]] static CounterPlatform* Desk()
-    {
-        return dynamic_cast<CounterPlatform*>(WorldManager::Instance().GetPlatform(kCounter));
-    }
+    [[nodiscard]] static CounterPlatform* Desk() { return Platform<CounterPlatform>(kCounter); }
 
     [[nodiscard]] static float Flat(Vector3 v) { return testsupport::FlatDistance(v); }
-
-    void WalkTo(Vector3 target, double seconds = 30.0) { testsupport::WalkWardenTo(finger, target, seconds); }
-
-    bool RunUntil(const std::function<bool()>& done, double seconds)
-    {
-        return engine::runtime().run_until(done, static_cast<int>(seconds * 60.0));
-    }
-
-    /// Buys the counter with bills dropped on the way, as the purchase loop
-    /// does, and waits for the camera to come back.
-    void BuyTheCounter()
-    {
-        const Vector3 start = Warden()->transform().position();
-        const Vector3 place = Desk()->TR_PurchasePlace()->transform().position();
-        const Vector3 way = (place - start).normalized();
-        for (int k = 1; k <= kBills; ++k) {
-            const Vector3 at = start + way * (1.5f * static_cast<float>(k));
-            ASSERT_TRUE(Zuzeze::Currency::AcquireableMoney::DropCurrency(at + Vector3{0, 1, 0}, at, kBill, {}));
-        }
-        run_for(1.0);
-        WalkTo(place);
-        ASSERT_TRUE(RunUntil([] { return Desk()->IsPurchase(); }, 10.0));
-        ASSERT_TRUE(RunUntil([] { return !Zuzeze::Common::Tracker::IsTacking(); }, 30.0));
-    }
 };
 
 TEST_F(CheckInScenarioTest, TheCarBringsPrisonersTheWardenChecksThemInAndTheZoneKeepsThemOverARestart)
 {
-    PrisonerManager::SetMaximumPrisonerForTests(kCapacity);
-    BuyTheCounter();
+    Buy(kCounter, 3);
+    Buy(kFirstCell, 3);
+    ASSERT_EQ(PrisonerManager::MaximumPrisonerCount(), 3) << "the first cell's beds";
     const Handle<Counter> counter = Desk()->GetCounter();
     ASSERT_TRUE(counter);
     const Handle<FollowZone> zone = counter->PickUpZone();

@@ -32,11 +32,15 @@ using Zuzeze::Prisoner::PrisonerManager;
 
 constexpr int kCounterId = 1000101;
 
+constexpr int kCells = 30;
+
 class CounterTest : public flowtest::PrisonerFlowTest {
 protected:
     void SetUp() override
     {
         PrisonerFlowTest::SetUp();
+        // Room in the cells for every check-in of these cases.
+        PrisonerManager::MaxPrisonerCount(kCells);
         Handle<engine::GameObject> platformObj = Make("CounterPlatform");
         platform = platformObj->add<Zuzeze::Building::CounterPlatform>();
         platform->_id = kCounterId;

@@ -63,7 +63,7 @@ TEST_F(JailerPostTest, ABuiltPostBuysItsRecordAndMakesItsDeskAutomatic)
     Handle<engine::GameObject> deskObj = Make("Desk");
     Handle<Zuzeze::Common::Counter> desk = deskObj->add<Zuzeze::Common::Counter>();
     desk->_triggerCollider = deskObj->add<engine::BoxCollider>();
-    platform->_automatedDesk = desk;
+    platform->_facility = desk;
     platform->OnInitBuilding();
     ASSERT_TRUE(post->Data);
     EXPECT_TRUE(post->Data->IsPurchase());
@@ -83,7 +83,7 @@ TEST_F(JailerPostTest, AMissingPostOrADeskThatCannotRunAloneIsLogged)
     log().clear_capture();
     Handle<Jailer> post = platformObj->create_child("Building")->add<Jailer>();
     platform->_building = post;
-    platform->_automatedDesk = Make("Plain")->add<Zuzeze::Building::BuildingBase>();
+    platform->_facility = Make("Plain")->add<Zuzeze::Building::BuildingBase>();
     platform->OnInitBuilding();
     ASSERT_TRUE(post->Data);
     EXPECT_TRUE(post->Data->IsPurchase()) << "the post is bought before the desk is looked at";

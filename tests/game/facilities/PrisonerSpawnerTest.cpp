@@ -43,7 +43,7 @@ class PrisonerSpawnerGateTest : public stagetest::StageTest, public ::testing::W
 TEST_P(PrisonerSpawnerGateTest, ACarComesOnlyUnderBothBoundsAndWhenNoneIsUnderWay)
 {
     const GateCase& c = GetParam();
-    PrisonerManager::SetMaximumPrisonerForTests(c.maximum);
+    PrisonerManager::MaxPrisonerCount(c.maximum);
     PrisonerSpawner spawner;
     spawner._maxWatingCount = c.maxWating;
     spawner._isSpawning = c.underWay;
@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"MaxWatingBelowTheBoundDecides", 40, 5, 5, false, false},
                       GateCase{"MaxWatingBelowTheBoundAllowsOneLess", 40, 4, 5, false, true},
                       GateCase{"ACarUnderWay", 40, 0, 9, true, false},
-                      GateCase{"NoCapYetLeavesTheLineLimit", -1, 8, 9, false, true}),
+                      GateCase{"NoCellYetAllowsOnlyAnEmptyLine", 0, 0, 9, false, true},
+                      GateCase{"NoCellYetRefusesAWaitingOne", 0, 1, 9, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- draw -----------------------------------------------------------------------------

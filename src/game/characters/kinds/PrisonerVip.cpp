@@ -132,8 +132,15 @@ engine::Handle<Zuzeze::Currency::AcquireableMoney> PrisonerVip::DropVipCurrency(
 {
     amount = std::min(amount, _money);
     if (amount <= 0) return {};
-    _acquireableMoneys.push_back(VipDropMoneyInfo::CreateMoney(index, pos_, amount));
     _money -= amount;
+    return LoadVipCurrency(index, pos_, amount);
+}
+
+engine::Handle<Zuzeze::Currency::AcquireableMoney> PrisonerVip::LoadVipCurrency(int index, engine::Vector3 pos_,
+                                                                                int amount)
+{
+    if (amount <= 0) return {};
+    _acquireableMoneys.push_back(VipDropMoneyInfo::CreateMoney(index, pos_, amount));
     const engine::Handle<PrisonerVip> me = self<PrisonerVip>();
     return Zuzeze::Currency::AcquireableMoney::DropCurrency(transform().position() + engine::Vector3{0.0f, 1.0f, 0.0f}, pos_,
                                                      amount, [me, index] {

@@ -60,6 +60,9 @@ public:
     /// One pile out of the purse; its collection removes its record. The
     /// bill, or none when the purse is empty or the pool has no bill.
     engine::Handle<Zuzeze::Currency::AcquireableMoney> DropVipCurrency(int index, engine::Vector3 pos_, int amount);
+    /// A saved pile back on the floor: recorded like a dropped one, but the
+    /// purse, saved after the drop, is left as it is.
+    engine::Handle<Zuzeze::Currency::AcquireableMoney> LoadVipCurrency(int index, engine::Vector3 pos_, int amount);
     void PlayEffect();
 
     [[nodiscard]] int Money() const { return _money; }

@@ -16,6 +16,17 @@
 
 namespace Zuzeze::Common {
 class Counter;
+class IAutomated;
+class IJailerDatable;
+}
+
+namespace Zuzeze::Onboard {
+class RoomOnboard;
+}
+
+namespace Zuzeze::Room {
+class Room;
+class RoomHoleUpdater;
 }
 
 namespace Zuzeze::Building {
@@ -53,23 +64,58 @@ private:
 
 class RoomPlatform : public BuildingPlatform {
 public:
-    /// Built or restored: the prison's limit grows by this cell's places,
-    /// once for the platform's life.
+    /// Set-up: the cell gets the record, the onboarding joins the purchase,
+    /// the hole view resets.
+    void OnInit() override;
+    /// Built or restored: the cell gets the record and the prison's limit
+    /// grows by this cell's places, once for the platform's life.
     void OnInitBuilding() override;
+    /// The saved money lies in the cell again.
+    void SetCurrencyRoomMoney(int value) override;
+    /// The cell building was swapped: its hole view, the remembered hole
+    /// step, repair offer and event state are applied to it again.
+    void InitHole(const engine::Handle<BuildingBase>& building) override;
+    [[nodiscard]] int GetToiletPaper() const override;
+    void SetToiletPaper(int count) override;
+    void SetMaxToiletPaper(int count) override;
+    void SetRefillToiletPaper(int count) override;
+    [[nodiscard]] int GetToiletPoopCount() const override;
+    void SetToiletPoop(int count) override;
+
+    /// Purchase handler: an opened platform with an onboarding plays it; on
+    /// completion the handler leaves the purchase.
+    void TryFlowOnboard();
     void SetEventRoom(bool isEventRoom);
     void SetHoleUpdate(int holeIndex);
     void SetBubbleCanvas(const std::function<void()>& callback);
+    void SetActiveEventBlocker(bool isActive);
 
     [[nodiscard]] bool IsEventRoom() const { return _isEventRoom; }
     [[nodiscard]] int LastHoleIndex() const { return _lastHoleIndex; }
+    [[nodiscard]] engine::Handle<Zuzeze::Room::Room> GetRoom() const { return _room; }
 
-    /// Set in the template: the places the cell adds to the prison's limit.
+    void visit_refs(engine::RefVisitor& v) override;
+
+    // --- set in the template ----------------------------------------------------------
+    /// The places the cell adds to the prison's limit.
     int _expandPrisonerMaximum = 3;
+    engine::Handle<Zuzeze::Onboard::RoomOnboard> _onboard;
+    /// Shown while a prison event holds the cell.
+    Transform _eventBlocker;
+    engine::Handle<Zuzeze::Room::RoomHoleUpdater> _roomHoleUpdater;
 
 private:
+    /// The building's cell, kept in `_room`; none for another building.
+    engine::Handle<Zuzeze::Room::Room> TakeRoom();
+    void FindHoleUpdater(const engine::Handle<BuildingBase>& building);
+
+    engine::Handle<Zuzeze::Room::Room> _room;
+    bool isInit = false;
     bool _isEventRoom = false;
     bool _isMaximumAdded = false;
     int _lastHoleIndex = -1;
+    std::function<void()> _holeCallback;
+    engine::compat::EventToken _onboardToken;
 };
 
 class JailerPlatform : public BuildingPlatform {
@@ -80,7 +126,11 @@ public:
     void visit_refs(engine::RefVisitor& v) override;
 
     /// Set in the template: the desk this post's jailer works, or none.
-    engine::Handle<BuildingBase> _automatedDesk;
+    engine::Handle<BuildingBase> _facility;
+    /// The post's purchase record, once built or restored.
+    Zuzeze::Common::IJailerDatable* _jailer = nullptr;
+    /// The desk of `_facility` made automatic.
+    Zuzeze::Common::IAutomated* _automaticFacility = nullptr;
 };
 
 class ReleasePlatform : public BuildingPlatform {
@@ -96,25 +146,47 @@ public:
 
 class UpgradeRoomPlatform : public BuildingPlatform {};
 
-class NextWorldPlatform : public BuildingPlatform {
+class NextWorldPlatform : public BuildingPlatform, public Zuzeze::UI::Navigation::INavigatable {
 public:
+    /// Set-up: the unlock values, the world-map button, the next stage's
+    /// number and the purchase handlers: the play time into the stage's
+    /// total, the purchase event, the next stage opened on the map.
+    void OnInit() override;
     /// After a purchase on stage 1 or a level-up: the world-map button's
     /// first appearance once the unlock level (and group, when set) is
     /// reached.
     void WorldMapOpenPopup(int level);
+    /// The world-map button: on stage 1 hidden until the unlock level (and
+    /// group, when set) is reached, waiting for the level-ups; shown
+    /// otherwise.
+    void ActiveWorldMapIcon();
 
     [[nodiscard]] int WorldMapIconUnlockGropupID() const { return _worldMapIconUnlockGropupID; }
     [[nodiscard]] int WorldMapIconUnlockLevel() const { return _worldMapIconUnlockLevel; }
+    [[nodiscard]] int NextStageLevel() const { return _nextStageLevel; }
+
+    void RegistNavigator() override;
+    void UnregistNavigator() override;
+    [[nodiscard]] float GetNaviWeight(Zuzeze::UI::Navigation::EWeightType /*weightType*/) const override { return 0.0f; }
+    [[nodiscard]] Transform GetWorldPosition() const override { return game_object_handle(); }
 
     void on_start() override;
+    void on_destroy() override;
+    void visit_refs(engine::RefVisitor& v) override;
+
+    /// Set in the template: the sign shown while the gate can be bought.
+    Transform _signObj;
 
 private:
-    /// "WM_ICON_ID" and "WM_ICON_LV", once.
+    /// "WM_ICON_ID" and "WM_ICON_LV".
     void ReadRemote();
+    void SubscribeLevelUp();
 
     int _worldMapIconUnlockGropupID = -1;
     int _worldMapIconUnlockLevel = -1;
+    int _nextStageLevel = 0;
     bool _isRemoteRead = false;
+    bool _handlersAdded = false;
     engine::compat::EventToken _levelToken;
 };
 

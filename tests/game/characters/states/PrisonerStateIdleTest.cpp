@@ -90,7 +90,7 @@ protected:
         info._standTr = At("Stand", kStand);
         info._roomEnterance = At("Door", {0, 0, -3});
         info._center = At("CellMiddle", {1, 0, 1});
-        info._moneySpot = At("MoneySpot", {2, 0, 0});
+        info._acquireablbCenter = At("MoneySpot", {2, 0, 0});
         info._sitTr = At("SitSpot", {-2, 0, 2});
         if (complete) {
             info._lieTr = At("LieSpot", {2, 0, 2});
@@ -110,7 +110,7 @@ protected:
     {
         switch (s) {
         case Spot::Stand: return room->_roomInfos[0]._standTr;
-        case Spot::Toilet: return toilet->TR_Toilet();
+        case Spot::Toilet: return toilet->GetToiletTr();
         case Spot::Window: return window->Spot();
         case Spot::Center: return centre->Spot();
         case Spot::Sit: return room->_roomInfos[0]._sitTr;
@@ -256,7 +256,7 @@ TEST_P(CellActTest, TheChosenActHeadsForItsSpotDrawsOnlyWhenItShouldAndLastsItsT
         EXPECT_TRUE(centre->IsUsed());
     }
     if (c.target == Spot::Toilet) {
-        EXPECT_TRUE(toilet->IsTaken());
+        EXPECT_TRUE(toilet->IsUsed());
     }
 
     // Later choices are the early stage's standing act again.
@@ -342,9 +342,9 @@ TEST_F(CellLifeTest, AToiletUseIsCountedAndTheToiletFreesTwoSecondsAfterWithoutS
     SetRemote(RemoteConfig::MAX_QRS_CT, "100");
     ASSERT_TRUE(RunUntil([&] { return Idle(p)->LastAct() == EAct::Idle; }, 8.0));
     EXPECT_EQ(p->ToiletUse().useToiletCount, 1);
-    EXPECT_TRUE(toilet->IsTaken()) << "freed only 2 s after";
+    EXPECT_TRUE(toilet->IsUsed()) << "freed only 2 s after";
     run_for(2.05);
-    EXPECT_FALSE(toilet->IsTaken());
+    EXPECT_FALSE(toilet->IsUsed());
     EXPECT_EQ(toilet->GetUsingCount(), Zuzeze::Toilet::Toilet::DEFAULT_MAX_COUNT);
 }
 

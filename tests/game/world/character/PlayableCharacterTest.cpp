@@ -322,7 +322,7 @@ TEST_F(PlayableCharacterTest, TheSavedTrainIsRebuiltOnlyUpToThePrisonsLimit)
     saved.insert_or_assign(static_cast<int>(EPrisonerCondition::Room), 2);
     saved.insert_or_assign(static_cast<int>(EPrisonerCondition::Hungry), 2);
     const Zuzeze::Data::SaveData_WorldInners::WorldInnerData record(0, saved, 0, 0, 0);
-    Zuzeze::Prisoner::PrisonerManager::SetMaximumPrisonerForTests(3);
+    Zuzeze::Prisoner::PrisonerManager::MaxPrisonerCount(3);
     CallJournal::Clear();
 
     warden->LoadPrisoner(record);

@@ -7,7 +7,10 @@
 
 #include <vector>
 
+#include "engine/world/BoxCollider.h"
 #include "game/characters/PrisonerManager.h"
+#include "game/facilities/Room.h"
+#include "game/facilities/RoomHoleUpdater.h"
 #include "support/RuntimeFixture.h"
 
 namespace {
@@ -31,7 +34,7 @@ protected:
 
 TEST_F(RoomPlatformTest, FourCellsRaiseTheLimitByTwelveOnceEach)
 {
-    ASSERT_LT(PrisonerManager::MaximumPrisonerCount(), 0) << "no limit before a cell";
+    ASSERT_EQ(PrisonerManager::MaximumPrisonerCount(), 0) << "no places before a cell";
     std::vector<Handle<RoomPlatform>> cells;
     for (int i = 0; i < 4; ++i) cells.push_back(Cell());
     for (const auto& cell : cells) cell->OnInitBuilding();
@@ -43,6 +46,42 @@ TEST_F(RoomPlatformTest, FourCellsRaiseTheLimitByTwelveOnceEach)
 
     Cell(5)->OnInitBuilding();
     EXPECT_EQ(PrisonerManager::MaximumPrisonerCount(), 17) << "a cell with its own places";
+}
+
+TEST_F(RoomPlatformTest, ASwappedCellBuildingGetsTheRememberedHoleRepairAndEventStateAgain)
+{
+    using Zuzeze::Room::Room;
+    using Zuzeze::Room::RoomHoleUpdater;
+    const Handle<RoomPlatform> platform = Cell();
+    const auto building = [this] {
+        Handle<engine::GameObject> obj = rt().create_object("CellBuilding");
+        Handle<Room> room = obj->add<Room>();
+        room->_triggerCollider = obj->add<engine::BoxCollider>();
+        obj->create_child("Hole")->add<RoomHoleUpdater>();
+        return room;
+    };
+    platform->_building = building();
+    platform->_eventBlocker = rt().create_object("Blocker");
+    platform->_eventBlocker->set_active(false);
+    platform->InitHole(platform->_building);
+    int repaired = 0;
+    platform->SetHoleUpdate(2);
+    platform->SetBubbleCanvas([&repaired] { ++repaired; });
+    platform->SetEventRoom(true);
+    EXPECT_TRUE(platform->_eventBlocker->active_self());
+    EXPECT_FALSE(platform->_building->Collider()->enabled()) << "the cell's zone is off during the event";
+
+    const Handle<Room> swapped = building();
+    platform->_building = swapped;
+    platform->InitHole(swapped);
+    auto* view = swapped->game_object().get_in_children<RoomHoleUpdater>(true);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Step(), 2) << "the remembered hole step";
+    EXPECT_EQ(platform->LastHoleIndex(), -1) << "applied once, then forgotten";
+    EXPECT_TRUE(view->IsRepairOffered()) << "the remembered repair";
+    EXPECT_TRUE(platform->IsEventRoom());
+    EXPECT_FALSE(swapped->Collider()->enabled()) << "the event state goes to the new building";
+    EXPECT_EQ(platform->GetRoom(), swapped);
 }
 
 }  // namespace
