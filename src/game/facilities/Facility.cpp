@@ -159,6 +159,7 @@ void Facility::LoadPrisoner(int prisonerCondition, int prisonerAmount)
 {
     using Zuzeze::Prisoner::PrisonerBase;
     const auto need = static_cast<EPrisonerCondition>(prisonerCondition);
+    if (!_RestoresSaved(need)) return;
     const Transform point = SpawnPoint();
     for (int k = 0; k < prisonerAmount; ++k) {
         const engine::Handle<PrisonerBase> prisoner = Zuzeze::Pool::PoolManager::SpawnObject<PrisonerBase>(

@@ -116,6 +116,8 @@ protected:
     /// The kind's part of one restore, after the prisoner was spawned at the
     /// spawn point, given its need, counted and given its initial need.
     virtual void _LoadPrisoner(const PrisonerHandle& /*prisoner*/, EPrisonerCondition /*need*/) {}
+    /// Whether saved prisoners with this need come back at all.
+    [[nodiscard]] virtual bool _RestoresSaved(EPrisonerCondition /*need*/) const { return true; }
 
     bool _isOpened = false;
 

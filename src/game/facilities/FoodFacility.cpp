@@ -9,6 +9,7 @@
 #include "game/characters/PrisonerBase.h"
 #include "game/facilities/RestaurantSeat.h"
 #include "game/facilities/WatingLine.h"
+#include "game/world/character/PlayableCharacter.h"
 #include "game/world/stack/StackPlace.h"
 #include "game/world/stack/StackableBase.h"
 
@@ -42,6 +43,13 @@ FoodFacility::FoodFacility(const FoodFacility& other)
 void FoodFacility::OnStart()
 {
     _coMake = start_routine(MakingItem(self<FoodFacility>()));
+    // The warden takes dishes from the counter pile; the canteen's staff
+    // take theirs one by one through GetItem.
+    if (_stackPlace) {
+        if (const auto warden = Zuzeze::Playable::PlayableCharacter::Instance()) {
+            _stackPlace->SetStacker(engine::Handle<Zuzeze::Character::CharacterBase>(warden));
+        }
+    }
     IsClearOnboardFacility = Zuzeze::Data::UserData::IsLoaded() && Zuzeze::Data::UserData::OnBoard::IsRestaurantOnBoard();
 }
 

@@ -8,6 +8,7 @@
 #include "Content.h"
 #include "app/Loader.h"
 #include "data/save/UserData.h"
+#include "data/save/UserStageData.h"
 #include "game/world/GameInitializer.h"
 
 namespace testsupport {
@@ -42,7 +43,7 @@ void GameTest::run_to_game() {
 }
 
 void GameTest::plant_stage() {
-    if (stage == 1) return;
+    if (stage == 1 && user_level <= 0) return;
     if (stage < 1 || stage > 5) {
         ADD_FAILURE() << "no stage " << stage << ": the game has stages 1 to 5";
         return;
@@ -51,8 +52,16 @@ void GameTest::plant_stage() {
     // current and unlocked. Loading a fresh folder clears the preferences
     // first, as the game's own first load does.
     Zuzeze::Data::UserData::LoadData();
-    Zuzeze::Data::UserData::UnlcokUserStageLevel(stage);
-    Zuzeze::Data::UserData::SaveUserStage(stage);
+    if (stage != 1) {
+        Zuzeze::Data::UserData::UnlcokUserStageLevel(stage);
+        Zuzeze::Data::UserData::SaveUserStage(stage);
+    }
+    // The stage's record as a player who has levelled up leaves it.
+    if (user_level > 0) {
+        Zuzeze::Data::UserStageData::LoadDatas();
+        Zuzeze::Data::UserStageData::Level(user_level);
+        if (!Zuzeze::Data::UserStageData::SaveData()) ADD_FAILURE() << "the stage record was not written";
+    }
 }
 
 void GameTest::set_remote_default(const std::string& key, const std::string& value) {

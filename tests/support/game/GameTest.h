@@ -78,11 +78,14 @@ protected:
     /// is written with this stage current and unlocked. Restarts play
     /// whatever stage the record holds by then.
     int stage = 1;
+    /// The user level the first start's stage record holds; 0 leaves the
+    /// fresh record. Restarts keep whatever the record holds by then.
+    int user_level = 0;
     /// The player's first finger; more are Finger(1), Finger(2)...
     Finger finger;
 
 private:
-    /// Writes the chosen stage into a fresh data folder's user record.
+    /// Writes the chosen stage and user level into a fresh data folder's records.
     void plant_stage();
 
     bool first_boot_ = true;

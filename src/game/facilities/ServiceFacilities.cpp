@@ -1,0 +1,90 @@
+#include "game/facilities/ServiceFacilities.h"
+
+#include <algorithm>
+
+#include "game/characters/PrisonerBase.h"
+#include "game/characters/looks/PrisonerAnimations.h"
+#include "game/facilities/FacilityRestore.h"
+#include "game/facilities/FacilitySeatBase.h"
+#include "game/facilities/FollowZone.h"
+#include "game/facilities/WatingLine.h"
+
+namespace Zuzeze::Common::ForFacility {
+
+namespace {
+
+using DefaultAni = Zuzeze::Prisoner::PrisonerAnimations::DefaultAni;
+
+}  // namespace
+
+Facility::Transform SeatFacility::GetPrisonerSeat(const PrisonerHandle& prisoner)
+{
+    if (!prisoner) return {};
+    for (const engine::Handle<FacilitySeatBase>& seat : _seats) {
+        if (!seat) continue;
+        if (const Transform place = seat->CheckUseSeat(prisoner)) {
+            prisoner->GetFacilitySeat(seat);
+            return place;
+        }
+    }
+    return {};
+}
+
+void SeatFacility::JoinFollowZone(const PrisonerHandle& prisoner)
+{
+    if (!_followZone) return;
+    if (FollowZone* zone = _followZone->get<FollowZone>()) zone->RegistPrisoner(prisoner);
+}
+
+void SeatFacility::visit_refs(engine::RefVisitor& v)
+{
+    Facility::visit_refs(v);
+    for (auto& seat : _seats) v(seat);
+}
+
+void MineFacility::_LoadPrisoner(const PrisonerHandle& prisoner, EPrisonerCondition need)
+{
+    if (need != EPrisonerCondition::None) {
+        prisoner->HideBubbleCanvas();
+        prisoner->AnimatorController().AnimatorSetBool(DefaultAni::IS_ROOM_IDLE, true);
+        TriggerEvent(prisoner);
+        return;
+    }
+    RestoreServed(*prisoner, EPrisonerCondition::Mining, EPrisonerCondition::Release_Mining);
+    JoinFollowZone(prisoner);
+    prisoner->SetConditionHelpers();
+}
+
+void PlayGroundFacility::_LoadPrisoner(const PrisonerHandle& prisoner, EPrisonerCondition need)
+{
+    if (need != EPrisonerCondition::None) {
+        prisoner->AnimatorController().AnimatorSetBool(DefaultAni::IS_STAND_IDLE, true);
+        TriggerEvent(prisoner);
+        return;
+    }
+    RestoreServed(*prisoner, EPrisonerCondition::Health, EPrisonerCondition::Release_Health, false);
+    JoinFollowZone(prisoner);
+}
+
+void UseFacility::_LoadPrisoner(const PrisonerHandle& prisoner, EPrisonerCondition /*need*/) { TriggerEvent(prisoner); }
+
+void VisitaionFacility::SpawnTriggerEvent(const PrisonerHandle& prisoner)
+{
+    if (!prisoner) return;
+    prisoner->HideBubbleCanvas();
+    if (std::find(_prisoners.begin(), _prisoners.end(), prisoner) == _prisoners.end()) {
+        _prisoners.push_back(prisoner);
+        if (_waitingLine) {
+            prisoner->ChangeFSM(EPrisonerState::Follow, _waitingLine->game_object_handle(),
+                                _waitingLine->SetWatingFollowLine());
+        }
+    }
+    WatingSeat(EPrisonerState::Visit);
+}
+
+void VisitaionFacility::_LoadPrisoner(const PrisonerHandle& prisoner, EPrisonerCondition /*need*/)
+{
+    SpawnTriggerEvent(prisoner);
+}
+
+}  // namespace Zuzeze::Common::ForFacility

@@ -1,0 +1,80 @@
+#pragma once
+// Seats of one place each (a hospital bed, a playground machine, a visiting
+// booth) and the mine's second rock kind, as far as a prisoner claims and
+// frees them and their saved prisoners come back. Their service comes with
+// each facility.
+
+#include "engine/Handle.h"
+#include "game/characters/EPrisonerState.h"
+#include "game/facilities/FacilitySeatBase.h"
+#include "game/facilities/MineSeat.h"
+
+namespace Zuzeze::Common::ForFacility {
+
+class SpotSeat : public FacilitySeatBase {
+public:
+    /// The spot when the seat is open and free; none otherwise.
+    Transform CheckUseSeat(const PrisonerHandle& prisoner) override;
+    void ReleaseSeat(const Transform& seat, Zuzeze::Prisoner::EPrisonerType type,
+                     const PrisonerHandle& prisoner) override;
+
+    [[nodiscard]] bool IsUseSeat() const { return _isUseSeat; }
+    [[nodiscard]] const PrisonerHandle& Target() const { return _target; }
+    [[nodiscard]] Transform Spot() const { return _seatTR ? _seatTR : game_object_handle(); }
+
+    void visit_refs(engine::RefVisitor& v) override;
+
+    // --- set in the template ---------------------------------------------------------
+    Transform _seatTR;
+
+protected:
+    /// The prisoner stands at `place` and changes to `state` there, with
+    /// its enter step or (`enter` false) without.
+    static void WorkAt(const PrisonerHandle& prisoner, const Transform& place, Zuzeze::Prisoner::EPrisonerState state,
+                       bool enter = true);
+
+    bool _isUseSeat = false;
+    PrisonerHandle _target;
+};
+
+class HospitalSeat : public SpotSeat {
+protected:
+    /// A saved patient, served or not, lies down again; its need stays.
+    void _LoadSeatPrisoner(const PrisonerHandle& prisoner, Zuzeze::Prisoner::EPrisonerCondition need,
+                           const Transform& place) override;
+};
+
+class PlayGroundSeat : public SpotSeat {
+protected:
+    /// A saved player, served or not, plays again; a served one from its
+    /// upper-body idle.
+    void _LoadSeatPrisoner(const PrisonerHandle& prisoner, Zuzeze::Prisoner::EPrisonerCondition need,
+                           const Transform& place) override;
+};
+
+class PlayGroundSeatEx : public SpotSeat {
+protected:
+    /// A served player waits at the machine to be taken back.
+    void _LoadSeatPrisoner(const PrisonerHandle& prisoner, Zuzeze::Prisoner::EPrisonerCondition need,
+                           const Transform& place) override;
+};
+
+class VisitationRoomSeat : public SpotSeat {
+public:
+    static constexpr const char* ANIM_IS_SIT = "is_sit";
+
+protected:
+    /// A visitor visits again; a served one (or one saved on its way back
+    /// to its cell) waits seated to be taken back.
+    void _LoadSeatPrisoner(const PrisonerHandle& prisoner, Zuzeze::Prisoner::EPrisonerCondition need,
+                           const Transform& place) override;
+};
+
+class MineSeatEx : public MineSeat {
+protected:
+    /// A served miner waits at its empty rock to be taken back.
+    void _LoadSeatPrisoner(const PrisonerHandle& prisoner, Zuzeze::Prisoner::EPrisonerCondition need,
+                           const Transform& place) override;
+};
+
+}  // namespace Zuzeze::Common::ForFacility
