@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/world/BoxCollider.h"
 #include "game/characters/PrisonerBase.h"
 #include "game/characters/PrisonerManager.h"
 #include "data/save/VipPrisonerSave.h"
@@ -27,7 +28,10 @@
 #include "game/characters/states/PrisonerStateIdle.h"
 #include "game/facilities/Counter.h"
 #include "game/facilities/FollowZone.h"
+#include "game/facilities/IRoomable.h"
+#include "game/facilities/PoopItem.h"
 #include "game/facilities/Room.h"
+#include "game/facilities/Toilet.h"
 #include "game/facilities/StageOneScenario.h"
 #include "game/ui/JoyStickPanel.h"
 #include "game/ui/UIManager.h"
@@ -359,6 +363,84 @@ TEST_F(CellScenarioTest, PrisonersReachTheirBedsAndEverythingComesBackAfterARest
         3.0))
         << "needs and due releases come back with their sleepers";
     EXPECT_EQ(conditionsBack, conditions);
+}
+
+// The first cell as shipped, through the operations the idle routine uses:
+// its toilet, window and centre lie inside the cell, away from the beds, and
+// are taken one user at a time, freed 2 s after the user leaves; a soiling
+// lays a pooled mess on a mess spot, and the warden cleans it by standing on
+// it for 2 s.
+TEST_F(CellScenarioTest, TheShippedCellSpotsServeTheIdleRoutineAndTheWardenCleansAMess)
+{
+    Buy(kCounter, 3);
+    Buy(kFirstCell, 3);
+    const Handle<Room> cell = Cell();
+    ASSERT_TRUE(cell);
+    Zuzeze::Room::IRoomable& room = *cell;
+    const auto* box = cell->game_object().get<engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    const Vector3 half = box->size() * 0.5f;
+    const Vector3 min = cell->transform().position() - half;
+    const Vector3 max = cell->transform().position() + half;
+
+    struct Spot {
+        const char* name;
+        std::function<Handle<engine::GameObject>()> at;
+        std::function<bool()> take;
+        std::function<void()> leave;
+    };
+    const std::vector<Spot> spots = {
+        {"toilet", [&] { return room.TR_Toilet(); }, [&] { return room.IsToilet(); }, [&] { room.ExitToilet(); }},
+        {"window", [&] { return room.TR_Window(); }, [&] { return room.IsWindow(); }, [&] { room.ExitWindow(); }},
+        {"centre", [&] { return room.TR_Roomcenter(); }, [&] { return room.IsRoomcenter(); }, [&] { room.ExitRoomcenter(); }},
+    };
+    for (const Spot& spot : spots) {
+        SCOPED_TRACE(spot.name);
+        const Handle<engine::GameObject> at = spot.at();
+        ASSERT_TRUE(at);
+        const Vector3 p = at->transform().position();
+        EXPECT_TRUE(p.x >= min.x - 0.01f && p.x <= max.x + 0.01f && p.z >= min.z - 0.01f && p.z <= max.z + 0.01f)
+            << "inside the cell (" << p.x << ", " << p.z << ")";
+        EXPECT_FALSE(spot.take()) << "free at first";
+        EXPECT_TRUE(spot.take()) << "taken by the first user";
+        spot.leave();
+        run_for(1.5);
+        EXPECT_TRUE(spot.take()) << "still taken just after the user left";
+        run_for(1.0);
+        EXPECT_FALSE(spot.take()) << "free 2 s after the user left";
+        spot.leave();
+        run_for(2.5);
+    }
+    for (const Room::Info& info : cell->RoomInfos()) {
+        for (const Spot& spot : spots) {
+            EXPECT_GT(testsupport::FlatDistance(spot.at()->transform().position() - info.TR_Stand()->transform().position()), 0.3f)
+                << spot.name << " is apart from a bed's standing point";
+        }
+    }
+
+    // A soiling: a pooled mess on the toilet's first mess spot.
+    const Handle<Zuzeze::Toilet::Toilet> toilet = cell->GetToilet();
+    ASSERT_TRUE(toilet);
+    ASSERT_TRUE(room.TryToiletPoop(room.TR_Toilet()));
+    ASSERT_EQ(toilet->GetPoopCount(), 1);
+    const Handle<engine::GameObject> spotTr = toilet->GetPoopTr();
+    ASSERT_TRUE(spotTr);
+    Handle<engine::GameObject> mess;
+    for (const auto& spot : toilet->_poopSpawnPos) {
+        if (spot.Pos == spotTr) mess = spot.PoopItem;
+    }
+    ASSERT_TRUE(mess);
+    ASSERT_NE(mess->get<Zuzeze::Toilet::PoopItem>(), nullptr) << "a real mess, not the pool's stand-in";
+    EXPECT_TRUE(mess->active_in_hierarchy());
+    EXPECT_LT(testsupport::FlatDistance(mess->transform().position() - spotTr->transform().position()), 0.01f);
+
+    // The warden stands on it: gone after the 2 s cleaning, the spot free.
+    WalkTo(Away());
+    WalkTo(mess->transform().position());
+    ASSERT_TRUE(RunUntil([&] { return !mess->active_self(); }, 3.0)) << "the warden cleans the mess";
+    EXPECT_EQ(toilet->GetPoopCount(), 0);
+    EXPECT_FALSE(toilet->GetPoopTr());
+    EXPECT_EQ(log().count(engine::LogType::Exception), 0u);
 }
 
 }  // namespace
