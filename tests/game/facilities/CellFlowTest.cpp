@@ -13,6 +13,7 @@
 
 #include "data/save/BuildingDataBase.h"
 #include "engine/world/BoxCollider.h"
+#include "engine/world/Animator.h"
 #include "framework/util/CallJournal.h"
 #include "game/facilities/Bed.h"
 #include "game/facilities/FollowZone.h"
@@ -165,12 +166,29 @@ TEST_F(CellFlowTest, AFullTrainPlaysItsCueAndTakesNobodyUntilTheWardenComesBack)
 {
     const Handle<FollowZone> zone = Zone(2);
     const Handle<CharacterBase> warden = Picker(ECharacterType::Player, 0, {10, 0, 0});
+    warden->FollowingSystem()._isPlayer = true;
+    const Handle<engine::Animator> cue = Make("MaxCue")->add<engine::Animator>();
+    warden->FollowingSystem()._maximumAnim = cue;
+    const auto cues = [&cue] {
+        return std::count_if(cue->parameter_writes().begin(), cue->parameter_writes().end(), [](const engine::ParameterWrite& w) {
+            return w.name == Zuzeze::Character::FollowingSystem::ANIM_MAX_TRIGGER && w.type == engine::AnimatorParamType::Trigger &&
+                   w.value == 1.0f;
+        });
+    };
     zone->on_trigger_enter(BodyOf(warden));
     EXPECT_FALSE(zone->IsPickingUp());
     rt().run_frames(180);
     EXPECT_EQ(warden->FollowingSystem().CurrentCount(), 0);
     EXPECT_FALSE(zone->IsRetrying()) << "a full train does not retry";
     EXPECT_EQ(zone->FollowPrisoner().size(), 2u);
+    EXPECT_EQ(cues(), 1) << "the cue plays once while the warden stays";
+
+    zone->on_trigger_exit(BodyOf(warden));
+    rt().run_frames(60);
+    EXPECT_EQ(cues(), 1) << "nothing while he is away";
+    zone->on_trigger_enter(BodyOf(warden));
+    rt().run_frames(120);
+    EXPECT_EQ(cues(), 2) << "once more when he comes back";
 }
 
 TEST_F(CellFlowTest, LeavingDuringTheBubbleKeepsThePrisonerFirstAndItCanBeTakenAgain)
