@@ -12,6 +12,7 @@
 #include "icons/PrisonerIconAssets.h"
 #include "pool/PoolDataAsset.h"
 #include "pool/PoolPlaceholders.h"
+#include "pool/PoopPoolTemplate.h"
 #include "settings/BuildSettingAsset.h"
 #include "settings/CountryLookupSettingsAsset.h"
 #include "settings/ServiceSettingsAssets.h"
@@ -47,6 +48,7 @@ void register_all(engine::Resources& resources) {
     register_hud_templates(resources);
     register_popup_templates(resources);
     register_currency_pool_templates(resources);
+    register_poop_pool_template(resources);
     register_framework_templates(resources);
     register_uikit_content(resources);
     // Last: only kinds that no template above serves get a stand-in.

@@ -46,6 +46,7 @@
 #include "game/world/common/WorldLocationInfo.h"
 #include "game/world/currency/CurrencyPlace.h"
 #include "game/world/opening/OpeningFlowController.h"
+#include "game/world/building/NextStage.h"
 #include "game/world/platform/PlatformKinds.h"
 #include "game/world/purchase/CoinPurchasePlace.h"
 #include "settings/LayerNames.h"
@@ -380,6 +381,8 @@ void BuildBuilding(GameObject& obj, const BuildingLook& look)
         building = obj.add<Zuzeze::Common::Jailer>();
     } else if (look.building == "facility" && look.facility == "Canteen") {
         building = BuildCanteen(obj, look.size);
+    } else if (look.building == "gate") {
+        building = obj.add<Zuzeze::Common::NextStage>();
     } else {
         building = obj.add<BuildingBase>();
     }
@@ -638,13 +641,20 @@ private:
             _world->_counterPlatform = counter;
             platform = counter;
         } else if (e.kind == "cell") {
-            platform = obj->add<Zuzeze::Building::RoomPlatform>();
+            auto cell = obj->add<Zuzeze::Building::RoomPlatform>();
+            // Bars over the open front while the cell is in a prison event.
+            cell->_eventBlocker = Child(*obj, "EventBlocker", {0.0f, 0.0f, -e.size.z / 2.0f});
+            cell->_eventBlocker->set_active(false);
+            platform = cell;
         } else if (e.kind == "post") {
             platform = obj->add<Zuzeze::Building::JailerPlatform>();
             platform->_buildingType = BuildingPlatform::BuildingType::Jailer;
         } else if (e.kind == "gate") {
             auto gate = obj->add<Zuzeze::Building::NextWorldPlatform>();
             _world->_nextWorldPlatform = gate;
+            // Shown once the gate's purchase place opens.
+            gate->_signObj = Child(*obj, "Sign", {0.0f, 0.0f, e.size.z / 2.0f + 0.5f});
+            gate->_signObj->set_active(false);
             platform = gate;
         } else if (e.kind == "release") {
             release = obj->add<Zuzeze::Building::ReleasePlatform>();
@@ -676,6 +686,9 @@ private:
         BuildBuilding(*building, {e.building, e.size, e.beds, e.staff, e.jailer, e.fx, e.pile, e.anchors, e.facility});
         building->set_active(false);
         platform->_building = building->get_handle<BuildingBase>();
+        if (auto* gate = building->get<Zuzeze::Common::NextStage>()) {
+            gate->_nextStageLevel = _layout.stage < kStageCount ? _layout.stage + 1 : 0;
+        }
         if (e.kind == "counter" && _world->_followZone) {
             platform->_building->_followZone = _world->_followZone->game_object_handle();
         }

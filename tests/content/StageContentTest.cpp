@@ -13,6 +13,13 @@
 #include "game/facilities/Room.h"
 #include "game/facilities/RoomSpot.h"
 #include "game/facilities/Toilet.h"
+#include "game/facilities/PoopItem.h"
+#include "game/facilities/Counter.h"
+#include "game/facilities/JailerPost.h"
+#include "game/facilities/IAutomated.h"
+#include "game/world/building/NextStage.h"
+#include "game/world/platform/PlatformKinds.h"
+#include "engine/world/BoxCollider.h"
 #include "game/facilities/InteractionFootHoleInfo.h"
 #include "settings/LayerNames.h"
 
@@ -362,6 +369,80 @@ TEST_F(StageContentTest, EveryStageOnePlatformHasThePlaceAndBuildingThePurchaseL
     }
     ASSERT_TRUE(world->_counterPlatform);
     EXPECT_EQ(world->_counterPlatform->Id(), 1000101);
+}
+
+TEST_F(StageContentTest, EachStageOnePlatformCarriesTheKindItsLayoutNames)
+{
+    using namespace Zuzeze::Building;
+    World* world = StageRoot(Map(1).stage_path);
+    ASSERT_NE(world, nullptr);
+    const std::optional<content::StageLayout> layout = content::LoadStageLayout(rt().resources(), 1);
+    ASSERT_TRUE(layout);
+    std::map<int, BuildingPlatform*> byId;
+    for (const auto& platform : world->_arrPurchase) byId[platform->Id()] = platform.get();
+    std::set<std::string> kinds;
+    for (const std::string kind : {"counter", "cell", "post", "release", "gate", "upgraderoom"}) {
+        for (const content::LayoutEntry* e : layout->OfKind(kind)) {
+            SCOPED_TRACE(e->name);
+            BuildingPlatform* platform = byId.count(e->id) != 0 ? byId[e->id] : nullptr;
+            ASSERT_NE(platform, nullptr);
+            kinds.insert(kind);
+            const auto building = platform->Building();
+            ASSERT_TRUE(building);
+            if (kind == "counter") {
+                EXPECT_NE(dynamic_cast<CounterPlatform*>(platform), nullptr);
+                EXPECT_TRUE(building->game_object().get<Zuzeze::Common::Counter>() != nullptr) << "the desk";
+            } else if (kind == "cell") {
+                auto* cell = dynamic_cast<RoomPlatform*>(platform);
+                ASSERT_NE(cell, nullptr);
+                EXPECT_TRUE(building->game_object().get<Zuzeze::Room::Room>() != nullptr) << "the cell";
+                EXPECT_TRUE(cell->_eventBlocker) << "the blocker shown during a prison event";
+                EXPECT_FALSE(cell->_eventBlocker && cell->_eventBlocker->active_self()) << "hidden until an event";
+                EXPECT_GT(cell->_expandPrisonerMaximum, 0);
+            } else if (kind == "post") {
+                if (!e->jailer) continue;  // facility staff posts come with their facilities
+                auto* post = dynamic_cast<JailerPlatform*>(platform);
+                ASSERT_NE(post, nullptr);
+                EXPECT_EQ(post->_buildingType, BuildingPlatform::BuildingType::Jailer);
+                EXPECT_TRUE(building->game_object().get<Zuzeze::Common::Jailer>() != nullptr) << "the post";
+                // A post set to work a desk needs a desk that can work alone.
+                if (post->_facility) {
+                    EXPECT_TRUE(post->_facility->game_object().get<Zuzeze::Common::IAutomated>() != nullptr);
+                }
+            } else if (kind == "release") {
+                auto* release = dynamic_cast<ReleasePlatform*>(platform);
+                ASSERT_NE(release, nullptr);
+                EXPECT_TRUE(release->_moneyPlace) << "the desk's pile";
+            } else if (kind == "gate") {
+                auto* gate = dynamic_cast<NextWorldPlatform*>(platform);
+                ASSERT_NE(gate, nullptr);
+                EXPECT_EQ(world->NextWorldPlatform().get(), gate);
+                EXPECT_TRUE(gate->_signObj) << "the gate's sign";
+                const auto* next = building->game_object().get<Zuzeze::Common::NextStage>();
+                ASSERT_NE(next, nullptr) << "the gate's building";
+                EXPECT_EQ(next->NextStageLevel(), 2) << "stage 1's gate opens stage 2";
+            } else {
+                EXPECT_NE(dynamic_cast<UpgradeRoomPlatform*>(platform), nullptr);
+            }
+        }
+    }
+    EXPECT_EQ(kinds.size(), 6u) << "stage 1 has every kind";
+    auto* counterPost = dynamic_cast<JailerPlatform*>(byId[1000152]);
+    ASSERT_NE(counterPost, nullptr);
+    EXPECT_EQ(counterPost->_facility.get(), world->_counterPlatform->Building().get()) << "the counter's post works its desk";
+}
+
+TEST_F(StageContentTest, TheToiletMessIsAPooledMessWithItsTriggerAndGauge)
+{
+    const std::string path = "ObjectPool/" + std::string(Zuzeze::Pool::EPoolName(Zuzeze::Pool::EPool::PrisonerPoop));
+    auto* mess = rt().resources().load_component<Zuzeze::Toilet::PoopItem>(path);
+    ASSERT_NE(mess, nullptr) << path << " is still a stand-in";
+    EXPECT_TRUE(mess->_imgFill);
+    EXPECT_TRUE(mess->_layerMask.has_layer(content::kPlayableLayer)) << "the warden cleans it";
+    EXPECT_TRUE(mess->_layerMask.has_layer(content::kStaffLayer)) << "the cleaners clean it";
+    const auto* trigger = mess->game_object().get<engine::BoxCollider>();
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_TRUE(trigger->is_trigger());
 }
 
 TEST_F(StageContentTest, ThePilesAndBillsHaveALookPerStageAndThreeModels)

@@ -7,6 +7,7 @@
 #include "engine/PerRuntime.h"
 #include "framework/CollectionExtensions.h"
 #include "framework/pool/PoolManager.h"
+#include "game/facilities/PoopItem.h"
 #include "game/facilities/ToiletStateHelper.h"
 
 namespace Zuzeze::Toilet {
@@ -98,6 +99,12 @@ bool Toilet::TrySpawnPoop()
     const engine::Handle<engine::GameObject> item = Zuzeze::Pool::PoolManager::SpawnObject(Zuzeze::Pool::EPool::PrisonerPoop, at);
     if (!item) return false;
     spot->PoopItem = item;
+    if (const engine::Handle<PoopItem> mess = item->get_handle<PoopItem>()) {
+        const engine::Handle<Toilet> self = this->self<Toilet>();
+        mess->Init([self](const engine::Handle<engine::GameObject>& cleaned) {
+            if (self) self->CleanUp(cleaned);
+        });
+    }
     return true;
 }
 
@@ -157,6 +164,7 @@ void Toilet::Release()
 {
     for (PoopSpwanPos& spot : _poopSpawnPos) {
         if (spot.PoopItem && spot.PoopItem->active_self()) {
+            if (const engine::Handle<PoopItem> mess = spot.PoopItem->get_handle<PoopItem>()) mess->ReturnPool();
             Zuzeze::Pool::PoolManager::ReturnObject(Zuzeze::Pool::EPool::PrisonerPoop, spot.PoopItem);
         }
         spot.PoopItem = {};

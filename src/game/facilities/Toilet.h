@@ -3,8 +3,8 @@
 // time (take-and-mark, freed 2 s after the user leaves), paper uses spent on
 // stage 1 from the remotely configured user level on (never while that level
 // is 0), an empty toilet staying taken with its sign shown, and the mess
-// spots that prisoners soil one by one. The paper refill and the cleaning of
-// a mess belong to the toilet-paper round and the cleaner.
+// spots that prisoners soil one by one (each mess cleans itself off its
+// spot, see PoopItem). The paper refill belongs to the toilet-paper round.
 
 #include <climits>
 #include <vector>

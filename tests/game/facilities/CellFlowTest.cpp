@@ -13,10 +13,12 @@
 
 #include "data/save/BuildingDataBase.h"
 #include "engine/world/BoxCollider.h"
+#include "engine/world/Animator.h"
 #include "framework/util/CallJournal.h"
 #include "game/facilities/Bed.h"
 #include "game/facilities/FollowZone.h"
 #include "game/facilities/InteractionFootHoleInfo.h"
+#include "game/facilities/PoopItem.h"
 #include "game/facilities/PrisonerFlowTest.h"
 #include "game/facilities/PrisonerStatusTrigger.h"
 #include "game/facilities/Room.h"
@@ -165,12 +167,29 @@ TEST_F(CellFlowTest, AFullTrainPlaysItsCueAndTakesNobodyUntilTheWardenComesBack)
 {
     const Handle<FollowZone> zone = Zone(2);
     const Handle<CharacterBase> warden = Picker(ECharacterType::Player, 0, {10, 0, 0});
+    warden->FollowingSystem()._isPlayer = true;
+    const Handle<engine::Animator> cue = Make("MaxCue")->add<engine::Animator>();
+    warden->FollowingSystem()._maximumAnim = cue;
+    const auto cues = [&cue] {
+        return std::count_if(cue->parameter_writes().begin(), cue->parameter_writes().end(), [](const engine::ParameterWrite& w) {
+            return w.name == Zuzeze::Character::FollowingSystem::ANIM_MAX_TRIGGER && w.type == engine::AnimatorParamType::Trigger &&
+                   w.value == 1.0f;
+        });
+    };
     zone->on_trigger_enter(BodyOf(warden));
     EXPECT_FALSE(zone->IsPickingUp());
     rt().run_frames(180);
     EXPECT_EQ(warden->FollowingSystem().CurrentCount(), 0);
     EXPECT_FALSE(zone->IsRetrying()) << "a full train does not retry";
     EXPECT_EQ(zone->FollowPrisoner().size(), 2u);
+    EXPECT_EQ(cues(), 1) << "the cue plays once while the warden stays";
+
+    zone->on_trigger_exit(BodyOf(warden));
+    rt().run_frames(60);
+    EXPECT_EQ(cues(), 1) << "nothing while he is away";
+    zone->on_trigger_enter(BodyOf(warden));
+    rt().run_frames(120);
+    EXPECT_EQ(cues(), 2) << "once more when he comes back";
 }
 
 TEST_F(CellFlowTest, LeavingDuringTheBubbleKeepsThePrisonerFirstAndItCanBeTakenAgain)
@@ -561,6 +580,40 @@ TEST_F(CellRestoreTest, WithThePaperLevelAtZeroAToiletNeverRunsOutAndFreesTwoSec
     cell->Release();
     EXPECT_EQ(Kavendro::Util::CallJournal::Count("ToiletStateHelper.DiscardEmptyToilet"), 1)
         << "the empty count is given back once, though unregistering and releasing both ask";
+}
+
+TEST_F(CellFlowTest, AMessIsCleanedAfterTwoSecondsOnItAndLeavingStartsTheCleaningOver)
+{
+    Handle<engine::GameObject> obj = Make("Mess");
+    obj->transform().set_position({4, 0, 4});
+    const Handle<Zuzeze::Toilet::PoopItem> mess = obj->add<Zuzeze::Toilet::PoopItem>();
+    mess->_layerMask = engine::LayerMask::of_layer(content::kStaffLayer);
+    mess->_imgFill = Make("Fill");
+    obj->add<engine::BoxCollider>()->set_is_trigger(true);
+    std::vector<Handle<engine::GameObject>> cleaned;
+    mess->Init([&cleaned](const Handle<engine::GameObject>& item) { cleaned.push_back(item); });
+    const Handle<CharacterBase> cleaner = Picker(ECharacterType::Cleaner, 0, {4, 0, 4});
+
+    mess->on_trigger_enter(BodyOf(cleaner));
+    rt().run_frames(90);
+    EXPECT_TRUE(mess->IsCleaning());
+    EXPECT_NEAR(mess->Progress(), 0.75f, 0.05f);
+    EXPECT_NEAR(mess->_imgFill->transform().local_scale().x, mess->Progress(), 0.02f) << "the gauge shows the progress";
+    mess->on_trigger_exit(BodyOf(cleaner));
+    rt().run_frames(30);
+    EXPECT_FALSE(mess->IsCleaning()) << "leaving stops the cleaning";
+    EXPECT_TRUE(obj->active_self());
+    EXPECT_TRUE(cleaned.empty());
+
+    mess->on_trigger_enter(BodyOf(cleaner));
+    rt().run_frames(100);
+    EXPECT_TRUE(obj->active_self()) << "the cleaning starts over from nothing";
+    rt().run_frames(30);
+    EXPECT_FALSE(obj->active_self()) << "cleaned after 2 s on it";
+    ASSERT_EQ(cleaned.size(), 1u) << "the toilet hears of it once";
+    EXPECT_EQ(cleaned[0], obj);
+    EXPECT_FALSE(mess->IsCleaning());
+    EXPECT_FLOAT_EQ(mess->Progress(), 0.0f);
 }
 
 TEST_F(CellRestoreTest, MessTakesTheFreeSpotsInOrderAndAFullSetRefusesMore)

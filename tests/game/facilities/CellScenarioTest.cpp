@@ -4,26 +4,34 @@
 // into the pick-up zone with room for three, where each joins the train
 // after its own 0.3 s fill, and into the first cell, where the two free beds
 // are given on two consecutive frames and the third stays behind him. A VIP
-// granted by the desk's rewarded video is checked in too. After a graceful
-// restart on the same data folder the beds, the train, the zone, the count,
-// the capacity and the VIP are as they were, and saving again writes the
-// same files.
+// granted by the desk's rewarded video is checked in too. In the cell each
+// sleeper stays in its kind's idle routine and draws needs; the VIP never
+// starts a prison event. After a graceful restart on the same data folder
+// the beds, the train, the zone, the count, the capacity and the VIP are as
+// they were, saving again writes the same files, and the sleepers draw again
+// with the needs and due releases they had.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/world/BoxCollider.h"
 #include "game/characters/PrisonerBase.h"
 #include "game/characters/PrisonerManager.h"
 #include "data/save/VipPrisonerSave.h"
 #include "game/characters/kinds/PrisonerVip.h"
+#include "game/characters/states/PrisonerStateIdle.h"
 #include "game/facilities/Counter.h"
 #include "game/facilities/FollowZone.h"
+#include "game/facilities/IRoomable.h"
+#include "game/facilities/PoopItem.h"
 #include "game/facilities/Room.h"
+#include "game/facilities/Toilet.h"
 #include "game/facilities/StageOneScenario.h"
 #include "game/ui/JoyStickPanel.h"
 #include "game/ui/UIManager.h"
@@ -69,6 +77,26 @@ protected:
     [[nodiscard]] static bool Idle(const PrisonerBase& p)
     {
         return p.GetFSM() != nullptr && p.GetFSM()->CurrentState() == p.GetState(EPrisonerState::Idle);
+    }
+
+    /// In the cell's stay: idle in the bed, the VIP in its own variant.
+    [[nodiscard]] static bool InItsCellStay(const PrisonerBase& p)
+    {
+        if (!Idle(p)) return false;
+        const auto* state = p.GetFSM()->CurrentState();
+        return p.isVipPrionser() == (dynamic_cast<const Zuzeze::Prisoner::VipStateIdle*>(state) != nullptr);
+    }
+
+    /// Drawing its needs, or done drawing with a need or its release due.
+    [[nodiscard]] static bool DrawsNeeds(const PrisonerBase& p)
+    {
+        return p.IsConsumeRunning() || p.Condition() != EPrisonerCondition::None;
+    }
+
+    [[nodiscard]] static bool InAnEvent(const PrisonerBase& p)
+    {
+        const int c = static_cast<int>(p.Condition());
+        return c >= static_cast<int>(EPrisonerCondition::Event_1_Sub) && c <= static_cast<int>(EPrisonerCondition::Event_3);
     }
 
     /// Stands at the desk until the pick-up zone holds `count` prisoners,
@@ -173,6 +201,10 @@ TEST_F(CellScenarioTest, PrisonersReachTheirBedsAndEverythingComesBackAfterARest
 
     // Three more and the rewarded VIP; the warden's train has room for three.
     ASSERT_GE(Warden()->FollowingSystem().MaxCount(), 3);
+    // Stand-in for the rewarded VIP offer: the player cannot reach a VIP yet
+    // (the offer's spot is not walkable, and the car brings VIPs only from
+    // user level 3), so the test grants what watching the offer grants. Walk
+    // the offer's spot instead once it can be walked.
     Desk()->SpawnVip();
     ASSERT_TRUE(RunUntil([] { return DeskCounter()->WatingPrisonerCount() >= 3; }, 30.0));
     CheckIn(4);
@@ -211,12 +243,42 @@ TEST_F(CellScenarioTest, PrisonersReachTheirBedsAndEverythingComesBackAfterARest
         << "the sleepers settle";
     for (const Room::Info& info : cell->RoomInfos()) EXPECT_TRUE(info.GO_Mattress()->active_self());
 
+    // Their stay: each in its kind's idle routine (the VIP in its own),
+    // drawing needs. The commons come to a need or their release due; the
+    // VIP never starts a prison event. Nobody takes a due prisoner out of
+    // the cell here (no release post, the warden stays away), so the counts
+    // below stay the cell's three.
+    PrisonerHandle vip;
+    for (const PrisonerHandle& p : cell->GetPrisonersInPlatform()) {
+        EXPECT_TRUE(InItsCellStay(*p)) << p->name();
+        EXPECT_TRUE(DrawsNeeds(*p)) << p->name();
+        if (p->isVipPrionser()) vip = p;
+    }
+    ASSERT_TRUE(vip) << "the rewarded VIP sleeps in the first cell";
+    bool vipInEvent = false;
+    bool vipLeftItsStay = false;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            vipInEvent = vipInEvent || InAnEvent(*vip);
+            vipLeftItsStay = vipLeftItsStay || !InItsCellStay(*vip);
+            for (const PrisonerHandle& p : cell->GetPrisonersInPlatform()) {
+                if (!p->isVipPrionser() && p->Condition() == EPrisonerCondition::None) return false;
+            }
+            return true;
+        },
+        10.0))
+        << "every common sleeper comes to a need or to its release";
+    EXPECT_FALSE(vipInEvent);
+    EXPECT_FALSE(vipLeftItsStay);
+
     // Walk off and keep the picture for the restart.
     WalkTo(Away());
     const std::vector<PrisonerHandle> sleepers = Sleepers(*cell);
     const int sleeperCount = static_cast<int>(
         std::count_if(sleepers.begin(), sleepers.end(), [](const PrisonerHandle& p) { return static_cast<bool>(p); }));
     ASSERT_EQ(sleeperCount, 3);
+    std::multiset<int> conditions;
+    for (const PrisonerHandle& p : sleepers) conditions.insert(static_cast<int>(p->Condition()));
     const int count = PrisonerManager::CurrentPrisonerCount();
     const int capacity = PrisonerManager::MaximumPrisonerCount();
     const std::size_t zoneBefore = Zone()->FollowPrisoner().size();
@@ -233,9 +295,9 @@ TEST_F(CellScenarioTest, PrisonersReachTheirBedsAndEverythingComesBackAfterARest
     const Handle<Room> again = Cell();
     ASSERT_TRUE(again);
     EXPECT_EQ(FreeBeds(*again), 0) << "the cell's prisoners are back in their beds";
-    int restoredSleepers = 0;
-    for (const PrisonerHandle& p : Sleepers(*again)) restoredSleepers += p ? 1 : 0;
-    EXPECT_EQ(restoredSleepers, sleeperCount);
+    int restoredCount = 0;
+    for (const PrisonerHandle& p : Sleepers(*again)) restoredCount += p ? 1 : 0;
+    EXPECT_EQ(restoredCount, sleeperCount);
     for (const Room::Info& info : again->RoomInfos()) EXPECT_TRUE(info.GO_Mattress()->active_self());
     EXPECT_EQ(Train(), 1) << "the third is back in the warden's train";
     ASSERT_TRUE(Zone());
@@ -271,6 +333,114 @@ TEST_F(CellScenarioTest, PrisonersReachTheirBedsAndEverythingComesBackAfterARest
     EXPECT_EQ(PrisonerManager::VipPrisoners().size(), 1u);
     EXPECT_EQ(FreeBeds(*Cell()), 0);
     EXPECT_EQ(Train(), 1);
+
+    // Back in their stay after the restarts: each walks to its bed and
+    // draws again; a need or a due release drawn before comes back with the
+    // first draw.
+    const auto restoredSleepers = [] {
+        std::vector<PrisonerHandle> out;
+        for (const PrisonerHandle& p : Sleepers(*Cell())) {
+            if (p) out.push_back(p);
+        }
+        return out;
+    };
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            for (const PrisonerHandle& p : restoredSleepers()) {
+                if (!InItsCellStay(*p) || p->IsMoveRunning() || !DrawsNeeds(*p)) return false;
+            }
+            return true;
+        },
+        5.0))
+        << "the restored sleepers settle in their cell stay and draw needs again";
+    std::multiset<int> conditionsBack;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            conditionsBack.clear();
+            for (const PrisonerHandle& p : restoredSleepers()) conditionsBack.insert(static_cast<int>(p->Condition()));
+            return conditionsBack == conditions;
+        },
+        3.0))
+        << "needs and due releases come back with their sleepers";
+    EXPECT_EQ(conditionsBack, conditions);
+}
+
+// The first cell as shipped, through the operations the idle routine uses:
+// its toilet, window and centre lie inside the cell, away from the beds, and
+// are taken one user at a time, freed 2 s after the user leaves; a soiling
+// lays a pooled mess on a mess spot, and the warden cleans it by standing on
+// it for 2 s.
+TEST_F(CellScenarioTest, TheShippedCellSpotsServeTheIdleRoutineAndTheWardenCleansAMess)
+{
+    Buy(kCounter, 3);
+    Buy(kFirstCell, 3);
+    const Handle<Room> cell = Cell();
+    ASSERT_TRUE(cell);
+    Zuzeze::Room::IRoomable& room = *cell;
+    const auto* box = cell->game_object().get<engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    const Vector3 half = box->size() * 0.5f;
+    const Vector3 min = cell->transform().position() - half;
+    const Vector3 max = cell->transform().position() + half;
+
+    struct Spot {
+        const char* name;
+        std::function<Handle<engine::GameObject>()> at;
+        std::function<bool()> take;
+        std::function<void()> leave;
+    };
+    const std::vector<Spot> spots = {
+        {"toilet", [&] { return room.TR_Toilet(); }, [&] { return room.IsToilet(); }, [&] { room.ExitToilet(); }},
+        {"window", [&] { return room.TR_Window(); }, [&] { return room.IsWindow(); }, [&] { room.ExitWindow(); }},
+        {"centre", [&] { return room.TR_Roomcenter(); }, [&] { return room.IsRoomcenter(); }, [&] { room.ExitRoomcenter(); }},
+    };
+    for (const Spot& spot : spots) {
+        SCOPED_TRACE(spot.name);
+        const Handle<engine::GameObject> at = spot.at();
+        ASSERT_TRUE(at);
+        const Vector3 p = at->transform().position();
+        EXPECT_TRUE(p.x >= min.x - 0.01f && p.x <= max.x + 0.01f && p.z >= min.z - 0.01f && p.z <= max.z + 0.01f)
+            << "inside the cell (" << p.x << ", " << p.z << ")";
+        EXPECT_FALSE(spot.take()) << "free at first";
+        EXPECT_TRUE(spot.take()) << "taken by the first user";
+        spot.leave();
+        run_for(1.5);
+        EXPECT_TRUE(spot.take()) << "still taken just after the user left";
+        run_for(1.0);
+        EXPECT_FALSE(spot.take()) << "free 2 s after the user left";
+        spot.leave();
+        run_for(2.5);
+    }
+    for (const Room::Info& info : cell->RoomInfos()) {
+        for (const Spot& spot : spots) {
+            EXPECT_GT(testsupport::FlatDistance(spot.at()->transform().position() - info.TR_Stand()->transform().position()), 0.3f)
+                << spot.name << " is apart from a bed's standing point";
+        }
+    }
+
+    // A soiling: a pooled mess on the toilet's first mess spot.
+    const Handle<Zuzeze::Toilet::Toilet> toilet = cell->GetToilet();
+    ASSERT_TRUE(toilet);
+    ASSERT_TRUE(room.TryToiletPoop(room.TR_Toilet()));
+    ASSERT_EQ(toilet->GetPoopCount(), 1);
+    const Handle<engine::GameObject> spotTr = toilet->GetPoopTr();
+    ASSERT_TRUE(spotTr);
+    Handle<engine::GameObject> mess;
+    for (const auto& spot : toilet->_poopSpawnPos) {
+        if (spot.Pos == spotTr) mess = spot.PoopItem;
+    }
+    ASSERT_TRUE(mess);
+    ASSERT_NE(mess->get<Zuzeze::Toilet::PoopItem>(), nullptr) << "a real mess, not the pool's stand-in";
+    EXPECT_TRUE(mess->active_in_hierarchy());
+    EXPECT_LT(testsupport::FlatDistance(mess->transform().position() - spotTr->transform().position()), 0.01f);
+
+    // The warden stands on it: gone after the 2 s cleaning, the spot free.
+    WalkTo(Away());
+    WalkTo(mess->transform().position());
+    ASSERT_TRUE(RunUntil([&] { return !mess->active_self(); }, 3.0)) << "the warden cleans the mess";
+    EXPECT_EQ(toilet->GetPoopCount(), 0);
+    EXPECT_FALSE(toilet->GetPoopTr());
+    EXPECT_EQ(log().count(engine::LogType::Exception), 0u);
 }
 
 }  // namespace
