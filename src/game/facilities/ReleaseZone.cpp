@@ -140,27 +140,32 @@ engine::Routine ReleaseZone::Co_Trigger(engine::Handle<ReleaseZone> self)
     co_await engine::wait_seconds(_checkOutDelay);
     if (!self) co_return;
     const PrisonerHandle target = self->_targetPrisoner;
-    bool released = false;
-    if (target && self->IsContainsInReleasePrisoner(target) && IsReleasing(*target)) {
+    const bool queued = target && self->IsContainsInReleasePrisoner(target);
+    const bool released = queued && IsReleasing(*target);
+    if (released) {
         self->ReleasePrisoner(target);
         target->ExecuteFSM();
-        released = true;
     }
     self->_targetPrisoner = {};
     Zuzeze::Common::ForFacility::FacilityManager::UpdateExpCount();
     if (!released) {
-        // Nobody leaves to move the line on: this desk moves on by itself.
+        // Nobody leaves to move the line on: the desk does not wait for it.
         self->_coTrigger = {};
-        if (self->_isEnter && self->game_object().active_in_hierarchy()) {
-            self->start_routine(Co_Restart(self));
-        }
+        self->start_routine(Co_Restart(self, !queued));
     }
 }
 
-engine::Routine ReleaseZone::Co_Restart(engine::Handle<ReleaseZone> self)
+engine::Routine ReleaseZone::Co_Restart(engine::Handle<ReleaseZone> self, bool closeUp)
 {
     co_await engine::next_frame();
-    if (self && self->_coTrigger.empty() && self->_isEnter) self->StartDesk();
+    if (!self || !self->_coTrigger.empty()) co_return;
+    if (closeUp) {
+        // The head left the line: the others walk up, and the desk goes on
+        // while it is worked.
+        self->UpdateLine();
+    } else if (self->_isEnter && self->game_object().active_in_hierarchy()) {
+        self->StartDesk();
+    }
 }
 
 void ReleaseZone::ReleasePrisoner(const PrisonerHandle& prisoner)

@@ -7,8 +7,9 @@
 //
 // The desk routine ends after each stamp with its handle set, so no second
 // routine starts before the released prisoner moves the line on. A pass
-// that released nobody (the head left the line or is not releasing) clears
-// the handle itself and starts again while the desk is worked.
+// that released nobody clears the handle itself: when the head left the
+// line the line closes up (and the desk goes on while worked); a head that
+// is not releasing yet is looked at again while the desk is worked.
 
 #include <vector>
 
@@ -88,7 +89,7 @@ private:
     void StartDesk();
     void RestoreCommon(const PrisonerHandle& prisoner);
     static engine::Routine Co_Trigger(engine::Handle<ReleaseZone> self);
-    static engine::Routine Co_Restart(engine::Handle<ReleaseZone> self);
+    static engine::Routine Co_Restart(engine::Handle<ReleaseZone> self, bool closeUp);
 
     PrisonerHandle _targetPrisoner;
     bool _isEnter = false;
