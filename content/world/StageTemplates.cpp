@@ -25,6 +25,7 @@
 #include "game/facilities/RoomSpot.h"
 #include "game/facilities/Toilet.h"
 #include "game/facilities/Counter.h"
+#include "game/facilities/ReleaseZone.h"
 #include "game/facilities/FacilityPlatform.h"
 #include "game/facilities/FoodFacility.h"
 #include "game/facilities/PrisonerStatusTrigger.h"
@@ -305,6 +306,33 @@ Handle<Zuzeze::Common::ForFacility::FoodFacility> BuildCanteen(GameObject& obj, 
     return canteen;
 }
 
+/// The release desk: the warden mans it standing in its zone; releasing
+/// prisoners are dropped in the zone in front of it and queue from the spot
+/// before the desk towards the west; the experience pile lies beside it.
+Handle<Zuzeze::Common::ReleaseZone> BuildReleaseDesk(GameObject& obj, const Vector3& size)
+{
+    Handle<Zuzeze::Common::ReleaseZone> desk = obj.add<Zuzeze::Common::ReleaseZone>();
+    desk->_layerMask = WardenMask();
+    const float front = -size.z / 2.0f;
+    Handle<GameObject> drop = Child(obj, "DropZone", {-size.x / 2.0f - 1.5f, 0.0f, front - 1.0f});
+    Handle<Zuzeze::Common::PrisonerStatusTrigger> zone = drop->add<Zuzeze::Common::PrisonerStatusTrigger>();
+    zone->_layerMask = WorkerMask();
+    zone->_condition = Zuzeze::Prisoner::EPrisonerCondition::Release;
+    zone->_foothole = Child(*drop, "FootHole", {})->add<Zuzeze::Common::InteractionFootHoleInfo>();
+    GroundTrigger(*drop, 2.0f, 2.0f);
+    desk->_statusTrigger = zone;
+    Handle<GameObject> line = Child(obj, "WatingLine", {});
+    desk->_waitingLine = line->add<Zuzeze::Common::WatingLine>();
+    desk->_waitingLine->_firstLinesTransfoms.push_back(Child(*line, "Line_1", {0.0f, 0.0f, front - 1.0f}));
+    desk->_waitingLine->_axisNewLine = Zuzeze::Common::WatingLine::WorldAxis::Left;
+    desk->_forward = Child(obj, "Forward", {0.0f, 0.0f, front - 3.0f});
+    desk->_animTable = Child(obj, "StampTable", {0.0f, 0.0f, 0.0f})->add<engine::Animator>();
+    desk->_indicatorTR = Child(obj, "Indicator", {0.0f, 3.0f, 0.0f});
+    desk->_indicatorArrow = Child(*desk->_indicatorTR, "Arrow", {});
+    desk->_indicatorArrow->set_active(false);
+    return desk;
+}
+
 /// A cell's parts: its beds along the back wall (each with its stand and lie
 /// points, a hidden mattress, its money spot, seat, riot spot and door), the
 /// window and the centre spots, the toilet with its mess spots in a corner,
@@ -379,6 +407,8 @@ void BuildBuilding(GameObject& obj, const BuildingLook& look)
         building = BuildCounter(obj);
     } else if (look.building == "post" && look.jailer) {
         building = obj.add<Zuzeze::Common::Jailer>();
+    } else if (look.building == "release") {
+        building = BuildReleaseDesk(obj, look.size);
     } else if (look.building == "facility" && look.facility == "Canteen") {
         building = BuildCanteen(obj, look.size);
     } else if (look.building == "gate") {
@@ -398,6 +428,11 @@ void BuildBuilding(GameObject& obj, const BuildingLook& look)
     if (auto* counter = dynamic_cast<Zuzeze::Common::Counter*>(building.get())) {
         if (auto* pile = obj.get_in_children<Zuzeze::Currency::CurrencyPlace>(true)) {
             counter->_moneyPlace = pile->self<Zuzeze::Currency::CurrencyPlace>();
+        }
+    }
+    if (auto* desk = dynamic_cast<Zuzeze::Common::ReleaseZone*>(building.get())) {
+        if (auto* pile = obj.get_in_children<Zuzeze::Currency::CurrencyPlace>(true)) {
+            desk->_expPlace = pile->self<Zuzeze::Currency::CurrencyPlace>();
         }
     }
     if (look.building == "cell") {
@@ -709,7 +744,13 @@ private:
                 facility->_moneyPlace = pile->self<Zuzeze::Currency::CurrencyPlace>();
             }
         }
+        if (e.kind == "post" && e.name == "Platforms/ReleaseStaff" && _releaseDesk) {
+            if (auto* post = dynamic_cast<Zuzeze::Building::JailerPlatform*>(platform.get())) {
+                post->_facility = _releaseDesk;
+            }
+        }
         if (release) {
+            _releaseDesk = platform->_building;
             if (auto* pile = building->get_in_children<Zuzeze::Currency::CurrencyPlace>(true)) {
                 release->_moneyPlace = pile->self<Zuzeze::Currency::CurrencyPlace>();
             }
@@ -768,6 +809,7 @@ private:
     const StageLayout& _layout;
     bool _dark;
     Handle<Zuzeze::World> _world;
+    Handle<BuildingBase> _releaseDesk;
     std::map<std::string, Handle<GameObject>> _objects;
 };
 

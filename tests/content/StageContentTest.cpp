@@ -49,6 +49,10 @@
 #include "game/facilities/FacilityManager.h"
 #include "game/facilities/FacilityPlatform.h"
 #include "game/facilities/FoodFacility.h"
+#include "game/facilities/ReleaseZone.h"
+#include "game/characters/PrisonerHelper.h"
+#include "game/facilities/PrisonerStatusTrigger.h"
+#include "game/world/platform/PlatformKinds.h"
 #include "game/facilities/PrisonerStatusTrigger.h"
 #include "game/facilities/RestaurantSeat.h"
 #include "game/facilities/WatingLine.h"
@@ -539,6 +543,43 @@ TEST_F(StageContentTest, TheCanteenOfEveryStageOpensWithItsTablesKitchenAndNeed)
     }
     EXPECT_EQ(rt().log().count(engine::LogType::Error), 0u);
     EXPECT_EQ(rt().log().count(engine::LogType::Exception), 0u);
+}
+
+TEST_F(StageContentTest, StageOnesReleaseDeskHasItsPartsAndItsPostMakesItAutomatic)
+{
+    using Zuzeze::Common::ReleaseZone;
+    using Zuzeze::Prisoner::EPrisonerCondition;
+    ASSERT_TRUE(game_started());
+    run_for(1.0);
+    const int id = Map(1).object_data_group * 1000 + 102;
+    auto* platform = Zuzeze::WorldManager::Instance().GetPlatform(id);
+    ASSERT_NE(platform, nullptr) << "the release desk's platform " << id;
+    auto* desk = dynamic_cast<ReleaseZone*>(platform->Building().get());
+    ASSERT_NE(desk, nullptr);
+    ASSERT_TRUE(desk->_statusTrigger);
+    EXPECT_EQ(desk->_statusTrigger->_condition, EPrisonerCondition::Release);
+    EXPECT_TRUE(desk->_waitingLine);
+    ASSERT_TRUE(desk->_expPlace);
+    EXPECT_TRUE(desk->_animTable);
+    EXPECT_TRUE(desk->TR_Indicator());
+    ASSERT_TRUE(desk->OBJ_IndicatorArrow());
+    EXPECT_FALSE(desk->OBJ_IndicatorArrow()->active_self());
+
+    platform->game_object().set_active(true);
+    platform->InitBuilding();
+    run_for(1.0);
+    EXPECT_EQ(Zuzeze::Prisoner::PrisonerHelper::ReleaseZone().get(), desk);
+    EXPECT_FALSE(desk->IsAutomatic());
+
+    auto* post = dynamic_cast<Zuzeze::Building::JailerPlatform*>(
+        Zuzeze::WorldManager::Instance().GetPlatform(Map(1).object_data_group * 1000 + 151));
+    ASSERT_NE(post, nullptr);
+    EXPECT_EQ(post->_facility.get(), desk) << "the desk's post works it";
+    post->game_object().set_active(true);
+    post->InitBuilding();
+    run_for(1.0);
+    EXPECT_TRUE(desk->IsAutomatic());
+    EXPECT_EQ(rt().log().count(engine::LogType::Error), 0u);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace Zuzeze::Common::ForFacility {
 void MineSeat::OnInit()
 {
     FacilitySeatBase::OnInit();
-    if (ForFacility::Ore* ore = _info.Ore()) ore->SetMaxHitCount(static_cast<int>(_actionTime));
+    if (ForFacility::Ore* ore = _info.Ore()) ore->SetHitCount(static_cast<int>(_actionTime));
 }
 
 FacilitySeatBase::Transform MineSeat::CheckUseSeat(const PrisonerHandle& prisoner)
@@ -35,8 +35,25 @@ void MineSeat::Sale(const PrisonerHandle& prisoner, const engine::Handle<Zuzeze:
         if (callback) callback();
         return;
     }
-    prisoner->GetFSM()->ChangeTarget(salePlace->game_object_handle(), salePlace->transform().position());
-    prisoner->Move(callback);
+    const Transform destination = salePlace->Destination();
+    prisoner->GetFSM()->ChangeTarget(destination, destination->transform().position());
+    const engine::Handle<Zuzeze::Common::OreSalePlace> place = salePlace;
+    prisoner->Move([prisoner, place, callback] {
+        if (!prisoner) return;
+        if (place) {
+            place->GetPiece(prisoner, callback);
+        } else if (callback) {
+            callback();
+        }
+    });
+}
+
+void MineSeat::SetOreData(const std::shared_ptr<OreDataTable>& table)
+{
+    if (ForFacility::Ore* ore = _info.Ore()) {
+        ore->SetOreData(table);
+        ore->ResetOre();
+    }
 }
 
 void MineSeat::_LoadSeatPrisoner(const PrisonerHandle& prisoner, Zuzeze::Prisoner::EPrisonerCondition /*need*/,

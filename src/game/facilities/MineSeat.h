@@ -1,10 +1,11 @@
 #pragma once
 // A mine seat: one spot in front of one rock, for one prisoner at a time.
-// Its service time is read as the rock's hit count. The sale walks the
-// prisoner to the ore sale place; the unloading and pay-out there come with
-// the mine.
+// Its service time is read as the rock's hit count (a whole number, cut
+// down). The sale walks the prisoner to the ore sale place, which unloads
+// its pieces, pays and keeps it in its follow zone.
 
 #include <functional>
+#include <memory>
 
 #include "engine/Handle.h"
 #include "game/facilities/FacilitySeatBase.h"
@@ -41,6 +42,9 @@ public:
     /// Walks the prisoner to the sale place; `callback` on arrival.
     virtual void Sale(const PrisonerHandle& prisoner, const engine::Handle<Zuzeze::Common::OreSalePlace>& salePlace,
                       const std::function<void()>& callback);
+
+    /// The rock takes the table and is whole again.
+    void SetOreData(const std::shared_ptr<OreDataTable>& table);
 
     [[nodiscard]] SeatInfo& Info() { return _info; }
 

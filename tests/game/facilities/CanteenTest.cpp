@@ -432,8 +432,8 @@ TEST_F(CanteenTest, ASwingLandsAtSevenTenthsAndThePickUpComesOneSecondAfterTheLa
         }
     }
     ASSERT_EQ(landed.size(), 3u);
-    EXPECT_EQ(ore->PieceCount(), 0) << "taken";
     EXPECT_NEAR(engine::time::frame_count() - landed.back(), 60, 2) << "1 s after the last hit";
+    EXPECT_TRUE(RunUntil([&] { return ore->PieceCount() == 0; }, 1.0)) << "taken";
     EXPECT_GT(landed[1] - landed[0], 30) << "0.5 s and the swing between hits";
     EXPECT_TRUE(p->IsActivityItem(Zuzeze::Prisoner::EItemType::Hat));
 }

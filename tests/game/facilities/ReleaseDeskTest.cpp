@@ -1,0 +1,296 @@
+// The release desk at 60 fps: the stamp distance, two prisoners in one
+// visit, the warden leaving during the stamp, a head that leaves the line
+// during the stamp, a prisoner the desk does not hold, and the restore of
+// releasing prisoners and a VIP.
+
+#include "game/facilities/ReleaseZone.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/save/BuildingDataBase.h"
+#include "engine/world/Animator.h"
+#include "game/characters/PrisonerHelper.h"
+#include "game/characters/PrisonerManager.h"
+#include "game/characters/PrisonerStateHelper.h"
+#include "game/facilities/FacilityManager.h"
+#include "game/facilities/FacilitySheet.h"
+#include "game/facilities/PrisonerFlowTest.h"
+#include "game/facilities/PrisonerStatusTrigger.h"
+#include "game/facilities/WatingLine.h"
+#include "game/world/currency/CurrencyPlace.h"
+
+namespace {
+
+using engine::Handle;
+using engine::Vector3;
+using Zuzeze::Common::ReleaseZone;
+using Zuzeze::Common::WatingLine;
+using Zuzeze::Pool::EPool;
+using Zuzeze::Prisoner::EItemType;
+using Zuzeze::Prisoner::EPrisonerCondition;
+using Zuzeze::Prisoner::EPrisonerState;
+using Zuzeze::Prisoner::PrisonerBase;
+using Zuzeze::Prisoner::PrisonerManager;
+using PrisonerHandle = Handle<PrisonerBase>;
+
+class ReleaseDeskTest : public flowtest::PrisonerFlowTest {
+protected:
+    void SetUp() override
+    {
+        PrisonerFlowTest::SetUp();
+        Zuzeze::Prisoner::PrisonerStateHelper::Initialize();
+        facilitytest::PlantRows(facilitytest::StageRows());
+        PrisonerManager::MaxPrisonerCount(100);
+        Handle<engine::GameObject> root = At("ReleaseDesk", {0, 0, 2});
+        desk = root->add<ReleaseZone>();
+        desk->getPlatformID = [] { return facilitytest::kReleaseId; };
+        Handle<engine::GameObject> lineObj = At("ReleaseLine", {0, 0, 0}, root);
+        line = lineObj->add<WatingLine>();
+        line->_firstLinesTransfoms.push_back(At("ReleaseSpot", {0, 0, 0}, lineObj));
+        line->_axisNewLine = WatingLine::WorldAxis::Back;
+        line->_addLineValue = {0, 0, 1.5f};
+        desk->_waitingLine = line;
+        desk->_forward = At("ReleaseForward", {0, 0, 3}, root);
+        desk->_indicatorTR = At("ReleaseIndicator", {4, 0, 0}, root);
+        desk->_animTable = At("StampTable", {0, 0, 2}, root)->add<engine::Animator>();
+        desk->_statusTrigger = At("ReleaseDrop", {0, 0, -6}, root)->add<Zuzeze::Common::PrisonerStatusTrigger>();
+        desk->_statusTrigger->_condition = EPrisonerCondition::Release;
+        exp = At("ExpPile", {3, 0, 2}, root)->add<Zuzeze::Currency::CurrencyPlace>();
+        exp->SetData(&record);
+        desk->_expPlace = exp;
+        rt().run_frames(1);
+    }
+
+    Handle<engine::GameObject> At(const std::string& name, Vector3 pos, const Handle<engine::GameObject>& parent = {})
+    {
+        Handle<engine::GameObject> obj = Make(name);
+        if (parent) obj->set_parent(parent);
+        obj->transform().set_position(pos);
+        return obj;
+    }
+
+    /// A releasing prisoner handed to the desk from `at`.
+    PrisonerHandle HandOver(Vector3 at, EPool kind = EPool::Common_Prisoner)
+    {
+        PrisonerHandle p = Take(kind, at);
+        EXPECT_TRUE(p);
+        p->Spawn(kind, Make("Cell"), at);
+        p->ActivateItemType(EItemType::Hat, true);
+        p->ChangeCondition(EPrisonerCondition::Release);
+        desk->PrisonerEnterEvent(p);
+        return p;
+    }
+
+    [[nodiscard]] bool Queued(const PrisonerHandle& p) const { return desk->IsContainsInReleasePrisoner(p); }
+
+    Zuzeze::Data::Building::BuildingDataBase record{facilitytest::kReleaseId,
+                                                    Zuzeze::Data::Building::EBuildingType::Default};
+    Handle<ReleaseZone> desk;
+    Handle<WatingLine> line;
+    Handle<Zuzeze::Currency::CurrencyPlace> exp;
+};
+
+TEST_F(ReleaseDeskTest, TheDeskRegistersItselfAndItsDropZoneHandsOver)
+{
+    EXPECT_EQ(Zuzeze::Prisoner::PrisonerHelper::ReleaseZone(), desk);
+    EXPECT_EQ(desk->CurCurrencyAmount(), 0);
+    const PrisonerHandle p = Take(EPool::Common_Prisoner, {0, 0, -6});
+    p->Spawn(EPool::Common_Prisoner, Make("Cell"), {0, 0, -6});
+    desk->_statusTrigger->EnterPrisonerEvent().invoke(p);
+    EXPECT_TRUE(Queued(p));
+    EXPECT_EQ(desk->ReleasePersonCount(), 1);
+    ASSERT_NE(p->GetFSM(), nullptr);
+    EXPECT_EQ(p->GetFSM()->CurrentState(), p->GetState(EPrisonerState::Release));
+    EXPECT_EQ(p->GetFSM()->Target(), line->game_object_handle()) << "the head looks at the line";
+    desk->_statusTrigger->EnterPrisonerEvent().invoke(p);
+    EXPECT_EQ(desk->ReleasePersonCount(), 1) << "queued once";
+    const PrisonerHandle second = HandOver({0, 0, -7});
+    EXPECT_EQ(second->GetFSM()->Target(), desk->_forward) << "the others look ahead";
+}
+
+struct StampCase {
+    const char* name;
+    float offset;
+    bool stamped;
+};
+
+class ReleaseDeskStampTest : public ReleaseDeskTest, public ::testing::WithParamInterface<StampCase> {};
+
+TEST_P(ReleaseDeskStampTest, TheHeadIsStampedOnlyWithinATwoTenthsStraightLine)
+{
+    const PrisonerHandle p = HandOver({0, 0, 0});
+    rt().run_frames(1);
+    if (p->Agent()) p->Agent()->set_enabled(false);
+    p->transform().set_position({GetParam().offset, 0, 0});
+    desk->EnterEvent();
+    run_for(1.5);
+    EXPECT_EQ(Queued(p), !GetParam().stamped);
+    EXPECT_EQ(p->IsActivityItem(EItemType::Hat), !GetParam().stamped);
+    EXPECT_EQ(exp->TotalCurrency(), GetParam().stamped ? 3 : 0) << "a common prisoner's release reward";
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, ReleaseDeskStampTest,
+                         ::testing::Values(StampCase{"TwoTenthsAway", 0.2f, true},
+                                           StampCase{"AQuarterAway", 0.25f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReleaseDeskTest, TwoInOneVisitTheSecondWalksUpHalfASecondAfterTheFirstLeaves)
+{
+    const PrisonerHandle first = HandOver({0, 0, -1});
+    const PrisonerHandle second = HandOver({0, 0, -3});
+    desk->EnterEvent();
+    int firstOut = -1;
+    int walkUp = -1;
+    int secondOut = -1;
+    const int limit = engine::time::frame_count() + 20 * 60;
+    while (engine::time::frame_count() < limit && secondOut < 0) {
+        rt().run_frames(1);
+        const int now = engine::time::frame_count();
+        if (firstOut < 0 && !Queued(first)) firstOut = now;
+        if (walkUp < 0 && second->GetFSM()->Destination() == line->GetLine(0)) walkUp = now;
+        if (secondOut < 0 && !Queued(second)) secondOut = now;
+    }
+    ASSERT_GT(firstOut, 0);
+    ASSERT_GT(walkUp, 0);
+    ASSERT_GT(secondOut, 0);
+    EXPECT_NEAR(walkUp - firstOut, 30, 1) << "0.5 s after the first left";
+    EXPECT_GE(secondOut - walkUp, 30) << "walked up, then stamped for 0.5 s";
+    EXPECT_EQ(exp->TotalCurrency(), 6);
+    EXPECT_FALSE(first->IsActivityItem(EItemType::Hat));
+    EXPECT_FALSE(second->IsActivityItem(EItemType::Hat));
+}
+
+TEST_F(ReleaseDeskTest, TheWardenLeavingDuringTheStampStillReleasesThisPrisonerButNoNext)
+{
+    const PrisonerHandle first = HandOver({0, 0, -1});
+    const PrisonerHandle second = HandOver({0, 0, -3});
+    desk->EnterEvent();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return desk->TargetPrisoner() &&
+                   (first->transform().position() - line->FirstLine()).magnitude() <= ReleaseZone::STAMP_DISTANCE;
+        },
+        10.0));
+    rt().run_frames(2);
+    desk->ExitEvent();
+    run_for(0.6);
+    EXPECT_FALSE(Queued(first)) << "the stamp in progress goes through";
+    run_for(6.0);
+    EXPECT_TRUE(Queued(second));
+    EXPECT_TRUE(second->IsActivityItem(EItemType::Hat));
+    EXPECT_EQ((second->transform().position() - line->FirstLine()).magnitude() <= 0.2f, true) << "it walked up";
+    EXPECT_FALSE(desk->HasDeskHandle()) << "the line moved on and the unworked desk rests";
+    desk->EnterEvent();
+    run_for(1.0);
+    EXPECT_FALSE(Queued(second)) << "the warden back starts the desk";
+}
+
+TEST_F(ReleaseDeskTest, AHeadLeavingTheLineDuringTheStampDoesNotStopTheDesk)
+{
+    const PrisonerHandle first = HandOver({0, 0, -1});
+    const PrisonerHandle second = HandOver({0, 0, -3});
+    desk->EnterEvent();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return desk->TargetPrisoner() &&
+                   (first->transform().position() - line->FirstLine()).magnitude() <= ReleaseZone::STAMP_DISTANCE;
+        },
+        10.0));
+    rt().run_frames(2);
+    // Taken away from the line while the stamp comes down.
+    desk->RemovePrisoner(first);
+    line->RemoveIndex();
+    ASSERT_TRUE(RunUntil([&] { return !Queued(second); }, 6.0)) << "the next head walks up and is released";
+    EXPECT_TRUE(first->IsActivityItem(EItemType::Hat)) << "the one taken away was not released";
+    EXPECT_EQ(exp->TotalCurrency(), 3);
+}
+
+TEST_F(ReleaseDeskTest, AHeadNotReleasingIsStampedOnceItIs)
+{
+    const PrisonerHandle p = HandOver({0, 0, 0});
+    rt().run_frames(1);
+    // Put in another state while at the desk.
+    p->SetCurrentState(EPrisonerState::Idle);
+    desk->EnterEvent();
+    run_for(2.0);
+    EXPECT_TRUE(Queued(p));
+    EXPECT_TRUE(desk->HasDeskHandle()) << "the worked desk keeps looking";
+    p->SetCurrentState(EPrisonerState::Release);
+    run_for(1.5);
+    EXPECT_FALSE(Queued(p));
+}
+
+TEST_F(ReleaseDeskTest, ReleasingAPrisonerTheDeskDoesNotHoldSaysSoAndChangesNothing)
+{
+    const PrisonerHandle queued = HandOver({0, 0, -1});
+    const PrisonerHandle stranger = Take(EPool::Common_Prisoner, {5, 0, 5});
+    stranger->Spawn(EPool::Common_Prisoner, Make("Cell"), {5, 0, 5});
+    stranger->ActivateItemType(EItemType::Hat, true);
+    desk->ReleasePrisoner(stranger);
+    EXPECT_EQ(Errors(ReleaseZone::NOT_IN_LIST), 1);
+    EXPECT_TRUE(stranger->IsActivityItem(EItemType::Hat));
+    EXPECT_EQ(exp->TotalCurrency(), 0);
+    EXPECT_EQ(desk->ReleasePersonCount(), 1);
+    EXPECT_EQ(line->CurrentPerson(), 1);
+}
+
+TEST_F(ReleaseDeskTest, AReleasedVipLeavesTheVipList)
+{
+    const PrisonerHandle vip = HandOver({0, 0, -1}, EPool::RV_VIP);
+    PrisonerManager::RegistVipPrisoner(vip);
+    desk->SetAutomatic();
+    ASSERT_TRUE(RunUntil([&] { return !Queued(vip); }, 8.0));
+    const auto vips = PrisonerManager::VipPrisoners();
+    EXPECT_EQ(std::find(vips.begin(), vips.end(), vip), vips.end());
+    EXPECT_EQ(exp->TotalCurrency(), 9) << "a VIP's release reward";
+}
+
+TEST_F(ReleaseDeskTest, ARestoredDeskWithThreeReleasingAndAVipReleasesAllOnItsOwn)
+{
+    desk->SetAutomatic();
+    desk->LoadPrisoner(static_cast<int>(EPrisonerCondition::Arrest), 3);
+    ASSERT_EQ(desk->ReleasePersonCount(), 3);
+    const std::vector<PrisonerHandle> restored = desk->_releasePrisoners();
+    for (const PrisonerHandle& p : restored) {
+        EXPECT_EQ(p->ReleaseCondition(), EPrisonerCondition::Release) << "every restored one is releasing";
+        EXPECT_TRUE(p->IsActivityItem(EItemType::Hat));
+        EXPECT_FALSE(p->IsActivityItem(EItemType::Bedding));
+    }
+    const PrisonerHandle vip = Take(EPool::RV_VIP, {});
+    ASSERT_TRUE(vip);
+    desk->SpawnVipPrisoner(vip);
+    ASSERT_EQ(desk->ReleasePersonCount(), 3) << "the VIP replaces the last";
+    EXPECT_EQ(desk->_releasePrisoners().back(), vip);
+    EXPECT_FALSE(restored.back()->game_object().active_self()) << "the last went back to its pool";
+    EXPECT_EQ(line->CurrentPerson(), 3);
+    EXPECT_EQ((vip->transform().position() - desk->_indicatorTR->transform().position()).magnitude() < 0.01f, true);
+
+    std::vector<int> out;
+    std::vector<PrisonerHandle> order;
+    const int start = engine::time::frame_count();
+    const int limit = start + 30 * 60;
+    while (engine::time::frame_count() < limit && desk->ReleasePersonCount() > 0) {
+        const std::vector<PrisonerHandle> before = desk->_releasePrisoners();
+        rt().run_frames(1);
+        for (const PrisonerHandle& p : before) {
+            if (!Queued(p)) {
+                out.push_back(engine::time::frame_count() - start);
+                order.push_back(p);
+            }
+        }
+    }
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(order[0], restored[0]);
+    EXPECT_EQ(order[1], restored[1]);
+    EXPECT_EQ(order[2], vip);
+    EXPECT_GE(out[1] - out[0], 60) << "0.5 s to the line's move, then walking up and the 0.5 s stamp";
+    EXPECT_GE(out[2] - out[1], 60);
+    EXPECT_EQ(exp->TotalCurrency(), 3 + 3 + 9);
+    EXPECT_EQ(line->CurrentPerson(), 0);
+}
+
+}  // namespace
