@@ -47,26 +47,6 @@ protected:
         return p;
     }
 
-    /// A character of `type` with a train of `capacity` and a body collider.
-    Handle<CharacterBase> Picker(ECharacterType type, int capacity, Vector3 at = {})
-    {
-        Handle<engine::GameObject> obj = Make("Picker");
-        obj->set_layer(type == ECharacterType::Player ? content::kPlayableLayer : content::kStaffLayer);
-        obj->transform().set_position(at);
-        Handle<CharacterBase> c = obj->add<CharacterBase>();
-        c->_characterType = type;
-        obj->add<engine::BoxCollider>();
-        c->FollowingSystem().Init(3.0f, capacity);
-        return c;
-    }
-
-    static engine::Collider& BodyOf(const Handle<CharacterBase>& c) { return *c->game_object().get<engine::BoxCollider>(); }
-
-    static bool InTrain(const Handle<CharacterBase>& c, const PrisonerHandle& p)
-    {
-        const auto& list = c->FollowingSystem().GetPrisoners();
-        return std::find(list.begin(), list.end(), p) != list.end();
-    }
 };
 
 // --- state tables -------------------------------------------------------------------------

@@ -5,16 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "data/save/UserData.h"
 #include "data/save/UserStageData.h"
 #include "engine/Engine.h"
+#include "engine/world/BoxCollider.h"
 #include "engine/world/NavSurface.h"
 #include "framework/pool/PoolManager.h"
 #include "game/characters/PrisonerBase.h"
 #include "game/characters/PrisonerManager.h"
+#include "game/world/character/CharacterBase.h"
 #include "game/world/util/Tween.h"
+#include "settings/LayerNames.h"
 #include "game/world/StageTest.h"
 
 namespace flowtest {
@@ -52,6 +56,33 @@ protected:
     }
 
     [[nodiscard]] int Errors(const std::string& fragment) { return CountLines(engine::LogType::Error, fragment); }
+
+    /// A character of `type` with a train of `capacity` and a body collider.
+    engine::Handle<Zuzeze::Character::CharacterBase> Picker(Kavendro::Statics::ECharacterType type, int capacity,
+                                                            engine::Vector3 at = {})
+    {
+        engine::Handle<engine::GameObject> obj = Make("Picker");
+        obj->set_layer(type == Kavendro::Statics::ECharacterType::Player ? content::kPlayableLayer
+                                                                          : content::kStaffLayer);
+        obj->transform().set_position(at);
+        engine::Handle<Zuzeze::Character::CharacterBase> c = obj->add<Zuzeze::Character::CharacterBase>();
+        c->_characterType = type;
+        obj->add<engine::BoxCollider>();
+        c->FollowingSystem().Init(3.0f, capacity);
+        return c;
+    }
+
+    static engine::Collider& BodyOf(const engine::Handle<Zuzeze::Character::CharacterBase>& c)
+    {
+        return *c->game_object().get<engine::BoxCollider>();
+    }
+
+    static bool InTrain(const engine::Handle<Zuzeze::Character::CharacterBase>& c,
+                        const engine::Handle<Zuzeze::Prisoner::PrisonerBase>& p)
+    {
+        const auto& list = c->FollowingSystem().GetPrisoners();
+        return std::find(list.begin(), list.end(), p) != list.end();
+    }
 };
 
 }  // namespace flowtest

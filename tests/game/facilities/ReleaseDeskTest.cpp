@@ -87,6 +87,20 @@ protected:
 
     [[nodiscard]] bool Queued(const PrisonerHandle& p) const { return desk->IsContainsInReleasePrisoner(p); }
 
+    /// The worked desk has `p` as its target at the stamping distance, and
+    /// the stamp has begun (two frames on).
+    bool StampComesDownOn(const PrisonerHandle& p)
+    {
+        const bool reached = RunUntil(
+            [&] {
+                return desk->TargetPrisoner() &&
+                       (p->transform().position() - line->FirstLine()).magnitude() <= ReleaseZone::STAMP_DISTANCE;
+            },
+            10.0);
+        rt().run_frames(2);
+        return reached;
+    }
+
     Zuzeze::Data::Building::BuildingDataBase record{facilitytest::kReleaseId,
                                                     Zuzeze::Data::Building::EBuildingType::Default};
     Handle<ReleaseZone> desk;
@@ -169,13 +183,7 @@ TEST_F(ReleaseDeskTest, TheWardenLeavingDuringTheStampStillReleasesThisPrisonerB
     const PrisonerHandle first = HandOver({0, 0, -1});
     const PrisonerHandle second = HandOver({0, 0, -3});
     desk->EnterEvent();
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            return desk->TargetPrisoner() &&
-                   (first->transform().position() - line->FirstLine()).magnitude() <= ReleaseZone::STAMP_DISTANCE;
-        },
-        10.0));
-    rt().run_frames(2);
+    ASSERT_TRUE(StampComesDownOn(first));
     desk->ExitEvent();
     run_for(0.6);
     EXPECT_FALSE(Queued(first)) << "the stamp in progress goes through";
@@ -194,13 +202,7 @@ TEST_F(ReleaseDeskTest, AHeadLeavingTheLineDuringTheStampDoesNotStopTheDesk)
     const PrisonerHandle first = HandOver({0, 0, -1});
     const PrisonerHandle second = HandOver({0, 0, -3});
     desk->EnterEvent();
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            return desk->TargetPrisoner() &&
-                   (first->transform().position() - line->FirstLine()).magnitude() <= ReleaseZone::STAMP_DISTANCE;
-        },
-        10.0));
-    rt().run_frames(2);
+    ASSERT_TRUE(StampComesDownOn(first));
     // Taken away from the line while the stamp comes down.
     desk->RemovePrisoner(first);
     line->RemoveIndex();
