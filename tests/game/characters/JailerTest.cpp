@@ -20,6 +20,9 @@
 #include "game/characters/PrisonerStateHelper.h"
 #include "game/characters/TestPrisoner.h"
 #include "game/characters/states/JailerStates.h"
+#include "game/facilities/FollowZone.h"
+#include "game/facilities/InteractionFootHoleInfo.h"
+#include "game/facilities/WatingLine.h"
 #include "game/progression/CharacterUpgradeManager.h"
 #include "game/world/StageTest.h"
 
@@ -373,6 +376,46 @@ TEST_F(JailerTest, TheAfraidStateRaisesTheFlagForItsLength)
     jailer->IsEventDone();
     EXPECT_TRUE(In(*jailer, EJailerState::Search));
     EXPECT_FALSE(jailer->JailerAnimator()->get_bool(afraid));
+}
+
+TEST_F(JailerTest, AFullTrainLeavesThePickUpZoneAndTheRestAreLinedUpAgain)
+{
+    using Zuzeze::Common::FollowZone;
+    using Zuzeze::Common::WatingLine;
+    Handle<engine::GameObject> obj = Make("PickUpZone");
+    obj->transform().set_position({10.0f, 0.0f, 0.0f});
+    Handle<WatingLine> line = Make("Line")->add<WatingLine>();
+    Handle<engine::GameObject> spot = Make("Spot");
+    spot->transform().set_position({10.0f, 0.0f, 0.0f});
+    line->_firstLinesTransfoms.push_back(spot);
+    line->_axisNewLine = WatingLine::WorldAxis::Forward;
+    Handle<FollowZone> zone = obj->add<FollowZone>();
+    zone->_watingLine = line;
+    zone->_interactionInfo = Make("FootHole")->add<Zuzeze::Common::InteractionFootHoleInfo>();
+    std::vector<Handle<TestPrisoner>> waiting;
+    for (int i = 0; i < 3; ++i) {
+        waiting.push_back(Prisoner({10.0f, 0.0f, static_cast<float>(-i)}, EPrisonerCondition::Arrest));
+        zone->RegistPrisoner(waiting.back());
+    }
+
+    Handle<InOutJailer> jailer = MakeJailer<InOutJailer>({6.0f, 0.0f, 0.0f});
+    jailer->Init();
+    jailer->SetTargetPrisoner(waiting[0]);
+    jailer->ChangeFSM(EJailerState::Following, waiting[0]->game_object_handle(), waiting[0]->transform().position());
+    ASSERT_TRUE(In(*jailer, EJailerState::FindPrisner)) << "a prisoner of the zone sends the jailer to the zone";
+
+    auto* follow = waiting[2]->Counting(Zuzeze::Prisoner::EPrisonerState::Follow);
+    ASSERT_NE(follow, nullptr);
+    const int linedBefore = follow->enters;
+    ASSERT_GT(FramesUntil([&] { return In(*jailer, EJailerState::FindEmptyRoom); }), 0);
+    EXPECT_EQ(jailer->FollowingSystem().CurrentCount(), 2);
+    EXPECT_TRUE(waiting[0]->IsFollowing);
+    EXPECT_TRUE(waiting[1]->IsFollowing);
+    EXPECT_FALSE(waiting[2]->IsFollowing);
+    ASSERT_EQ(zone->FollowPrisoner().size(), 1u);
+    EXPECT_EQ(zone->FollowPrisoner().front(), waiting[2]);
+    EXPECT_EQ(follow->enters, linedBefore + 1) << "re-lined when the jailer left";
+    EXPECT_EQ(waiting[2]->GetFSM()->Destination(), zone->CurrentLine(0));
 }
 
 }  // namespace
