@@ -311,9 +311,11 @@ void JailerPrisonerFinder::Execute(JailerBase& jailer)
     next->IsFollowing = true;
     const engine::Handle<JailerBase> me = Owner();
     next->StartBubbleCanvasFill(FILL_TIME, [me, this, next] {
-        if (!me || _isExit) return;
+        if (!me) return;
+        // A prisoner already taken from the line follows even when the
+        // jailer has moved on meanwhile; it would be stranded otherwise.
         if (next) me->FollowingSystem().Follow(next);
-        PrisonerNewRoom(*me);
+        if (!_isExit) PrisonerNewRoom(*me);
     });
 }
 
