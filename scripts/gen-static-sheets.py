@@ -152,9 +152,9 @@ for (sid, group, theme, sname, f) in STAGES:
     for ctype in (3, 2, 4, 5, 6):
         addcu(ctype, 1, [2, 3, 4], 120, [1, 4, 6])
     # Staff have no speed upgrade, but their move speed is read from their
-    # speed table at level 1: one row each, a factor of one.
+    # speed table at level 1: one row each, a walking pace of 3.5.
     for ctype in (1, 2, 3, 4, 5, 6):
-        addcu(ctype, 0, [1.0], 0, [1])
+        addcu(ctype, 0, [3.5], 0, [1])
     for j, (lv, cnt, w) in enumerate([(1, 1, 60), (1, 2, 40), (3, 2, 50), (3, 3, 50), (5, 3, 60), (5, 4, 40)], start=1):
         sheets["ActionCountData"].append(dict(id=sid * 100 + j, map_id=group, user_level=lv, action_count=cnt, weight=w))
     for et, (lv, itv, prob, dur, rt, amt) in enumerate([(4, 180, 30, 0, 2, 100), (5, 240, 25, 60, 1, 20), (6, 300, 20, 0, 2, 150)], start=1):

@@ -1,10 +1,13 @@
 #include "game/boosts/BuffManager.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/PerRuntime.h"
 #include "framework/util/CallJournal.h"
+#include "game/world/character/CharacterBase.h"
 
 namespace Zuzeze::Buff {
 
@@ -14,6 +17,7 @@ using Kavendro::Util::CallJournal;
 
 struct State {
     std::map<EBuffType, float> durations;
+    std::vector<engine::Handle<Zuzeze::Character::CharacterBase>> characters;
 };
 
 State& state()
@@ -32,6 +36,25 @@ void BuffManager::Init() { CallJournal::Record("BuffManager.Init"); }
 void BuffManager::BuffRelease() { CallJournal::Record("BuffManager.BuffRelease"); }
 void BuffManager::RefreshAllBuff() { CallJournal::Record("BuffManager.RefreshAllBuff"); }
 void BuffManager::RefreshView() { CallJournal::Record("BuffManager.RefreshView"); }
+
+void BuffManager::AddCharacter(const engine::Handle<Zuzeze::Character::CharacterBase>& character)
+{
+    CallJournal::Record("BuffManager.AddCharacter",
+                        character ? Zuzeze::Character::CharacterTypeName(character->CharacterType()) : "None");
+    auto& list = state().characters;
+    if (character && std::find(list.begin(), list.end(), character) == list.end()) {
+        list.push_back(character);
+    }
+}
+
+std::vector<engine::Handle<Zuzeze::Character::CharacterBase>> BuffManager::Characters()
+{
+    std::vector<engine::Handle<Zuzeze::Character::CharacterBase>> alive;
+    for (const auto& c : state().characters) {
+        if (c) alive.push_back(c);
+    }
+    return alive;
+}
 
 float BuffManager::GetBuffCurrentDuration(EBuffType type)
 {

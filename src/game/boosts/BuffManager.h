@@ -5,7 +5,14 @@
 // recorded and the time left is what a test scripts (0 otherwise, as before
 // the boosts are initialised). State belongs to the current runtime.
 
+#include <vector>
+
+#include "engine/Handle.h"
 #include "game/boosts/EBuffType.h"
+
+namespace Zuzeze::Character {
+class CharacterBase;
+}
 
 namespace Zuzeze::Buff {
 
@@ -19,6 +26,10 @@ public:
     static void BuffRelease();
     static void RefreshAllBuff();
     static void RefreshView();
+    /// Registers a character the boosts reach (once).
+    static void AddCharacter(const engine::Handle<Zuzeze::Character::CharacterBase>& character);
+    /// The registered characters that still live.
+    [[nodiscard]] static std::vector<engine::Handle<Zuzeze::Character::CharacterBase>> Characters();
     /// Seconds left of the boost (charges for the guard boost).
     [[nodiscard]] static float GetBuffCurrentDuration(EBuffType type);
 

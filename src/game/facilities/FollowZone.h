@@ -61,6 +61,8 @@ public:
     [[nodiscard]] PrisonerHandle FirstPrisoner() const;
     [[nodiscard]] const std::vector<PrisonerHandle>& FollowPrisoner() const { return _followPrisoners; }
     [[nodiscard]] engine::Vector3 CurrentLine(int index) const;
+    /// Where a jailer stands to pick up: the zone itself.
+    [[nodiscard]] const engine::Handle<engine::GameObject>& GetLocation() const { return Location; }
 
     void visit_refs(engine::RefVisitor& v) override;
 

@@ -6,6 +6,8 @@
 
 #include "data/save/UserData.h"
 #include "engine/PerRuntime.h"
+#include "engine/Runtime.h"
+#include "engine/compat/Format.h"
 #include "framework/util/CallJournal.h"
 #include "game/world/character/CharacterBase.h"
 
@@ -53,7 +55,16 @@ float CharacterUpgradeManager::SetCharacterAbility(ECharacterType type, EUpgrade
     if (!Zuzeze::Data::UserData::IsLoaded()) {
         return CharacterSheetData::DEFAULT_ABILITY;
     }
-    return CharacterSheetData(type).Ability(upgradeType, 0);
+    const CharacterSheetData sheet(type);
+    if (sheet.MaxLevel(upgradeType) == 0) {
+        // Without a row there is no level to stand at: no speed, no places.
+        engine::log(engine::LogType::Error,
+                    engine::compat::format("[CharacterUpgradeManager.SetCharacterAbility] {0} has no {1} rows; answers 0",
+                                                     Zuzeze::Character::CharacterTypeName(type),
+                                                     upgradeType == EUpgradeType::Speed ? "Speed" : "Capacity"));
+        return 0.0f;
+    }
+    return sheet.Ability(upgradeType, 0);
 }
 
 void CharacterUpgradeManager::TrySetUpgradeRoom(ITargetRoomRedDot* room)

@@ -1,4 +1,5 @@
 #include "game/progression/CharacterSheetData.h"
+#include "game/progression/CharacterUpgradeManager.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@ using Kavendro::Statics::DataBase;
 using Kavendro::Statics::ECharacterType;
 using Kavendro::Statics::MapData;
 using Zuzeze::UI::Upgrade::CharacterSheetData;
+using Zuzeze::UI::Upgrade::CharacterUpgradeManager;
 using Zuzeze::UI::Upgrade::EUpgradeType;
 
 constexpr std::int32_t kMax = CharacterSheetData::MAX_VALUE;
@@ -122,6 +124,17 @@ TEST_F(CharacterSheetDataTest, AStageWithoutAMapRowGivesEmptyTablesWithAnErrorLi
     EXPECT_EQ(warden.MaxLevel(EUpgradeType::Speed), 0);
     EXPECT_TRUE(logged("[CharacterSheetData.CharacterSheetData] no map row for stage 9; Player has no upgrades"));
     EXPECT_EQ(warden.Ability(EUpgradeType::Speed, 0), CharacterSheetData::DEFAULT_ABILITY);
+}
+
+TEST_F(CharacterSheetDataTest, TheAbilityOfAKindWithoutRowsIsLoggedAndIsZero)
+{
+    // The jailer has capacity rows but no speed rows.
+    rt().log().clear_capture();
+    EXPECT_EQ(CharacterUpgradeManager::SetCharacterAbility(ECharacterType::Jailer, EUpgradeType::Speed), 0.0f);
+    EXPECT_TRUE(logged("[CharacterUpgradeManager.SetCharacterAbility] Jailer has no Speed rows; answers 0"));
+    EXPECT_EQ(CharacterUpgradeManager::SetCharacterAbility(ECharacterType::Jailer, EUpgradeType::Capacity), 2.0f);
+    EXPECT_EQ(CharacterUpgradeManager::SetCharacterAbility(ECharacterType::Player, EUpgradeType::Speed), 1.0f);
+    EXPECT_EQ(Errors(), 1u);
 }
 
 }  // namespace

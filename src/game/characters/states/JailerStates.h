@@ -1,0 +1,206 @@
+#pragma once
+// The jailers' states. The working loop of the intake and facility jailers:
+// find a prisoner waiting for one of the jailer's conditions, walk to it,
+// make it follow, gather more of the same condition until the train is full
+// or none is left, and deliver the train (beds, a facility, the release
+// desk); with nothing to do, patrol between the two ends. Beside it the
+// afraid state of a riot and the boost jailers' states.
+//
+// No state ticks: each works from its Enter, from the done callback of a
+// walk and from timed routines on the stage-wide host, which it stops by
+// handle (also when it is destroyed with its jailer).
+
+#include "engine/Routine.h"
+#include "game/characters/JailerBase.h"
+#include "game/characters/state/StateBase.h"
+
+namespace Zuzeze::Common {
+class FollowZone;
+}
+
+namespace Zuzeze::Jailer {
+
+using EPrisonerCondition = Zuzeze::Prisoner::EPrisonerCondition;
+
+class JailerStateBase : public Zuzeze::State::StateBase<JailerBase> {
+public:
+    explicit JailerStateBase(JailerBase& jailer) : StateBase(jailer), _jailer(&jailer) {}
+    JailerStateBase(const JailerStateBase&) = delete;
+    JailerStateBase& operator=(const JailerStateBase&) = delete;
+
+protected:
+    /// The jailer while it lives.
+    [[nodiscard]] engine::Handle<JailerBase> Owner() const { return _jailer->self<JailerBase>(); }
+    static void StopRoutine(engine::RoutineHandle& handle);
+
+    JailerBase* _jailer;
+};
+
+enum class ETrack : int { Start = 0, End = 1 };
+
+/// Search: ask the registry; with nothing found patrol and poll.
+class JailerSearchPrisoner final : public JailerStateBase {
+public:
+    static constexpr float _searchDelay = 0.25f;
+    static constexpr float _idleDelay = 1.0f;
+    static constexpr float ARRIVE_DISTANCE = 0.1f;
+
+    using JailerStateBase::JailerStateBase;
+    ~JailerSearchPrisoner() override;
+    void Enter(JailerBase& jailer) override;
+    void Execute(JailerBase& jailer) override;
+    void Exit(JailerBase& jailer) override;
+
+    [[nodiscard]] bool IsPatrolling() const { return _coSearchMove.running(); }
+    [[nodiscard]] bool IsPolling() const { return _coSearch.running(); }
+
+private:
+    void GetSearchPrisoner(JailerBase& jailer, const JailerBase::PrisonerHandle& prisoner);
+    static engine::Routine Co_Patrol(engine::Handle<JailerBase> jailer, JailerSearchPrisoner* self);
+    static engine::Routine Co_Poll(engine::Handle<JailerBase> jailer, JailerSearchPrisoner* self);
+
+    ETrack _track = ETrack::Start;
+    engine::RoutineHandle _coSearch;
+    engine::RoutineHandle _coSearchMove;
+};
+
+/// Following: walk to the target and make it follow.
+class JailerFollowPrisoner final : public JailerStateBase {
+public:
+    static constexpr float WAIT_BLOCKING = 1.0f;
+    static constexpr float MIN_DISTANCE = 1.0f;
+    static constexpr float KEY_DISTANCE = 5.0f;
+    static constexpr int WAIT_TIME = 10;
+
+    using JailerStateBase::JailerStateBase;
+    ~JailerFollowPrisoner() override;
+    void Enter(JailerBase& jailer) override;
+    /// Arrival at the target.
+    void Execute(JailerBase& jailer) override;
+    void Exit(JailerBase& jailer) override;
+
+    [[nodiscard]] bool IsTimeOutRunning() const { return _coTimeOutCorutine.running(); }
+
+private:
+    void OnFilled(JailerBase& jailer);
+    void CheckMaximumPrisoner(JailerBase& jailer);
+    [[nodiscard]] static bool IsPrisonEventCondition(EPrisonerCondition condition);
+    void StopCorutineConditionChecker();
+    void StopCorutineTimeOutChecker();
+    static engine::Routine Co_TimeOut(engine::Handle<JailerBase> jailer, JailerFollowPrisoner* self);
+    static engine::Routine Co_ConditionChecker(engine::Handle<JailerBase> jailer, JailerFollowPrisoner* self);
+
+    JailerBase::PrisonerHandle _targetPrisoner;
+    engine::RoutineHandle _coTimeOutCorutine;
+    engine::RoutineHandle _coPrisonerChecker;
+};
+
+/// FindPrisner: empty the pick-up zone into the train.
+class JailerPrisonerFinder final : public JailerStateBase {
+public:
+    static constexpr float DEFALUT_DISTANCE = 0.1f;
+    static constexpr float FILL_TIME = 1.0f;
+
+    using JailerStateBase::JailerStateBase;
+    void Enter(JailerBase& jailer) override;
+    void Execute(JailerBase& jailer) override;
+    void Exit(JailerBase& jailer) override;
+
+private:
+    void PrisonerNewRoom(JailerBase& jailer);
+
+    engine::Handle<Zuzeze::Common::FollowZone> _followZone;
+    bool _isExit = false;
+};
+
+/// Take: walk the train to the place that serves its condition.
+class JailerTransportPrisoner final : public JailerStateBase {
+public:
+    static constexpr float DEFALUT_DISTANCE = 0.1f;
+
+    using JailerStateBase::JailerStateBase;
+    void Enter(JailerBase& jailer) override;
+    void Execute(JailerBase& jailer) override;
+    void Exit(JailerBase& jailer) override;
+
+    /// The state a delivery of `condition` goes on with; Search, logged,
+    /// for a condition no delivery serves.
+    [[nodiscard]] static EJailerState NextState(EPrisonerCondition condition);
+};
+
+/// FindEmptyRoom: bed after bed until the train is empty.
+class JailerRoomFinder final : public JailerStateBase {
+public:
+    static constexpr float _delay = 0.5f;
+    static constexpr float _idleDelay = 1.0f;
+    static constexpr float DEFALUT_DISTANCE = 0.1f;
+
+    using JailerStateBase::JailerStateBase;
+    ~JailerRoomFinder() override;
+    void Enter(JailerBase& jailer) override;
+    void Execute(JailerBase& jailer) override;
+    void Exit(JailerBase& jailer) override;
+
+private:
+    static engine::Routine Co_Check(engine::Handle<JailerBase> jailer, JailerRoomFinder* self);
+    static engine::Routine Co_Patrol(engine::Handle<JailerBase> jailer, JailerRoomFinder* self);
+
+    ETrack _track = ETrack::Start;
+    engine::RoutineHandle _coCheck;
+    engine::RoutineHandle _coSearchMove;
+};
+
+/// Support: the train is at the facility; back to the search.
+class JailerSupportPrisonerState final : public JailerStateBase {
+public:
+    static constexpr float DEFALUT_DISTANCE = 0.1f;
+
+    using JailerStateBase::JailerStateBase;
+    void Enter(JailerBase& jailer) override;
+    void Execute(JailerBase& jailer) override;
+    void Exit(JailerBase& /*jailer*/) override {}
+};
+
+/// Release: the desk took the train; walk home.
+class JailerReleasePrisoner final : public JailerStateBase {
+public:
+    static constexpr float _delay = 1.0f;
+
+    using JailerStateBase::JailerStateBase;
+    ~JailerReleasePrisoner() override;
+    void Enter(JailerBase& jailer) override;
+    void Execute(JailerBase& jailer) override;
+    void Exit(JailerBase& /*jailer*/) override {}
+
+private:
+    engine::RoutineHandle _coStart;
+};
+
+/// Event_Afraid: the jailer cowers while a riot it met runs.
+class JailerPrisonerEvent final : public JailerStateBase {
+public:
+    using JailerStateBase::JailerStateBase;
+    void Enter(JailerBase& jailer) override;
+    void Execute(JailerBase& /*jailer*/) override {}
+    void Exit(JailerBase& jailer) override;
+};
+
+/// RV_Guard of the guard: walks to the running prison events.
+class JailerSearchEventPrisoner final : public JailerStateBase {
+public:
+    using JailerStateBase::JailerStateBase;
+    void Enter(JailerBase& /*jailer*/) override {}
+    void Execute(JailerBase& /*jailer*/) override {}
+    void Exit(JailerBase& /*jailer*/) override {}
+};
+
+/// RV_Guard of the cleaner: walks to the mess in the cells.
+class JailerSearchPoops final : public JailerStateBase {
+public:
+    using JailerStateBase::JailerStateBase;
+    void Enter(JailerBase& /*jailer*/) override {}
+    void Execute(JailerBase& /*jailer*/) override {}
+    void Exit(JailerBase& /*jailer*/) override {}
+};
+
+}  // namespace Zuzeze::Jailer

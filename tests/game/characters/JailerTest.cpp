@@ -1,0 +1,421 @@
+// The jailers on the frame clock: speed, walks, the state table and its
+// fallbacks, the boost jailers' set-up, saved trains and the work states'
+// decisions.
+
+#include "game/characters/JailerBase.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/save/UserData.h"
+#include "engine/world/AnimatorController.h"
+#include "engine/world/BoxCollider.h"
+#include "engine/world/NavSurface.h"
+#include "framework/pool/PoolManager.h"
+#include "game/characters/PrisonerStateHelper.h"
+#include "game/characters/TestPrisoner.h"
+#include "game/characters/states/JailerStates.h"
+#include "game/facilities/FollowZone.h"
+#include "game/facilities/InteractionFootHoleInfo.h"
+#include "game/facilities/WatingLine.h"
+#include "game/progression/CharacterUpgradeManager.h"
+#include "game/world/StageTest.h"
+
+namespace {
+
+using chartest::TestPrisoner;
+using engine::Handle;
+using engine::Vector3;
+using Kavendro::Statics::ECharacterType;
+using Zuzeze::Jailer::CleanerJailer;
+using Zuzeze::Jailer::EJailerState;
+using Zuzeze::Jailer::FacilityJailer;
+using Zuzeze::Jailer::GuardJailer;
+using Zuzeze::Jailer::InOutJailer;
+using Zuzeze::Jailer::JailerBase;
+using Zuzeze::Jailer::JailerFollowPrisoner;
+using Zuzeze::Jailer::JailerTransportPrisoner;
+using Zuzeze::Jailer::Superintend;
+using Zuzeze::Prisoner::EPrisonerCondition;
+using Zuzeze::Prisoner::PrisonerStateHelper;
+using Zuzeze::Pool::PoolManager;
+using Zuzeze::UI::Upgrade::CharacterUpgradeManager;
+using Zuzeze::UI::Upgrade::EUpgradeType;
+
+constexpr int kFps = 60;
+
+class JailerTest : public stagetest::StageTest {
+protected:
+    JailerTest()
+    {
+        config.register_content = [](engine::Resources& resources) {
+            content::register_all(resources);
+            chartest::RegisterTestPrisoner(resources);
+        };
+    }
+
+    void SetUp() override
+    {
+        StageTest::SetUp();
+        Zuzeze::Data::UserData::LoadData();
+        PrisonerStateHelper::Initialize();
+        PoolManager::Initialize();
+        Make("Ground")->add<engine::NavSurface>()->build();
+        for (ECharacterType type : {ECharacterType::Jailer, ECharacterType::Guard, ECharacterType::Cleaner}) {
+            CharacterUpgradeManager::SetCharacterAbilityForTests(type, EUpgradeType::Speed, 3.0f);
+            CharacterUpgradeManager::SetCharacterAbilityForTests(type, EUpgradeType::Capacity, 2.0f);
+        }
+    }
+
+    /// A jailer of kind K at `at`, its patrol's far end 6 m along z.
+    template <class K>
+    Handle<K> MakeJailer(Vector3 at = {}, ECharacterType type = ECharacterType::Jailer)
+    {
+        Handle<engine::GameObject> obj = Make("Inout");
+        obj->transform().set_position(at);
+        Handle<K> jailer = obj->add<K>();
+        jailer->_characterType = type;
+        jailer->_agent = obj->add<engine::NavAgent>();
+        jailer->_collider = obj->add<engine::BoxCollider>();
+        Handle<engine::GameObject> end = Make("End");
+        end->transform().set_position(at + Vector3{0.0f, 0.0f, 6.0f});
+        jailer->_endPos = end;
+        return jailer;
+    }
+
+    Handle<TestPrisoner> Prisoner(Vector3 at, EPrisonerCondition condition)
+    {
+        Handle<TestPrisoner> p = PoolManager::SpawnObject<TestPrisoner>(chartest::kTestPool, at);
+        EXPECT_TRUE(p);
+        p->Spawn(chartest::kTestPool, {}, at);
+        p->ChangeCondition(condition);
+        return p;
+    }
+
+    [[nodiscard]] static bool In(const JailerBase& jailer, EJailerState key)
+    {
+        return jailer.GetFSM() != nullptr && jailer.GetFSM()->CurrentState() != nullptr &&
+               jailer.GetFSM()->CurrentState() == jailer.GetState(key);
+    }
+
+    /// Frames until `pred` holds; -1 when not within `limit` frames.
+    int FramesUntil(const std::function<bool()>& pred, int limit = 20 * kFps)
+    {
+        for (int f = 0; f <= limit; ++f) {
+            if (pred()) return f;
+            rt().run_frames(1);
+        }
+        return -1;
+    }
+};
+
+TEST_F(JailerTest, MoveSpeedIsHeldWithinOneAndEightAndBoostsQuickenTheAnimation)
+{
+    struct Case {
+        float base, cheat, rv, stage, world;
+        float moveSpeed, animatorSpeed;
+    };
+    const Case cases[] = {
+        {3.0f, 0.0f, 0.0f, 0.0f, 7.0f, 8.0f, 2.0f - 3.0f / 8.0f},  // 10 held at the top
+        {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 2.0f},                // nothing held at the bottom
+        {3.0f, 0.0f, 0.0f, 0.0f, 0.0f, 3.0f, 1.0f},                // the plain speed plays at 1
+        {3.0f, 1.0f, 1.0f, 1.0f, 0.0f, 6.0f, 1.5f},
+    };
+    for (const Case& c : cases) {
+        Handle<InOutJailer> jailer = MakeJailer<InOutJailer>();
+        jailer->_animator = jailer->game_object().add<engine::Animator>();
+        jailer->FollowingSystem().Init(1.0f, 2);
+        jailer->SetSpeed(c.base);
+        jailer->SetCheatSpeed(c.cheat);
+        jailer->SetRvSpeed(c.rv);
+        jailer->SetStageSpeed(c.stage);
+        jailer->SetWorldSpeed(c.world);
+        EXPECT_FLOAT_EQ(jailer->MoveSpeed(), c.moveSpeed) << "base " << c.base << ", world " << c.world;
+        EXPECT_FLOAT_EQ(jailer->Agent()->speed, c.moveSpeed);
+        EXPECT_FLOAT_EQ(jailer->JailerAnimator()->speed, c.animatorSpeed) << "base " << c.base;
+    }
+}
+
+TEST_F(JailerTest, InitSetsUpTheTrainSpeedHomeAndEntersSearch)
+{
+    Handle<InOutJailer> jailer = MakeJailer<InOutJailer>({1.0f, 0.0f, 2.0f});
+    jailer->Init();
+    EXPECT_TRUE(In(*jailer, EJailerState::Search));
+    EXPECT_EQ(jailer->FollowingSystem().MaxCount(), 2);
+    EXPECT_FLOAT_EQ(jailer->MoveSpeed(), 3.0f);
+    EXPECT_FLOAT_EQ(jailer->Agent()->speed, 3.0f);
+    EXPECT_EQ(jailer->SpawnVector(), (Vector3{1.0f, 0.0f, 2.0f}));
+    EXPECT_EQ(jailer->StateDic().size(), 7u);
+}
+
+TEST_F(JailerTest, AMissingStateFallsBackToSearchAndWithoutSearchTheStateStays)
+{
+    // An intake jailer has no Support, a facility jailer no Release.
+    Handle<InOutJailer> intake = MakeJailer<InOutJailer>();
+    intake->Init();
+    intake->ChangeFSM(EJailerState::Take, {}, {});
+    rt().log().clear_capture();
+    intake->ChangeFSM(EJailerState::Support, {}, {});
+    EXPECT_TRUE(logged("딕셔너리에 Support 등록이 안되어있습니다."));
+    EXPECT_TRUE(In(*intake, EJailerState::Search));
+
+    Handle<FacilityJailer> facility = MakeJailer<FacilityJailer>();
+    facility->Init();
+    facility->ChangeFSM(EJailerState::Support, {}, {});
+    rt().log().clear_capture();
+    facility->ChangeFSM(EJailerState::Release, {}, {});
+    EXPECT_TRUE(logged("딕셔너리에 Release 등록이 안되어있습니다."));
+    EXPECT_TRUE(In(*facility, EJailerState::Search));
+
+    // The boost jailers hold their one state; the retired kind holds none.
+    Handle<GuardJailer> guard = MakeJailer<GuardJailer>({}, ECharacterType::Guard);
+    guard->InitHelper();
+    ASSERT_TRUE(In(*guard, EJailerState::RV_Guard));
+    rt().log().clear_capture();
+    guard->ChangeFSM(EJailerState::Search, {}, {});
+    EXPECT_TRUE(logged("딕셔너리에 Search 등록이 안되어있습니다."));
+    EXPECT_TRUE(In(*guard, EJailerState::RV_Guard)) << "nothing to fall back to: the state stays";
+
+    Handle<CleanerJailer> cleaner = MakeJailer<CleanerJailer>({}, ECharacterType::Cleaner);
+    cleaner->Init();
+    ASSERT_TRUE(In(*cleaner, EJailerState::RV_Guard)) << "the cleaner's Init is its boost set-up";
+    cleaner->ChangeFSM(EJailerState::Take, {}, {});
+    EXPECT_TRUE(In(*cleaner, EJailerState::RV_Guard));
+
+    rt().log().clear_capture();
+    Handle<Superintend> retired = MakeJailer<Superintend>();
+    retired->Init();
+    EXPECT_TRUE(logged("해당 클래스를 사용하는 직원이 있을경우 제거"));
+    EXPECT_TRUE(logged("딕셔너리에 Search 등록이 안되어있습니다."));
+    EXPECT_EQ(retired->GetFSM()->CurrentState(), nullptr);
+}
+
+TEST_F(JailerTest, AWalkStopsWhenTheSquaredDistanceReachesTheMinimumPlusAHair)
+{
+    struct Case {
+        float minimum;
+        float stopsAt;
+    };
+    for (const Case c : {Case{0.0f, 0.224f}, Case{0.1f, 0.387f}, Case{1.0f, 1.025f}}) {
+        Handle<InOutJailer> jailer = MakeJailer<InOutJailer>();
+        jailer->Init();
+        jailer->ChangeFSM(EJailerState::Event_Afraid, {}, {5.0f, 0.0f, 0.0f});
+        bool done = false;
+        jailer->Move(c.minimum, false, [&done] { done = true; });
+        ASSERT_GT(FramesUntil([&] { return done; }), 0) << "minimum " << c.minimum;
+        const float left = (Vector3{5.0f, 0.0f, 0.0f} - jailer->transform().position()).magnitude();
+        // One frame's step at 3 m/s is 0.05 m.
+        EXPECT_LE(left, c.stopsAt + 0.001f) << "minimum " << c.minimum;
+        EXPECT_GT(left, c.stopsAt - 0.06f) << "minimum " << c.minimum;
+        EXPECT_FALSE(jailer->IsMoveRunning());
+        jailer->game_object().set_active(false);
+    }
+}
+
+TEST_F(JailerTest, APrisonerIsPickedUpWithinFiveUnitsAndNotBeyond)
+{
+    for (const float distance : {5.0f, 5.01f}) {
+        Handle<InOutJailer> jailer = MakeJailer<InOutJailer>();
+        jailer->Init();
+        Handle<TestPrisoner> p = Prisoner({distance, 0.0f, 0.0f}, EPrisonerCondition::Hungry);
+        jailer->SetTargetPrisoner(p);
+        jailer->ChangeFSM(EJailerState::Following, p->game_object_handle(), p->transform().position());
+        ASSERT_TRUE(In(*jailer, EJailerState::Following));
+        jailer->Stop();
+        auto* following = dynamic_cast<JailerFollowPrisoner*>(jailer->GetState(EJailerState::Following));
+        following->Execute(*jailer);
+        if (distance <= JailerFollowPrisoner::KEY_DISTANCE) {
+            EXPECT_TRUE(following->IsTimeOutRunning()) << distance;
+            EXPECT_TRUE(In(*jailer, EJailerState::Following)) << distance;
+            rt().run_frames(kFps + 5);
+            EXPECT_TRUE(p->IsFollowing) << "filled for 1 s, then it follows";
+            EXPECT_EQ(jailer->FollowingSystem().CurrentCount(), 1);
+            EXPECT_FALSE(following->IsTimeOutRunning());
+        } else {
+            EXPECT_TRUE(In(*jailer, EJailerState::Search)) << distance;
+            EXPECT_FALSE(p->IsFollowing);
+            EXPECT_EQ(jailer->FollowingSystem().CurrentCount(), 0);
+        }
+        jailer->game_object().set_active(false);
+    }
+}
+
+TEST_F(JailerTest, ATargetThatNeverFollowsIsPutBackIntoTheRegistryAfterElevenSeconds)
+{
+    Handle<InOutJailer> jailer = MakeJailer<InOutJailer>();
+    jailer->Init();
+    Handle<TestPrisoner> p = Prisoner({2.0f, 0.0f, 0.0f}, EPrisonerCondition::Hungry);
+    jailer->SetTargetPrisoner(p);
+    jailer->ChangeFSM(EJailerState::Following, p->game_object_handle(), p->transform().position());
+    jailer->Stop();
+    auto* following = dynamic_cast<JailerFollowPrisoner*>(jailer->GetState(EJailerState::Following));
+    following->Execute(*jailer);
+    // The prisoner is gone from the scene before its bubble fills.
+    p->game_object().set_active(false);
+    const auto listed = [&] {
+        const auto list = PrisonerStateHelper::Prisoners(EPrisonerCondition::Hungry);
+        return std::find(list.begin(), list.end(), p) != list.end();
+    };
+    rt().run_frames(11 * kFps - 10);
+    EXPECT_FALSE(listed());
+    EXPECT_TRUE(In(*jailer, EJailerState::Following)) << "still waiting";
+    const int more = FramesUntil(listed, kFps);
+    EXPECT_GE(more, 0);
+    EXPECT_LE(more, 12) << "back in the registry 11 s after the pick-up began";
+    EXPECT_TRUE(In(*jailer, EJailerState::Search));
+}
+
+TEST_F(JailerTest, TakeGoesOnByTheFirstFollowersCondition)
+{
+    struct Case {
+        EPrisonerCondition condition;
+        EJailerState next;
+    };
+    const Case cases[] = {
+        {EPrisonerCondition::Release, EJailerState::Release},
+        {EPrisonerCondition::Room, EJailerState::FindEmptyRoom},
+        {EPrisonerCondition::Hungry, EJailerState::Support},
+        {EPrisonerCondition::Mining, EJailerState::Support},
+        {EPrisonerCondition::Sick, EJailerState::Support},
+        {EPrisonerCondition::Health, EJailerState::Support},
+        {EPrisonerCondition::Visit, EJailerState::Support},
+        {EPrisonerCondition::Release_Hungry, EJailerState::FindEmptyRoom},
+        {EPrisonerCondition::Release_Mining, EJailerState::FindEmptyRoom},
+        {EPrisonerCondition::Release_Visit, EJailerState::FindEmptyRoom},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(JailerTransportPrisoner::NextState(c.condition), c.next) << static_cast<int>(c.condition);
+    }
+    EXPECT_EQ(rt().log().count(engine::LogType::Error), 0u);
+    // Outside the table: back to the search, logged, instead of standing still.
+    for (EPrisonerCondition odd : {EPrisonerCondition::Event_1, EPrisonerCondition::Arrest, EPrisonerCondition::None}) {
+        rt().log().clear_capture();
+        EXPECT_EQ(JailerTransportPrisoner::NextState(odd), EJailerState::Search);
+        EXPECT_EQ(rt().log().count(engine::LogType::Error), 1u);
+    }
+}
+
+TEST_F(JailerTest, ACellTripKeepsTheConditionOrderAndAFacilityTripSwapsIt)
+{
+    using C = EPrisonerCondition;
+    Handle<FacilityJailer> jailer = MakeJailer<FacilityJailer>();
+    jailer->_searchCondition = {C::Hungry, C::Release_Hungry};
+    jailer->Init();
+
+    jailer->ChangeFSM(EJailerState::Take, {}, {});
+    jailer->ChangeFSM(EJailerState::FindEmptyRoom, {}, {});
+    jailer->ChangeFSM(EJailerState::Search, {}, {});
+    EXPECT_EQ(jailer->SearchCondition(), (std::vector<C>{C::Hungry, C::Release_Hungry})) << "to the cells";
+
+    jailer->ChangeFSM(EJailerState::Take, {}, {});
+    jailer->ChangeFSM(EJailerState::Support, {}, {});
+    jailer->ChangeFSM(EJailerState::Search, {}, {});
+    EXPECT_EQ(jailer->SearchCondition(), (std::vector<C>{C::Release_Hungry, C::Hungry})) << "to the facility";
+}
+
+TEST_F(JailerTest, ABoostJailerIsSetUpOnceUntilItIsDismissed)
+{
+    Handle<GuardJailer> guard = MakeJailer<GuardJailer>({}, ECharacterType::Guard);
+    guard->Init();
+    EXPECT_EQ(guard->GetFSM(), nullptr) << "the guard's own Init does nothing";
+    guard->InitHelper();
+    ASSERT_TRUE(guard->IsInitHelper());
+    EXPECT_EQ(guard->FollowingSystem().MaxCount(), 0) << "a boost jailer carries nobody";
+    guard->transform().set_position({2.0f, 0.0f, 0.0f});
+    guard->InitHelper();
+    EXPECT_EQ(guard->SpawnVector(), (Vector3{})) << "the second set-up does nothing";
+    guard->ReleaseHelper();
+    EXPECT_FALSE(guard->IsInitHelper());
+    guard->InitHelper();
+    EXPECT_EQ(guard->SpawnVector(), (Vector3{2.0f, 0.0f, 0.0f}));
+    EXPECT_TRUE(In(*guard, EJailerState::RV_Guard));
+}
+
+TEST_F(JailerTest, ARestoredTrainOnAnInitialisedTrainKeepsItsCapacity)
+{
+    Handle<InOutJailer> jailer = MakeJailer<InOutJailer>();
+    jailer->Init();
+    ASSERT_EQ(jailer->FollowingSystem().MaxCount(), 2);
+    CharacterUpgradeManager::SetCharacterAbilityForTests(ECharacterType::Jailer, EUpgradeType::Capacity, 5.0f);
+    jailer->LoadPrisoner(EPrisonerCondition::Room, 2);
+    EXPECT_EQ(jailer->FollowingSystem().MaxCount(), 2);
+    ASSERT_EQ(jailer->FollowingSystem().CurrentCount(), 2);
+    for (const auto& p : jailer->FollowingSystem().GetPrisoners()) {
+        EXPECT_EQ(p->Condition(), EPrisonerCondition::Room);
+        EXPECT_TRUE(p->IsFollowing);
+    }
+    ASSERT_NE(jailer->GetPrisonerBases(), nullptr);
+    EXPECT_EQ(jailer->GetPrisonerBases()->size(), 2u);
+}
+
+TEST_F(JailerTest, TheAfraidStateRaisesTheFlagForItsLength)
+{
+    Handle<InOutJailer> jailer = MakeJailer<InOutJailer>();
+    jailer->_animator = jailer->game_object().add<engine::Animator>();
+    auto controller = std::make_shared<engine::AnimatorController>();
+    for (const char* bool_parameter : {"is_move", "is_afraid"}) {
+        controller->parameters.push_back({bool_parameter, engine::AnimatorParamType::Bool});
+    }
+    controller->parameters.push_back({"move_value", engine::AnimatorParamType::Float});
+    engine::AnimatorLayerDef layer;
+    layer.name = "Base";
+    layer.default_state = "Spawn";
+    layer.states = {{"Spawn", 1.0f}};
+    controller->layers.push_back(layer);
+    jailer->_animator->set_controller(controller);
+    jailer->Init();
+    const int afraid = Zuzeze::Jailer::JailerAnimations::ANIM_AFRAID;
+    jailer->ChangeEventState({1.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(In(*jailer, EJailerState::Event_Afraid));
+    EXPECT_TRUE(jailer->JailerAnimator()->get_bool(afraid));
+    jailer->IsEventDone();
+    EXPECT_TRUE(In(*jailer, EJailerState::Search));
+    EXPECT_FALSE(jailer->JailerAnimator()->get_bool(afraid));
+}
+
+TEST_F(JailerTest, AFullTrainLeavesThePickUpZoneAndTheRestAreLinedUpAgain)
+{
+    using Zuzeze::Common::FollowZone;
+    using Zuzeze::Common::WatingLine;
+    Handle<engine::GameObject> obj = Make("PickUpZone");
+    obj->transform().set_position({10.0f, 0.0f, 0.0f});
+    Handle<WatingLine> line = Make("Line")->add<WatingLine>();
+    Handle<engine::GameObject> spot = Make("Spot");
+    spot->transform().set_position({10.0f, 0.0f, 0.0f});
+    line->_firstLinesTransfoms.push_back(spot);
+    line->_axisNewLine = WatingLine::WorldAxis::Forward;
+    Handle<FollowZone> zone = obj->add<FollowZone>();
+    zone->_watingLine = line;
+    zone->_interactionInfo = Make("FootHole")->add<Zuzeze::Common::InteractionFootHoleInfo>();
+    std::vector<Handle<TestPrisoner>> waiting;
+    for (int i = 0; i < 3; ++i) {
+        waiting.push_back(Prisoner({10.0f, 0.0f, static_cast<float>(-i)}, EPrisonerCondition::Arrest));
+        zone->RegistPrisoner(waiting.back());
+    }
+
+    Handle<InOutJailer> jailer = MakeJailer<InOutJailer>({6.0f, 0.0f, 0.0f});
+    jailer->Init();
+    jailer->SetTargetPrisoner(waiting[0]);
+    jailer->ChangeFSM(EJailerState::Following, waiting[0]->game_object_handle(), waiting[0]->transform().position());
+    ASSERT_TRUE(In(*jailer, EJailerState::FindPrisner)) << "a prisoner of the zone sends the jailer to the zone";
+
+    auto* follow = waiting[2]->Counting(Zuzeze::Prisoner::EPrisonerState::Follow);
+    ASSERT_NE(follow, nullptr);
+    const int linedBefore = follow->enters;
+    ASSERT_GT(FramesUntil([&] { return In(*jailer, EJailerState::FindEmptyRoom); }), 0);
+    EXPECT_EQ(jailer->FollowingSystem().CurrentCount(), 2);
+    EXPECT_TRUE(waiting[0]->IsFollowing);
+    EXPECT_TRUE(waiting[1]->IsFollowing);
+    EXPECT_FALSE(waiting[2]->IsFollowing);
+    ASSERT_EQ(zone->FollowPrisoner().size(), 1u);
+    EXPECT_EQ(zone->FollowPrisoner().front(), waiting[2]);
+    EXPECT_EQ(follow->enters, linedBefore + 1) << "re-lined when the jailer left";
+    EXPECT_EQ(waiting[2]->GetFSM()->Destination(), zone->CurrentLine(0));
+}
+
+}  // namespace
