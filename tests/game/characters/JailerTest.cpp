@@ -18,6 +18,7 @@
 #include "engine/world/NavSurface.h"
 #include "framework/pool/PoolManager.h"
 #include "game/characters/PrisonerStateHelper.h"
+#include "game/characters/JailerSetAniState.h"
 #include "game/characters/TestPrisoner.h"
 #include "game/characters/states/JailerStates.h"
 #include "game/facilities/FollowZone.h"
@@ -25,6 +26,7 @@
 #include "game/facilities/WatingLine.h"
 #include "game/progression/CharacterUpgradeManager.h"
 #include "game/world/StageTest.h"
+#include "world/ReleaseDeskParts.h"
 
 namespace {
 
@@ -416,6 +418,31 @@ TEST_F(JailerTest, AFullTrainLeavesThePickUpZoneAndTheRestAreLinedUpAgain)
     EXPECT_EQ(zone->FollowPrisoner().front(), waiting[2]);
     EXPECT_EQ(follow->enters, linedBefore + 1) << "re-lined when the jailer left";
     EXPECT_EQ(waiting[2]->GetFSM()->Destination(), zone->CurrentLine(0));
+}
+
+TEST_F(JailerTest, ADeskJailerTakesItsPoseWhenItStarts)
+{
+    using Pose = Zuzeze::Jailer::JailerSetAniState::EAnimationType;
+    struct Case {
+        Pose pose;
+        const char* state;
+    };
+    for (const Case c : {Case{Pose::Idle, "Idle"}, Case{Pose::Sit, "Sit"}, Case{Pose::Typing, "Typing"}}) {
+        Handle<engine::GameObject> figure = Make("DeskJailer");
+        Handle<engine::Animator> animator = figure->add<engine::Animator>();
+        animator->set_controller(content::DeskJailerController());
+        Handle<Zuzeze::Jailer::JailerSetAniState> pose = figure->add<Zuzeze::Jailer::JailerSetAniState>();
+        pose->_type = c.pose;
+        rt().run_frames(2);
+        EXPECT_EQ(animator->current_state_info(0).name, c.state) << c.state;
+        const auto& writes = animator->parameter_writes();
+        ASSERT_FALSE(writes.empty()) << c.state;
+        EXPECT_EQ(writes.back().name, c.state) << "the trigger is named after the pose";
+    }
+    // Without an animator the figure says so and stands as it is.
+    Make("Bare")->add<Zuzeze::Jailer::JailerSetAniState>();
+    rt().run_frames(1);
+    EXPECT_EQ(CountLines(engine::LogType::Warning, "has no animator to take its desk pose"), 1);
 }
 
 }  // namespace
