@@ -127,6 +127,7 @@ void PrisonerBase::on_destroy()
 
 void PrisonerBase::_Initialize()
 {
+    _isOutOfCount = false;
     _fsm.value = std::make_unique<FSM>(*this);
     SetSkinData();
     if (!_hasStateTable) {

@@ -17,6 +17,7 @@
 #include "engine/Engine.h"
 #include "framework/pool/PoolManager.h"
 #include "game/characters/PrisonerBase.h"
+#include "game/characters/PrisonerManager.h"
 #include "game/facilities/Counter.h"
 #include "game/facilities/FacilityManager.h"
 #include "game/facilities/FollowZone.h"
@@ -97,6 +98,55 @@ protected:
         return done();
     }
 
+    /// Checks prisoners in, leads two or three of them into the first cell,
+    /// waits until they are due for release (with no facility open every
+    /// need is refused) and walks them out of the cell in the train; they
+    /// are answered, or none when a step failed.
+    std::vector<PrisonerHandle> LeadReleasingPrisonersOutOfTheCell()
+    {
+        EXPECT_TRUE(RunUntil([] { return DeskCounter()->WatingPrisonerCount() >= 2; }, 30.0)) << "a car comes";
+        WalkTo(DeskCounter()->transform().position() + Vector3{0.0f, 0.0f, 1.0f});
+        EXPECT_TRUE(RunUntil([] { return Zone()->FollowPrisoner().size() >= 2; }, 60.0)) << "two are checked in";
+        WalkTo(Away());
+        EXPECT_TRUE(RunUntil(
+            [] {
+                for (const auto& p : Zone()->FollowPrisoner()) {
+                    if (testsupport::FlatDistance(p->transform().position() - Zone()->transform().position()) > 3.0f) {
+                        return false;
+                    }
+                }
+                return true;
+            },
+            20.0));
+        WalkTo(Zone()->transform().position());
+        EXPECT_TRUE(RunUntil([] { return Train() >= 2; }, 5.0)) << "they join the train";
+        run_for(1.0);
+        WalkTo(Away());
+        const Vector3 cellFront = Cell()->transform().position() + Vector3{0.0f, 0.0f, -5.0f};
+        WalkTo(Cell()->transform().position());
+        EXPECT_TRUE(RunUntil([] { return Train() == 0; }, 5.0)) << "they take beds";
+        WalkTo(cellFront);
+        const std::vector<PrisonerHandle> inCell = Cell()->GetPrisonersInPlatform();
+        if (inCell.empty()) return {};
+
+        // With no facility open, each refused need counts towards its release.
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                for (const PrisonerHandle& p : inCell) {
+                    if (p->Condition() != EPrisonerCondition::Release) return false;
+                }
+                return true;
+            },
+            60.0))
+            << "they come due for release";
+        for (const PrisonerHandle& p : inCell) {
+            EXPECT_TRUE(p->IsActivityItem(EItemType::Hat)) << "in uniform, hat on";
+            PickUp(p);
+        }
+        WalkTo(cellFront);
+        return Train() == static_cast<int>(inCell.size()) ? inCell : std::vector<PrisonerHandle>{};
+    }
+
     /// Walks to `p` until the train has grown by one.
     void PickUp(const PrisonerHandle& p)
     {
@@ -123,52 +173,20 @@ TEST_F(ReleaseDeskScenarioTest, TheWardenBringsReleasingPrisonersAndTheDeskStamp
     std::vector<int> stamps;
     (void)stamp->AddReleaseZoneEvent([&stamps] { stamps.push_back(engine::time::frame_count()); });
 
-    // Two prisoners checked in and led into the first cell.
-    ASSERT_TRUE(RunUntil([] { return DeskCounter()->WatingPrisonerCount() >= 2; }, 30.0)) << "a car comes";
-    WalkTo(DeskCounter()->transform().position() + Vector3{0.0f, 0.0f, 1.0f});
-    ASSERT_TRUE(RunUntil([] { return Zone()->FollowPrisoner().size() >= 2; }, 60.0)) << "two are checked in";
-    WalkTo(Away());
-    ASSERT_TRUE(RunUntil(
-        [] {
-            for (const auto& p : Zone()->FollowPrisoner()) {
-                if (testsupport::FlatDistance(p->transform().position() - Zone()->transform().position()) > 3.0f) {
-                    return false;
-                }
-            }
-            return true;
-        },
-        20.0));
-    WalkTo(Zone()->transform().position());
-    ASSERT_TRUE(RunUntil([] { return Train() >= 2; }, 5.0)) << "they join the train";
-    run_for(1.0);
-    WalkTo(Away());
-    const Vector3 cellFront = Cell()->transform().position() + Vector3{0.0f, 0.0f, -5.0f};
-    WalkTo(Cell()->transform().position());
-    ASSERT_TRUE(RunUntil([] { return Train() == 0; }, 5.0)) << "they take beds";
-    WalkTo(cellFront);
-    const std::vector<PrisonerHandle> inCell = Cell()->GetPrisonersInPlatform();
+    const std::vector<PrisonerHandle> inCell = LeadReleasingPrisonersOutOfTheCell();
     ASSERT_GE(inCell.size(), 2u);
     const int n = static_cast<int>(inCell.size());
 
-    // With no facility open, each refused need counts towards its release.
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            for (const PrisonerHandle& p : inCell) {
-                if (p->Condition() != EPrisonerCondition::Release) return false;
-            }
-            return true;
-        },
-        60.0))
-        << "they come due for release";
-    for (const PrisonerHandle& p : inCell) {
-        EXPECT_TRUE(p->IsActivityItem(EItemType::Hat)) << "in uniform, hat on";
-        PickUp(p);
-    }
-    WalkTo(cellFront);
+    // Led off, the releasing prisoners no longer count in the prison; the
+    // checked-in ones waiting in the pick-up zone do.
+    const int count = Zuzeze::Prisoner::PrisonerManager::CurrentPrisonerCount();
+    EXPECT_EQ(count, static_cast<int>(Zone()->FollowPrisoner().size()));
 
-    // Into the desk's drop zone: both queue on its line.
+    // Into the desk's drop zone: they queue on its line, and the train
+    // closing up behind each one taken does not count them out again.
     WalkTo(desk->_statusTrigger->transform().position());
     ASSERT_TRUE(RunUntil([] { return Train() == 0; }, 5.0)) << "the drop zone takes the releasing followers";
+    EXPECT_EQ(Zuzeze::Prisoner::PrisonerManager::CurrentPrisonerCount(), count);
     ASSERT_EQ(desk->ReleasePersonCount(), n);
     const std::vector<PrisonerHandle> queued = desk->_releasePrisoners();
     const PrisonerHandle first = queued[0];
@@ -250,6 +268,61 @@ TEST_F(ReleaseDeskScenarioTest, TheWardenBringsReleasingPrisonersAndTheDeskStamp
                 Zuzeze::Data::UserStageData::Level() > levelOfWarden)
         << "the experience reaches the stage's record";
     EXPECT_EQ(Cell()->GetPrisonersInPlatform().size(), 0u) << "their beds are free again";
+    EXPECT_EQ(Zuzeze::Prisoner::PrisonerManager::CurrentPrisonerCount(), count);
+    EXPECT_EQ(log().count(engine::LogType::Error), 0u);
+    EXPECT_EQ(log().count(engine::LogType::Exception), 0u);
+}
+
+TEST_F(ReleaseDeskScenarioTest, PrisonersQueuedAtTheDeskComeBackReleasingAfterARestartAndAreStampedOut)
+{
+    Buy(kCounter, 3);
+    Buy(kFirstCell, 3);
+    Buy(kReleaseDesk, 3);
+    const std::vector<PrisonerHandle> inCell = LeadReleasingPrisonersOutOfTheCell();
+    ASSERT_GE(inCell.size(), 2u);
+    const int n = static_cast<int>(inCell.size());
+    WalkTo(Desk()->_statusTrigger->transform().position());
+    ASSERT_TRUE(RunUntil([] { return Train() == 0; }, 5.0));
+    ASSERT_EQ(Desk()->ReleasePersonCount(), n);
+    const int count = Zuzeze::Prisoner::PrisonerManager::CurrentPrisonerCount();
+
+    graceful_restart();
+    ASSERT_TRUE(game_started());
+    run_for(0.5);
+    const Handle<ReleaseZone> desk = Desk();
+    ASSERT_TRUE(desk);
+    ASSERT_EQ(desk->ReleasePersonCount(), n) << "the line comes back";
+    const std::vector<PrisonerHandle> queued = desk->_releasePrisoners();
+    for (const PrisonerHandle& p : queued) {
+        EXPECT_EQ(p->ReleaseCondition(), EPrisonerCondition::Release) << "releasing still";
+        EXPECT_TRUE(p->IsActivityItem(EItemType::Hat));
+        EXPECT_FALSE(p->IsActivityItem(EItemType::Bedding));
+        EXPECT_FALSE(p->IsActivityItem(EItemType::HandCuff));
+    }
+    EXPECT_EQ(Zuzeze::Prisoner::PrisonerManager::CurrentPrisonerCount(), count) << "counted once";
+    EXPECT_EQ(desk->_waitingLine->CurrentPerson(), n);
+    run_for(2.0);
+    EXPECT_EQ(desk->ReleasePersonCount(), n) << "nobody works the desk yet";
+
+    const int expBefore = desk->_expPlace->TotalCurrency();
+    const Vector3 deskAt = desk->transform().position();
+    WalkTo(deskAt + Vector3{-4.5f, 0.0f, 1.8f});
+    WalkTo(deskAt + Vector3{-1.0f, 0.0f, 1.8f});
+    ASSERT_TRUE(RunUntil([&] { return desk->ReleasePersonCount() == 0; }, 10.0 * n)) << "each is stamped out";
+    const int reward = Zuzeze::Common::ForFacility::FacilityManager::GetFacilityRewardData(
+        kReleaseDesk, Zuzeze::Prisoner::EPrisonerType::Common);
+    EXPECT_EQ(desk->_expPlace->TotalCurrency(), expBefore + n * reward);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const PrisonerHandle& p : queued) {
+                if (p->game_object().active_self()) return false;
+            }
+            return true;
+        },
+        60.0))
+        << "all of them pooled";
+    EXPECT_EQ(Zuzeze::Prisoner::PrisonerManager::CurrentPrisonerCount(), count)
+        << "releasing prisoners left the prison's count when they were led off";
     EXPECT_EQ(log().count(engine::LogType::Error), 0u);
     EXPECT_EQ(log().count(engine::LogType::Exception), 0u);
 }

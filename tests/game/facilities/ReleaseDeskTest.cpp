@@ -366,4 +366,36 @@ TEST_F(ReleaseDeskTest, AHatIsItsOwnSizeAgainWhenItsPrisonerIsTakenBack)
     EXPECT_FALSE(hat->active_self());
 }
 
+TEST_F(ReleaseDeskTest, ReleasingFollowersLeaveThePrisonCountOnceEvenAsTheTrainClosesUp)
+{
+    const auto picker = Picker(Kavendro::Statics::ECharacterType::Jailer, 3, {0, 0, -8});
+    std::vector<PrisonerHandle> train;
+    for (int k = 0; k < 3; ++k) {
+        PrisonerHandle p = Take(EPool::Common_Prisoner, {0, 0, -9.0f - static_cast<float>(k)});
+        p->Spawn(EPool::Common_Prisoner, Make("Cell"), p->transform().position());
+        p->ChangeCondition(EPrisonerCondition::Release);
+        train.push_back(p);
+    }
+    const auto lead = [&picker](const PrisonerHandle& p) {
+        p->ChangeFSM(EPrisonerState::Follow, picker->game_object_handle(), picker->transform().position());
+        picker->FollowingSystem().Follow(p);
+    };
+    const int before = PrisonerManager::CurrentPrisonerCount();
+    for (const PrisonerHandle& p : train) lead(p);
+    EXPECT_EQ(PrisonerManager::CurrentPrisonerCount(), before - 3) << "each leaves the count as it is led off";
+    // Handed over one by one from the front: those behind move up a slot.
+    picker->FollowingSystem().UnFollow(train[0]);
+    picker->FollowingSystem().UnFollow(train[1]);
+    EXPECT_EQ(PrisonerManager::CurrentPrisonerCount(), before - 3) << "moving up a slot counts nobody out again";
+    EXPECT_EQ(train[2]->GetFSM()->Target(), picker->FollowingSystem().Slots().front());
+
+    // Set up afresh (as a pooled prisoner is at its next spawn), it is
+    // counted out again when it is next led off releasing.
+    const PrisonerHandle again = train[0];
+    again->Spawn(EPool::Common_Prisoner, Make("Cell"), again->transform().position());
+    again->ChangeCondition(EPrisonerCondition::Release);
+    lead(again);
+    EXPECT_EQ(PrisonerManager::CurrentPrisonerCount(), before - 4);
+}
+
 }  // namespace
