@@ -18,6 +18,7 @@
 #include "framework/pool/EPool.h"
 #include "game/characters/PrisonerBase.h"
 #include "game/characters/looks/BubbleCanvas.h"
+#include "game/characters/looks/PrisonerHat.h"
 #include "game/characters/looks/PrisonerAnimations.h"
 #include "game/characters/looks/PrisonerMeshData.h"
 #include "settings/LayerNames.h"
@@ -169,6 +170,7 @@ void BuildPrisonerBody(engine::Resources& resources, engine::GameObject& root, Z
 
     auto& item = prisoner._item;
     item.OBJ_HAT = Prop(parts.TF_Head, "Hat");
+    item.OBJ_HAT.front()->add<Zuzeze::Prisoner::PrisonerHat>();
     item.OBJ_HandCuff = Prop(parts.TF_Hand, "HandCuff");
     item.OBJ_Bedding = Prop(parts.TF_Shoulder, "Bedding");
     item.OBJ_MiningUniform = Prop(parts.TF_Uniform, "MiningUniform");

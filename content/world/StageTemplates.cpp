@@ -51,6 +51,7 @@
 #include "game/world/platform/PlatformKinds.h"
 #include "game/world/purchase/CoinPurchasePlace.h"
 #include "settings/LayerNames.h"
+#include "world/ReleaseDeskParts.h"
 #include "world/StageLayout.h"
 
 namespace content {
@@ -330,6 +331,7 @@ Handle<Zuzeze::Common::ReleaseZone> BuildReleaseDesk(GameObject& obj, const Vect
     desk->_indicatorTR = Child(obj, "Indicator", {0.0f, 3.0f, 0.0f});
     desk->_indicatorArrow = Child(*desk->_indicatorTR, "Arrow", {});
     desk->_indicatorArrow->set_active(false);
+    BuildReleaseDeskParts(*desk);
     return desk;
 }
 
@@ -744,6 +746,7 @@ private:
                 facility->_moneyPlace = pile->self<Zuzeze::Currency::CurrencyPlace>();
             }
         }
+        if (e.kind == "post" && e.name == "Platforms/ReleaseStaff") SeatReleaseDeskJailer(*building);
         if (e.kind == "post" && e.name == "Platforms/ReleaseStaff" && _releaseDesk) {
             if (auto* post = dynamic_cast<Zuzeze::Building::JailerPlatform*>(platform.get())) {
                 post->_facility = _releaseDesk;

@@ -49,7 +49,10 @@
 #include "game/facilities/FacilityManager.h"
 #include "game/facilities/FacilityPlatform.h"
 #include "game/facilities/FoodFacility.h"
+#include "game/characters/JailerSetAniState.h"
+#include "game/facilities/ReleaseAnimationEvent.h"
 #include "game/facilities/ReleaseZone.h"
+#include "game/facilities/ReleaseZoneStamp.h"
 #include "game/characters/PrisonerHelper.h"
 #include "game/facilities/PrisonerStatusTrigger.h"
 #include "game/world/platform/PlatformKinds.h"
@@ -580,6 +583,40 @@ TEST_F(StageContentTest, StageOnesReleaseDeskHasItsPartsAndItsPostMakesItAutomat
     run_for(1.0);
     EXPECT_TRUE(desk->IsAutomatic());
     EXPECT_EQ(rt().log().count(engine::LogType::Error), 0u);
+}
+
+TEST_F(StageContentTest, EveryReleaseDeskCarriesItsStampMarksAndPictureAndItsJailerSits)
+{
+    using Zuzeze::Common::ReleaseZone;
+    for (int stage = 1; stage <= content::kStageCount; ++stage) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        World* world = StageRoot(Map(stage).stage_path);
+        ASSERT_NE(world, nullptr);
+        const auto desks = world->game_object().get_all_in_children<ReleaseZone>(true);
+        ASSERT_EQ(desks.size(), 1u);
+        const ReleaseZone& desk = *desks.front();
+        ASSERT_TRUE(desk._animTable);
+        const engine::GameObject& table = desk._animTable->game_object();
+        EXPECT_NE(table.get<Zuzeze::Common::ReleaseZoneStamp>(), nullptr);
+        const auto* marks = table.get<Zuzeze::Common::ReleaseAnimationEvent>();
+        ASSERT_NE(marks, nullptr);
+        EXPECT_TRUE(marks->_startTR);
+        EXPECT_FALSE(marks->_sprites.empty());
+        ASSERT_NE(desk._animTable->controller(), nullptr);
+        EXPECT_NE(desk._animTable->controller()->find_parameter(ReleaseZone::ANIM_TABLE), nullptr);
+        ASSERT_TRUE(desk.Thumnail()) << "the desk's picture for the HUD indicator";
+        EXPECT_EQ(desk.Thumnail()->name, "icon_Out");
+        int deskPosts = 0;
+        for (const auto& platform : world->_arrPurchase) {
+            if (platform->name() != "ReleaseStaff") continue;
+            ++deskPosts;
+            const auto* pose = platform->Building()->game_object().get_in_children<Zuzeze::Jailer::JailerSetAniState>(true);
+            ASSERT_NE(pose, nullptr) << "the desk's jailer takes a pose";
+            EXPECT_EQ(pose->_type, Zuzeze::Jailer::JailerSetAniState::EAnimationType::Sit);
+            EXPECT_TRUE(pose->_animator);
+        }
+        EXPECT_EQ(deskPosts, stage == 1 ? 1 : 0) << "only stage 1's layout has the desk's post";
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace {
 struct State {
     int stage = 0;
     engine::Handle<engine::GameObject> running;
+    bool startsEvent = false;
 };
 
 State& state()
@@ -55,7 +56,7 @@ bool PrisonEventManager::OnPrisonEvent(Zuzeze::Prisoner::PrisonerBase& /*prisone
                                        Zuzeze::Jailer::JailerBase* /*jailer*/)
 {
     Kavendro::Util::CallJournal::Record("PrisonEventManager.OnPrisonEvent", std::to_string(static_cast<int>(type)));
-    return false;
+    return state().startsEvent;
 }
 
 void PrisonEventManager::LoadEvent(Zuzeze::Prisoner::PrisonerBase& /*prisoner*/, EPrisonEvnetType type, int jailerType)
@@ -65,5 +66,7 @@ void PrisonEventManager::LoadEvent(Zuzeze::Prisoner::PrisonerBase& /*prisoner*/,
 }
 
 void PrisonEventManager::ScriptTrPrisonEvent(const engine::Handle<engine::GameObject>& at) { state().running = at; }
+
+void PrisonEventManager::ScriptOnPrisonEvent(bool starts) { state().startsEvent = starts; }
 
 }  // namespace Zuzeze::PrisonEvent

@@ -52,6 +52,9 @@ public:
     /// yet, unless a test scripts one).
     [[nodiscard]] static engine::Handle<engine::GameObject> GetTrPrisonEvent();
     static void ScriptTrPrisonEvent(const engine::Handle<engine::GameObject>& at);
+    /// What the gate answers while the events do not exist (false unless a
+    /// test scripts the start of one).
+    static void ScriptOnPrisonEvent(bool starts);
 
     PrisonEventManager() = delete;
 };

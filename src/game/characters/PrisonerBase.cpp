@@ -15,6 +15,7 @@
 #include "game/characters/PrisonerManager.h"
 #include "game/characters/PrisonerStateHelper.h"
 #include "game/characters/looks/PrisonerAnimations.h"
+#include "game/characters/looks/PrisonerHat.h"
 #include "game/facilities/FacilityManager.h"
 #include "game/ui/Navigator.h"
 #include "game/world/ResourceHelper.h"
@@ -126,6 +127,7 @@ void PrisonerBase::on_destroy()
 
 void PrisonerBase::_Initialize()
 {
+    _isOutOfCount = false;
     _fsm.value = std::make_unique<FSM>(*this);
     SetSkinData();
     if (!_hasStateTable) {
@@ -330,6 +332,9 @@ void PrisonerBase::ReturnPool()
         _status.value->ReleaseCondition(EPrisonerCondition::None);
     }
     _item.AllInActiveItem();
+    for (const auto& hat : _item.OBJ_HAT) {
+        if (auto* pooled = hat ? hat->get<PrisonerHat>() : nullptr) pooled->ReturnPool();
+    }
     _animatorController._animator = _animator;
     _animatorController.ResetAnimator();
     _stacking.Release();

@@ -279,6 +279,15 @@ public:
     /// The need the prisoner was last served for.
     EPrisonerCondition FacilityCondition = EPrisonerCondition::None;
     bool IsFollowing = false;
+    /// True the first time only, per set-up: a releasing prisoner leaves the
+    /// prison's count once, however often it is taken into a train again
+    /// (moving up a slot is one).
+    [[nodiscard]] bool LeaveCountOnce()
+    {
+        const bool first = !_isOutOfCount;
+        _isOutOfCount = true;
+        return first;
+    }
     /// The item the prisoner holds (the canteen's food), or none.
     engine::Handle<Zuzeze::Common::StackableBase> StackItem;
     float _minimumDistance = 0.1f;
@@ -335,6 +344,7 @@ private:
     bool _isPrisonEvent = false;
     bool _isMainTarget = false;
     bool _isBreaking = false;
+    bool _isOutOfCount = false;
     std::vector<Action> _eventDone;
     std::vector<Action> _startFollow;
     bool _navigatorRegistered = false;

@@ -11,11 +11,13 @@
 // line the line closes up (and the desk goes on while worked); a head that
 // is not releasing yet is looked at again while the desk is worked.
 
+#include <memory>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "engine/ui/Sprite.h"
 #include "engine/world/Animator.h"
 #include "game/facilities/IAutomated.h"
 #include "game/facilities/IAutomatedInfo.h"
@@ -56,9 +58,10 @@ public:
     [[nodiscard]] bool IsDeskRunning() const { return _coTrigger.running(); }
 
     // --- IAutomatedInfo -----------------------------------------------------------------
+    [[nodiscard]] std::shared_ptr<engine::Sprite> Thumnail() const override { return _thumnail; }
+    [[nodiscard]] Transform TR_Indicator() const override { return _indicatorTR; }
+    [[nodiscard]] Transform OBJ_IndicatorArrow() const override { return _indicatorArrow; }
     [[nodiscard]] int CurCurrencyAmount() const override;
-    [[nodiscard]] Transform TR_Indicator() const { return _indicatorTR; }
-    [[nodiscard]] Transform OBJ_IndicatorArrow() const { return _indicatorArrow; }
 
     // --- desk ---------------------------------------------------------------------------
     void PrisonerEnterEvent(const PrisonerHandle& prisoner);
@@ -84,6 +87,8 @@ public:
     Transform _forward;
     Transform _indicatorTR;
     Transform _indicatorArrow;
+    /// The desk's picture on the HUD indicator.
+    std::shared_ptr<engine::Sprite> _thumnail;
 
 private:
     void StartDesk();

@@ -18,13 +18,17 @@
 #include "engine/world/NavSurface.h"
 #include "framework/pool/PoolManager.h"
 #include "game/characters/PrisonerStateHelper.h"
+#include "game/characters/JailerSetAniState.h"
+#include "game/characters/PrisonEventManager.h"
 #include "game/characters/TestPrisoner.h"
 #include "game/characters/states/JailerStates.h"
 #include "game/facilities/FollowZone.h"
 #include "game/facilities/InteractionFootHoleInfo.h"
 #include "game/facilities/WatingLine.h"
 #include "game/progression/CharacterUpgradeManager.h"
+#include "game/world/fx/VFXManager.h"
 #include "game/world/StageTest.h"
+#include "world/ReleaseDeskParts.h"
 
 namespace {
 
@@ -39,6 +43,7 @@ using Zuzeze::Jailer::GuardJailer;
 using Zuzeze::Jailer::InOutJailer;
 using Zuzeze::Jailer::JailerBase;
 using Zuzeze::Jailer::JailerFollowPrisoner;
+using Zuzeze::Jailer::JailerSearchPrisoner;
 using Zuzeze::Jailer::JailerTransportPrisoner;
 using Zuzeze::Jailer::Superintend;
 using Zuzeze::Prisoner::EPrisonerCondition;
@@ -86,6 +91,52 @@ protected:
         end->transform().set_position(at + Vector3{0.0f, 0.0f, 6.0f});
         jailer->_endPos = end;
         return jailer;
+    }
+
+    /// An animator with the jailer's parameters, playing a spawn clip of
+    /// `spawnSeconds` once.
+    static Handle<engine::Animator> GiveAnimator(JailerBase& jailer, float spawnSeconds = 1.0f)
+    {
+        Handle<engine::Animator> animator = jailer.game_object().add<engine::Animator>();
+        auto controller = std::make_shared<engine::AnimatorController>();
+        for (const char* bool_parameter : {"is_move", "is_afraid"}) {
+            controller->parameters.push_back({bool_parameter, engine::AnimatorParamType::Bool});
+        }
+        controller->parameters.push_back({"move_value", engine::AnimatorParamType::Float});
+        engine::AnimatorLayerDef layer;
+        layer.name = "Base";
+        layer.default_state = "Spawn";
+        layer.states = {{"Spawn", spawnSeconds, false}};
+        controller->layers.push_back(layer);
+        animator->set_controller(controller);
+        jailer._animator = animator;
+        return animator;
+    }
+
+    /// A head anchor, where the jailer's emojis show.
+    static Handle<engine::GameObject> GiveHead(JailerBase& jailer)
+    {
+        Handle<engine::GameObject> head = jailer.game_object().create_child("Head");
+        head->transform().set_local_position({0.0f, 1.8f, 0.0f});
+        jailer._jailerParts.TF_Head = head;
+        return head;
+    }
+
+    /// A copy of the effect plays under `parent`.
+    [[nodiscard]] static bool EffectPlaysUnder(Zuzeze::FX::EParticle kind, const Handle<engine::GameObject>& parent)
+    {
+        const auto* pool = Zuzeze::FX::VFXManager::GetPool(kind);
+        if (pool == nullptr || !pool->Particle) return false;
+        for (const auto& copy : *pool->Particle) {
+            if (copy && copy->is_playing() && copy->transform().parent() == &parent->transform()) return true;
+        }
+        return false;
+    }
+
+    [[nodiscard]] static bool Listed(EPrisonerCondition condition, const Handle<TestPrisoner>& p)
+    {
+        const auto list = PrisonerStateHelper::Prisoners(condition);
+        return std::find(list.begin(), list.end(), p) != list.end();
     }
 
     Handle<TestPrisoner> Prisoner(Vector3 at, EPrisonerCondition condition)
@@ -416,6 +467,210 @@ TEST_F(JailerTest, AFullTrainLeavesThePickUpZoneAndTheRestAreLinedUpAgain)
     EXPECT_EQ(zone->FollowPrisoner().front(), waiting[2]);
     EXPECT_EQ(follow->enters, linedBefore + 1) << "re-lined when the jailer left";
     EXPECT_EQ(waiting[2]->GetFSM()->Destination(), zone->CurrentLine(0));
+}
+
+TEST_F(JailerTest, ADeskJailerTakesItsPoseWhenItStarts)
+{
+    using Pose = Zuzeze::Jailer::JailerSetAniState::EAnimationType;
+    struct Case {
+        Pose pose;
+        const char* state;
+    };
+    for (const Case c : {Case{Pose::Idle, "Idle"}, Case{Pose::Sit, "Sit"}, Case{Pose::Typing, "Typing"}}) {
+        Handle<engine::GameObject> figure = Make("DeskJailer");
+        Handle<engine::Animator> animator = figure->add<engine::Animator>();
+        animator->set_controller(content::DeskJailerController());
+        Handle<Zuzeze::Jailer::JailerSetAniState> pose = figure->add<Zuzeze::Jailer::JailerSetAniState>();
+        pose->_type = c.pose;
+        rt().run_frames(2);
+        EXPECT_EQ(animator->current_state_info(0).name, c.state) << c.state;
+        const auto& writes = animator->parameter_writes();
+        ASSERT_FALSE(writes.empty()) << c.state;
+        EXPECT_EQ(writes.back().name, c.state) << "the trigger is named after the pose";
+    }
+    // Without an animator the figure says so and stands as it is.
+    Make("Bare")->add<Zuzeze::Jailer::JailerSetAniState>();
+    rt().run_frames(1);
+    EXPECT_EQ(CountLines(engine::LogType::Warning, "has no animator to take its desk pose"), 1);
+}
+
+TEST_F(JailerTest, WithNothingToDoTheSearchPatrolsAndRestsASecondAtEachEnd)
+{
+    Handle<InOutJailer> jailer = MakeJailer<InOutJailer>();
+    jailer->_searchCondition = {EPrisonerCondition::Hungry};
+    Handle<engine::Animator> animator = GiveAnimator(*jailer);
+    jailer->Init();
+    ASSERT_TRUE(In(*jailer, EJailerState::Search));
+    auto* search = dynamic_cast<JailerSearchPrisoner*>(jailer->GetState(EJailerState::Search));
+    ASSERT_NE(search, nullptr);
+    EXPECT_TRUE(search->IsPatrolling());
+    EXPECT_TRUE(search->IsPolling()) << "the poll runs beside the patrol";
+    EXPECT_FLOAT_EQ(animator->get_float(Zuzeze::Jailer::JailerAnimations::ANIM_MOVE_VALUE),
+                    Zuzeze::Jailer::JailerAnimations::MOVE_VALUE_WALK);
+
+    // Frames of each change of "is_move": arrival at an end, then the start back.
+    const Vector3 far{0.0f, 0.0f, 6.0f};
+    std::vector<int> stops;
+    std::vector<int> starts;
+    std::vector<Vector3> stopAt;
+    bool moving = animator->get_bool(Zuzeze::Jailer::JailerAnimations::ANIM_MOVE);
+    ASSERT_TRUE(moving) << "it sets off at once";
+    for (int f = 1; f <= 8 * kFps && stops.size() < 3; ++f) {
+        rt().run_frames(1);
+        const bool now = animator->get_bool(Zuzeze::Jailer::JailerAnimations::ANIM_MOVE);
+        if (moving && !now) {
+            stops.push_back(f);
+            stopAt.push_back(jailer->transform().position());
+        }
+        if (!moving && now) starts.push_back(f);
+        moving = now;
+    }
+    ASSERT_GE(stops.size(), 2u);
+    ASSERT_GE(starts.size(), 2u);
+    EXPECT_LE((stopAt[0] - far).magnitude(), JailerSearchPrisoner::ARRIVE_DISTANCE + 0.01f) << "first to the far end";
+    EXPECT_LE(stopAt[1].magnitude(), JailerSearchPrisoner::ARRIVE_DISTANCE + 0.01f) << "then home";
+    EXPECT_NEAR(stops[0], 2 * kFps, 3) << "6 m at 3 m/s";
+    EXPECT_NEAR(starts[0] - stops[0], kFps, 1) << "a second's rest at the far end";
+    EXPECT_NEAR(starts[1] - stops[1], kFps, 1) << "and at home";
+    EXPECT_TRUE(search->IsPatrolling());
+    EXPECT_TRUE(In(*jailer, EJailerState::Search));
+
+    // Leaving the search stops both and the next search starts at the far end again.
+    jailer->ChangeFSM(EJailerState::Event_Afraid, {}, jailer->transform().position());
+    EXPECT_FALSE(search->IsPatrolling());
+    EXPECT_FALSE(search->IsPolling());
+    EXPECT_FLOAT_EQ(animator->get_float(Zuzeze::Jailer::JailerAnimations::ANIM_MOVE_VALUE),
+                    Zuzeze::Jailer::JailerAnimations::MOVE_VALUE_RUN);
+}
+
+TEST_F(JailerTest, TheSearchPollsTheRegistryEveryQuarterSecondAndHandsOverAQuarterSecondLater)
+{
+    Handle<InOutJailer> jailer = MakeJailer<InOutJailer>();
+    jailer->_searchCondition = {EPrisonerCondition::Hungry};
+    jailer->Init();
+    auto* search = dynamic_cast<JailerSearchPrisoner*>(jailer->GetState(EJailerState::Search));
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(search->IsPolling());
+    // The poll took its first look as the search began; a prisoner listed a
+    // frame later waits for the next look.
+    rt().run_frames(1);
+    Handle<TestPrisoner> p = Prisoner({2.0f, 0.0f, 8.0f}, EPrisonerCondition::Hungry);
+    PrisonerStateHelper::AddPrisoner(EPrisonerCondition::Hungry, p);
+    ASSERT_TRUE(Listed(EPrisonerCondition::Hungry, p));
+    const int taken = FramesUntil([&] { return !Listed(EPrisonerCondition::Hungry, p); }, kFps);
+    EXPECT_NEAR(taken, 14, 1) << "the next look, a quarter second after the first";
+    EXPECT_TRUE(In(*jailer, EJailerState::Search)) << "taken out of the registry, not yet followed";
+    const int handed = FramesUntil([&] { return In(*jailer, EJailerState::Following); }, kFps);
+    EXPECT_NEAR(handed, 15, 1) << "handed over a quarter second after the look";
+    EXPECT_EQ(jailer->TargetPrisoner(), p);
+    EXPECT_FALSE(search->IsPatrolling()) << "the patrol stops";
+    EXPECT_FALSE(search->IsPolling());
+}
+
+struct GiveUpCase {
+    const char* name;
+    EPrisonerCondition becomes;
+    bool givesUp;
+};
+
+class JailerGiveUpTest : public JailerTest, public ::testing::WithParamInterface<GiveUpCase> {};
+
+TEST_P(JailerGiveUpTest, AFollowedTargetTurningIntoAnEventPrisonerIsGivenUpWithTheSadEmoji)
+{
+    Handle<InOutJailer> jailer = MakeJailer<InOutJailer>();
+    const Handle<engine::GameObject> head = GiveHead(*jailer);
+    jailer->Init();
+    Handle<TestPrisoner> p = Prisoner({0.0f, 0.0f, 10.0f}, EPrisonerCondition::Hungry);
+    jailer->SetTargetPrisoner(p);
+    jailer->SetCondition(EPrisonerCondition::Hungry);
+    jailer->ChangeFSM(EJailerState::Following, p->game_object_handle(), p->transform().position());
+    ASSERT_TRUE(In(*jailer, EJailerState::Following));
+    rt().run_frames(30);
+    ASSERT_TRUE(jailer->IsMoveRunning()) << "on its way";
+    p->ChangeCondition(GetParam().becomes);
+    rt().run_frames(2);
+    if (GetParam().givesUp) {
+        EXPECT_TRUE(In(*jailer, EJailerState::Search));
+        EXPECT_FALSE(jailer->TargetPrisoner());
+        EXPECT_EQ(jailer->CurrentJobCondition(), EPrisonerCondition::None);
+        EXPECT_TRUE(EffectPlaysUnder(Zuzeze::FX::EParticle::Emoji_Sad, head)) << "the sad emoji over its head";
+        EXPECT_FALSE(Listed(GetParam().becomes, p)) << "given up without putting it back";
+        EXPECT_GT((p->transform().position() - jailer->transform().position()).magnitude(), 5.0f);
+    } else {
+        EXPECT_TRUE(In(*jailer, EJailerState::Following));
+        EXPECT_EQ(jailer->TargetPrisoner(), p);
+        EXPECT_FALSE(EffectPlaysUnder(Zuzeze::FX::EParticle::Emoji_Sad, head));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conditions, JailerGiveUpTest,
+    ::testing::Values(GiveUpCase{"Visit", EPrisonerCondition::Visit, false},
+                      GiveUpCase{"FirstEventValue", EPrisonerCondition::Event_1_Sub, true},
+                      GiveUpCase{"Riot", EPrisonerCondition::Event_1, true},
+                      GiveUpCase{"LastEventValue", EPrisonerCondition::Event_3, true},
+                      GiveUpCase{"BackFromAFacility", EPrisonerCondition::Release_Hungry, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(JailerTest, APickUpThatStartsARiotHandsTheJailerToTheRiotUntilItEnds)
+{
+    Handle<InOutJailer> jailer = MakeJailer<InOutJailer>();
+    Handle<engine::Animator> animator = GiveAnimator(*jailer);
+    jailer->Init();
+    Handle<TestPrisoner> p = Prisoner({2.0f, 0.0f, 0.0f}, EPrisonerCondition::Hungry);
+    p->SetPrisonEvent(true);
+    Zuzeze::PrisonEvent::PrisonEventManager::ScriptOnPrisonEvent(true);
+    jailer->SetTargetPrisoner(p);
+    jailer->ChangeFSM(EJailerState::Following, p->game_object_handle(), p->transform().position());
+    auto* following = dynamic_cast<JailerFollowPrisoner*>(jailer->GetState(EJailerState::Following));
+    ASSERT_NE(following, nullptr);
+    ASSERT_GT(FramesUntil([&] { return !jailer->IsMoveRunning() && !In(*jailer, EJailerState::Following); }, 5 * kFps),
+              0)
+        << "it walks up, and the pick-up starts a riot";
+    EXPECT_FALSE(following->IsTimeOutRunning()) << "no time-out for a riot";
+    EXPECT_FALSE(p->IsFollowing);
+    EXPECT_EQ(jailer->FollowingSystem().CurrentCount(), 0);
+    EXPECT_FALSE(jailer->TargetPrisoner());
+    EXPECT_EQ(jailer->CurrentJobCondition(), EPrisonerCondition::Event_1);
+    EXPECT_TRUE(In(*jailer, EJailerState::Event_Afraid)) << "after its walk to the cell's centre";
+    EXPECT_TRUE(animator->get_bool(Zuzeze::Jailer::JailerAnimations::ANIM_AFRAID));
+
+    // Nothing more happens while the riot runs; its end sends it back to work.
+    rt().run_frames(12 * kFps);
+    EXPECT_TRUE(In(*jailer, EJailerState::Event_Afraid));
+    p->EventDone();
+    EXPECT_TRUE(In(*jailer, EJailerState::Search));
+    EXPECT_FALSE(animator->get_bool(Zuzeze::Jailer::JailerAnimations::ANIM_AFRAID));
+}
+
+TEST_F(JailerTest, APrisonerThePollTookGoesBackWhenTheSearchIsLeftBeforeTheHandOver)
+{
+    Handle<InOutJailer> jailer = MakeJailer<InOutJailer>();
+    jailer->_searchCondition = {EPrisonerCondition::Hungry};
+    jailer->Init();
+    rt().run_frames(1);
+    Handle<TestPrisoner> p = Prisoner({2.0f, 0.0f, 8.0f}, EPrisonerCondition::Hungry);
+    PrisonerStateHelper::AddPrisoner(EPrisonerCondition::Hungry, p);
+    ASSERT_GE(FramesUntil([&] { return !Listed(EPrisonerCondition::Hungry, p); }, kFps), 0);
+    rt().run_frames(5);
+    // A riot sends the jailer off while the poll waits out its quarter second.
+    jailer->ChangeEventState(jailer->transform().position());
+    EXPECT_TRUE(Listed(EPrisonerCondition::Hungry, p)) << "back in the registry, not stranded";
+    rt().run_frames(kFps);
+    EXPECT_TRUE(In(*jailer, EJailerState::Event_Afraid)) << "the stopped poll hands nothing over";
+    EXPECT_FALSE(jailer->TargetPrisoner());
+    jailer->IsEventDone();
+    EXPECT_TRUE(In(*jailer, EJailerState::Following)) << "the search finds it again";
+    EXPECT_EQ(jailer->TargetPrisoner(), p);
+}
+
+TEST_F(JailerTest, BeforeTheStageIsBakedAJailerDoesNotGoToWork)
+{
+    // This bed builds no stage, so its walkable surface is never baked.
+    Handle<InOutJailer> jailer = MakeJailer<InOutJailer>();
+    rt().run_frames(3 * kFps);
+    EXPECT_EQ(jailer->GetFSM(), nullptr);
+    EXPECT_EQ(jailer->FollowingSystem().MaxCount(), 0);
 }
 
 }  // namespace

@@ -327,6 +327,9 @@ namespace {
 /// A release desk whose experience pile holds `amount`.
 class ExpDesk : public Kavendro::Util::BehaviourBase, public Zuzeze::Common::IAutomatedInfo {
 public:
+    [[nodiscard]] std::shared_ptr<engine::Sprite> Thumnail() const override { return {}; }
+    [[nodiscard]] Handle<engine::GameObject> TR_Indicator() const override { return {}; }
+    [[nodiscard]] Handle<engine::GameObject> OBJ_IndicatorArrow() const override { return {}; }
     [[nodiscard]] int CurCurrencyAmount() const override { return amount; }
     int amount = 0;
 };

@@ -1,7 +1,8 @@
 // The release desk at 60 fps: the stamp distance, two prisoners in one
 // visit, the warden leaving during the stamp, a head that leaves the line
 // during the stamp, a prisoner the desk does not hold, and the restore of
-// releasing prisoners and a VIP.
+// releasing prisoners and a VIP; the stamp's and the marks' animation
+// events, and the hat's size on the take-back.
 
 #include "game/facilities/ReleaseZone.h"
 
@@ -13,15 +14,21 @@
 
 #include "data/save/BuildingDataBase.h"
 #include "engine/world/Animator.h"
+#include "engine/world/SpriteRenderer.h"
+#include "framework/pool/PoolManager.h"
 #include "game/characters/PrisonerHelper.h"
 #include "game/characters/PrisonerManager.h"
 #include "game/characters/PrisonerStateHelper.h"
+#include "game/characters/looks/PrisonerHat.h"
 #include "game/facilities/FacilityManager.h"
 #include "game/facilities/FacilitySheet.h"
 #include "game/facilities/PrisonerFlowTest.h"
 #include "game/facilities/PrisonerStatusTrigger.h"
+#include "game/facilities/ReleaseAnimationEvent.h"
+#include "game/facilities/ReleaseZoneStamp.h"
 #include "game/facilities/WatingLine.h"
 #include "game/world/currency/CurrencyPlace.h"
+#include "world/ReleaseDeskParts.h"
 
 namespace {
 
@@ -293,6 +300,102 @@ TEST_F(ReleaseDeskTest, ARestoredDeskWithThreeReleasingAndAVipReleasesAllOnItsOw
     EXPECT_GE(out[2] - out[1], 60);
     EXPECT_EQ(exp->TotalCurrency(), 3 + 3 + 9);
     EXPECT_EQ(line->CurrentPerson(), 0);
+}
+
+TEST_F(ReleaseDeskTest, TheStampComesDownOncePerPrisonerWhileItIsStillInTheLine)
+{
+    content::BuildReleaseDeskParts(*desk);
+    auto* stamp = desk->_animTable->game_object().get<Zuzeze::Common::ReleaseZoneStamp>();
+    auto* marks = desk->_animTable->game_object().get<Zuzeze::Common::ReleaseAnimationEvent>();
+    ASSERT_NE(stamp, nullptr);
+    ASSERT_NE(marks, nullptr);
+    ASSERT_EQ(marks->_sprites.size(), 2u);
+    const PrisonerHandle first = HandOver({0, 0, -1});
+    const PrisonerHandle second = HandOver({0, 0, -3});
+    std::vector<bool> stampedWhileQueued;
+    const auto token = stamp->AddReleaseZoneEvent([&] {
+        stampedWhileQueued.push_back(Queued(first) ? desk->TargetPrisoner() == first : Queued(second));
+    });
+    for (const auto& mark : marks->_sprites) mark->transform().set_position({9, 9, 9});
+    desk->EnterEvent();
+    ASSERT_TRUE(RunUntil([&] { return !Queued(second); }, 20.0));
+    run_for(1.0);
+    EXPECT_EQ(stampedWhileQueued, (std::vector<bool>{true, true})) << "one stamp per prisoner, before it leaves";
+    for (const auto& mark : marks->_sprites) {
+        EXPECT_LT((mark->transform().position() - marks->_startTR->transform().position()).magnitude(), 0.001f)
+            << "the marks were thrown from the start point";
+    }
+    EXPECT_EQ(desk->_animTable->current_state_info(0).name, "Idle") << "the stamp is back at rest";
+    EXPECT_EQ(CountLines(engine::LogType::Warning, "has no receiver"), 0) << "every event of the stamp is taken";
+
+    EXPECT_TRUE(stamp->RemoveReleaseZoneEvent(token));
+    const PrisonerHandle third = HandOver({0, 0, -1});
+    ASSERT_TRUE(RunUntil([&] { return !Queued(third); }, 10.0));
+    EXPECT_EQ(stampedWhileQueued.size(), 2u) << "a removed action is not raised again";
+    EXPECT_TRUE(desk->Thumnail()) << "the desk's picture for the indicator";
+}
+
+TEST_F(ReleaseDeskTest, TheMarksEffectRunsForOneFrameAndAShowAgainStartsItAfresh)
+{
+    Handle<engine::GameObject> obj = At("Marks", {});
+    Handle<Zuzeze::Common::ReleaseAnimationEvent> marks = obj->add<Zuzeze::Common::ReleaseAnimationEvent>();
+    Handle<engine::Animator> animator = obj->add<engine::Animator>();
+    marks->_startTR = At("MarkStart", {1, 2, 3});
+    marks->_sprites.push_back(At("Mark", {5, 5, 5})->add<engine::SpriteRenderer>());
+    marks->_sprites.push_back({});  // a missing mark is passed over
+    marks->Show();
+    EXPECT_EQ(marks->_sprites[0]->transform().position(), (Vector3{1, 2, 3}));
+    EXPECT_TRUE(marks->IsEffectRunning());
+    rt().run_frames(2);
+    EXPECT_FALSE(marks->IsEffectRunning());
+    animator->fire_event(Zuzeze::Common::ReleaseAnimationEvent::SHOW_EVENT);
+    EXPECT_TRUE(marks->IsEffectRunning()) << "the animation's call reaches it by name";
+}
+
+TEST_F(ReleaseDeskTest, AHatIsItsOwnSizeAgainWhenItsPrisonerIsTakenBack)
+{
+    const PrisonerHandle p = HandOver({0, 0, -1});
+    ASSERT_FALSE(p->_item.OBJ_HAT.empty());
+    const Handle<engine::GameObject> hat = p->_item.OBJ_HAT.front();
+    auto* pooled = hat->get<Zuzeze::Prisoner::PrisonerHat>();
+    ASSERT_NE(pooled, nullptr) << "the shipped prisoner's hat is a pooled hat";
+    EXPECT_EQ(pooled->PoolObject(), hat);
+    hat->transform().set_local_scale({0.3f, 0.3f, 0.3f});
+    Zuzeze::Pool::PoolManager::AllReturn();
+    EXPECT_EQ(hat->transform().local_scale(), Vector3::one());
+    EXPECT_FALSE(hat->active_self());
+}
+
+TEST_F(ReleaseDeskTest, ReleasingFollowersLeaveThePrisonCountOnceEvenAsTheTrainClosesUp)
+{
+    const auto picker = Picker(Kavendro::Statics::ECharacterType::Jailer, 3, {0, 0, -8});
+    std::vector<PrisonerHandle> train;
+    for (int k = 0; k < 3; ++k) {
+        PrisonerHandle p = Take(EPool::Common_Prisoner, {0, 0, -9.0f - static_cast<float>(k)});
+        p->Spawn(EPool::Common_Prisoner, Make("Cell"), p->transform().position());
+        p->ChangeCondition(EPrisonerCondition::Release);
+        train.push_back(p);
+    }
+    const auto lead = [&picker](const PrisonerHandle& p) {
+        p->ChangeFSM(EPrisonerState::Follow, picker->game_object_handle(), picker->transform().position());
+        picker->FollowingSystem().Follow(p);
+    };
+    const int before = PrisonerManager::CurrentPrisonerCount();
+    for (const PrisonerHandle& p : train) lead(p);
+    EXPECT_EQ(PrisonerManager::CurrentPrisonerCount(), before - 3) << "each leaves the count as it is led off";
+    // Handed over one by one from the front: those behind move up a slot.
+    picker->FollowingSystem().UnFollow(train[0]);
+    picker->FollowingSystem().UnFollow(train[1]);
+    EXPECT_EQ(PrisonerManager::CurrentPrisonerCount(), before - 3) << "moving up a slot counts nobody out again";
+    EXPECT_EQ(train[2]->GetFSM()->Target(), picker->FollowingSystem().Slots().front());
+
+    // Set up afresh (as a pooled prisoner is at its next spawn), it is
+    // counted out again when it is next led off releasing.
+    const PrisonerHandle again = train[0];
+    again->Spawn(EPool::Common_Prisoner, Make("Cell"), again->transform().position());
+    again->ChangeCondition(EPrisonerCondition::Release);
+    lead(again);
+    EXPECT_EQ(PrisonerManager::CurrentPrisonerCount(), before - 4);
 }
 
 }  // namespace

@@ -119,8 +119,10 @@ engine::Routine JailerSearchPrisoner::Co_Poll(engine::Handle<JailerBase> jailer,
 {
     while (jailer) {
         const PrisonerHandle found = PrisonerStateHelper::SearchPrisoner(jailer->SearchCondition());
+        self->_polled = found;
         co_await engine::wait_seconds(_searchDelay);
         if (!jailer) co_return;
+        self->_polled = {};
         if (found) {
             StopRoutine(self->_coSearchMove);
             self->_coSearch = {};
@@ -132,6 +134,13 @@ engine::Routine JailerSearchPrisoner::Co_Poll(engine::Handle<JailerBase> jailer,
 
 void JailerSearchPrisoner::Exit(JailerBase& jailer)
 {
+    // A prisoner the poll took out of the registry but had not yet handed
+    // over would be waited for by nobody: it goes back in.
+    if (const PrisonerHandle polled = _polled) {
+        PrisonerStateHelper::AddPrisoner(polled->Condition(), polled);
+        PrisonerStateHelper::AddPrisoner(polled->ReleaseCondition(), polled);
+    }
+    _polled = {};
     StopRoutine(_coSearch);
     StopRoutine(_coSearchMove);
     _track = ETrack::Start;

@@ -62,6 +62,8 @@ private:
     ETrack _track = ETrack::Start;
     engine::RoutineHandle _coSearch;
     engine::RoutineHandle _coSearchMove;
+    /// Taken by the poll and waiting out its delay.
+    JailerBase::PrisonerHandle _polled;
 };
 
 /// Following: walk to the target and make it follow.

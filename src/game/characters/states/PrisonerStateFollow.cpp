@@ -68,7 +68,7 @@ void PrisonerStateFollow::Execute(PrisonerBase& entity)
         Printer().Error("Execute", InactiveText(entity));
         return;
     }
-    if (entity.Condition() == EPrisonerCondition::Release) {
+    if (entity.Condition() == EPrisonerCondition::Release && entity.LeaveCountOnce()) {
         PrisonerManager::ChangedCurrentPrisonerCount(-1);
     }
     if (!_followTarget) {
