@@ -126,6 +126,7 @@ void PrisonerBase::on_destroy()
 
 void PrisonerBase::_Initialize()
 {
+    ++_lifeCount;
     _fsm.value = std::make_unique<FSM>(*this);
     SetSkinData();
     if (!_hasStateTable) {
@@ -295,6 +296,7 @@ void PrisonerBase::MyRoom(const engine::Handle<Zuzeze::Room::Room>& room)
 void PrisonerBase::Release()
 {
     if (!game_object().active_in_hierarchy()) return;
+    ++_lifeCount;
     const engine::Handle<PrisonerBase> me = self<PrisonerBase>();
     ReturnItem();
     PrisonerStateHelper::RemovePrisoner(ReleaseCondition(), me);
@@ -317,6 +319,7 @@ void PrisonerBase::Release()
 void PrisonerBase::ReturnPool()
 {
     Kavendro::Util::CallJournal::Record("PrisonerBase.ReturnPool", name());
+    ++_lifeCount;
     if (_coEffect.running()) stop_routine(_coEffect);
     _coEffect = {};
     UnregistNavigator();
