@@ -467,6 +467,7 @@ void BuildBuilding(GameObject& obj, const BuildingLook& look)
             Handle<GameObject> person = Child(obj, "Staff", {});
             Body(*person, type);
             AddFacilityStaff(*person, type);
+            if (auto* post = dynamic_cast<Zuzeze::Common::Jailer*>(building.get())) post->_jailerType = type;
             building->_activeChild.push_back(person);
         }
     }
