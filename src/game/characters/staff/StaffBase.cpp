@@ -56,6 +56,9 @@ void StaffBase::Init()
 {
     if (_agent) _agent->set_enabled(true);
     _stacking.Init({});
+    // On the move until it stands at a table: a table serves only from a
+    // standing carrier.
+    _state = EState::MOVE;
     FsmArray.value.clear();
     FsmDic.value.reset();
     RegistDicinoary();
