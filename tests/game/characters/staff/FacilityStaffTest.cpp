@@ -394,6 +394,8 @@ protected:
     /// `closed`; bed k without a nurse point when listed in `noNurse`).
     void Build(int beds, std::vector<int> closed = {}, std::vector<int> noNurse = {})
     {
+        Zuzeze::Common::ForFacility::FacilityManager::AddFacility(Zuzeze::Common::ForFacility::EFacility::Hospital,
+                                                                  facilitytest::kHospitalId);
         Handle<GameObject> root = At("Hospital", {0, 0, 10});
         hospital = root->add<UseFacility>();
         hospital->_recoveryTypeBuilding = EPrisonerCondition::Sick;
