@@ -15,7 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "data/save/UserData.h"
 #include "data/save/UserStageData.h"
+#include "framework/util/CallJournal.h"
+#include "game/characters/states/PrisonerStateSick.h"
+#include "game/progression/WorldMapPopup.h"
+#include "game/ui/PopupManager.h"
 #include "game/characters/PrisonerBase.h"
 #include "game/characters/staff/HospitalStaff.h"
 #include "game/characters/staff/RestaurantStaff.h"
@@ -77,6 +82,37 @@ protected:
                           std::to_string(static_cast<int>(need)) + "\":\"" + std::to_string(count) + "\"}");
     }
 
+    /// Buys the road to the hospital, then plants two hungry prisoners at
+    /// the canteen and two sick ones at the hospital in the save, kills the
+    /// game and starts it again on it.
+    void BuyTheRoadAndRestartWithPatients()
+    {
+        Zuzeze::Data::UserStageData::ChangeMoney(5000);
+        for (int id : {kCounter, kFirstCell, kReleaseDesk, kSecondCell, kCanteen, kChef, kMine, kPlayground, kHospital,
+                       kDoctor}) {
+            Pay(id);
+            if (HasFatalFailure()) return;
+        }
+        ASSERT_TRUE(BuildingOf<UseFacility>(kHospital)) << "the hospital stands";
+        ASSERT_TRUE(StaffOf<HospitalStaff>(kDoctor)) << "the doctor's post employs the doctor";
+        ASSERT_TRUE(StaffOf<RestaurantStaff>(kChef)) << "the chef's post employs the cook";
+        EXPECT_FALSE(logged_fragment("컴포넌트가 존재하지 않습니다.")) << "both posts are posts";
+
+        // The save as a device would hold it with two hungry prisoners at the
+        // canteen and two sick ones at the hospital; the game is killed and
+        // started again on it.
+        std::optional<std::string> inner = saved_text("WorldInnerData_1");
+        ASSERT_TRUE(inner);
+        PlantPrisoners(*inner, kCanteen, EPrisonerCondition::Hungry, 2);
+        PlantPrisoners(*inner, kHospital, EPrisonerCondition::Sick, 2);
+        {
+            std::ofstream out(data_dir() + "/WorldInnerData_1", std::ios::binary | std::ios::trunc);
+            out << *inner;
+        }
+        restart();
+        ASSERT_TRUE(game_started());
+    }
+
     /// Walks onto the platform's purchase place until it is bought.
     void Pay(int id)
     {
@@ -92,30 +128,8 @@ protected:
 
 TEST_F(StaffScenarioTest, TheCookServesTheCanteenAndTheDoctorTreatsTheHospitalWithoutTheWarden)
 {
-    Zuzeze::Data::UserStageData::ChangeMoney(5000);
-    for (int id : {kCounter, kFirstCell, kReleaseDesk, kSecondCell, kCanteen, kChef, kMine, kPlayground, kHospital,
-                   kDoctor}) {
-        Pay(id);
-        if (HasFatalFailure()) return;
-    }
-    ASSERT_TRUE(BuildingOf<UseFacility>(kHospital)) << "the hospital stands";
-    ASSERT_TRUE(StaffOf<HospitalStaff>(kDoctor)) << "the doctor's post employs the doctor";
-    ASSERT_TRUE(StaffOf<RestaurantStaff>(kChef)) << "the chef's post employs the cook";
-    EXPECT_FALSE(logged_fragment("컴포넌트가 존재하지 않습니다.")) << "both posts are posts";
-
-    // The save as a device would hold it with two hungry prisoners at the
-    // canteen and two sick ones at the hospital; the game is killed and
-    // started again on it.
-    std::optional<std::string> inner = saved_text("WorldInnerData_1");
-    ASSERT_TRUE(inner);
-    PlantPrisoners(*inner, kCanteen, EPrisonerCondition::Hungry, 2);
-    PlantPrisoners(*inner, kHospital, EPrisonerCondition::Sick, 2);
-    {
-        std::ofstream out(data_dir() + "/WorldInnerData_1", std::ios::binary | std::ios::trunc);
-        out << *inner;
-    }
-    restart();
-    ASSERT_TRUE(game_started());
+    BuyTheRoadAndRestartWithPatients();
+    if (HasFatalFailure()) return;
     const Vector3 wardenAt = Warden()->transform().position();
 
     const Handle<FoodFacility> canteen = BuildingOf<FoodFacility>(kCanteen);
@@ -173,6 +187,41 @@ TEST_F(StaffScenarioTest, TheCookServesTheCanteenAndTheDoctorTreatsTheHospitalWi
     for (const auto& line : log().lines()) {
         if (line.type == engine::LogType::Error) ADD_FAILURE() << "error after the restart: " << line.text;
     }
+}
+
+TEST_F(StaffScenarioTest, AStageSwitchDuringAPatientsLastFifthOfASecondTouchesNoPrisoner)
+{
+    BuyTheRoadAndRestartWithPatients();
+    if (HasFatalFailure()) return;
+    const Handle<UseFacility> hospital = BuildingOf<UseFacility>(kHospital);
+    ASSERT_TRUE(hospital);
+    const auto finishing = [&]() -> Handle<PrisonerBase> {
+        for (const auto& bed : hospital->_tables) {
+            const Handle<PrisonerBase> p = bed->Target();
+            if (!p) continue;
+            auto* sick = dynamic_cast<Zuzeze::Prisoner::PrisonerStateSick*>(
+                p->GetState(Zuzeze::Prisoner::EPrisonerState::Sick));
+            if (sick != nullptr && sick->IsFinishing()) return p;
+        }
+        return {};
+    };
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(finishing()); }, 30.0)) << "a patient's gauge fills";
+    const Handle<PrisonerBase> patient = finishing();
+    const int paid = Kavendro::Util::CallJournal::Count("FacilitySeatBase.Pay");
+    const std::size_t errors = log().count(engine::LogType::Error);
+
+    auto* map = Zuzeze::UI::Popup::PopupManager::GetPopup<Zuzeze::WorldMap::WorldMapPopup>(
+        Zuzeze::UI::Popup::EPopupType::WorldMap);
+    ASSERT_NE(map, nullptr);
+    map->OnClickFloor(2);
+    run_for(1.0);
+    ASSERT_TRUE(game_started());
+    EXPECT_EQ(Zuzeze::Data::UserData::Stage(), 2);
+    EXPECT_EQ(log().count(engine::LogType::Error), errors) << "no error";
+    EXPECT_EQ(Kavendro::Util::CallJournal::Count("FacilitySeatBase.Pay"), paid) << "nobody paid";
+    ASSERT_TRUE(patient) << "the pooled prisoner object stays";
+    EXPECT_EQ(patient->Status(), nullptr) << "taken back and left as the take-back leaves it";
+    EXPECT_FALSE(patient->_conditionCol->enabled()) << "not made ready for a pick-up";
 }
 
 }  // namespace
