@@ -361,7 +361,7 @@ TEST_P(CookRouteTest, TheCookServesTheWaitingTableThroughTheWayPointOnlyForTheFi
     ASSERT_TRUE(table->Places()[0].IsUsePlate) << "and the table takes a dish from its stack";
     EXPECT_TRUE(idleAtTable) << "standing still at the table";
     EXPECT_FALSE(servedOnTheWay) << "a cook on its first walk puts nothing down";
-    EXPECT_EQ(diner->StackItem.get() != nullptr, true);
+    EXPECT_TRUE(diner->StackItem) << "the diner holds its dish";
     if (c.throughWayPoint) {
         EXPECT_LT(nearestWayPoint, 0.15f) << "through the way point";
     } else {

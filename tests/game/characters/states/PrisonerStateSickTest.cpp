@@ -164,7 +164,6 @@ TEST_F(PrisonerStateSickTest, ThePatientLiesDownFillsTheGaugeOverTheServiceTimeA
     EXPECT_EQ(CallJournal::Count("FacilitySeatBase.Pay"), 1);
 
     // Taken: it gets up, the bed is free and no longer listed for the doctor.
-    const Vector3 lying = p->transform().position();
     p->ChangeFSM(EPrisonerState::Follow, Make("Leader"), {0, 0, 4});
     EXPECT_FALSE(bed->IsUseSeat());
     EXPECT_TRUE(hospital->SearchUseSeat().empty());
@@ -172,7 +171,6 @@ TEST_F(PrisonerStateSickTest, ThePatientLiesDownFillsTheGaugeOverTheServiceTimeA
     for (const auto& line : rt().log().lines()) {
         if (line.type == engine::LogType::Error) ADD_FAILURE() << line.text;
     }
-    (void)lying;
 }
 
 TEST_F(PrisonerStateSickTest, AHealedPatientRestoredIntoTheBedLiesHealedAtOnceWithoutGaugeOrPay)
@@ -208,7 +206,6 @@ class SickFinishTest : public PrisonerStateSickTest, public ::testing::WithParam
 TEST_P(SickFinishTest, AFinishWhosePrisonerLeftItsLifeMeanwhileTouchesNothing)
 {
     const PrisonerHandle p = Admit();
-    Sick(p);
     ASSERT_GE(TimeUntil([&] { return Sick(p) != nullptr && Sick(p)->IsFinishing(); }, 15.0), 0.0)
         << "the gauge is full and the finish waits";
     const int errors = Errors("");
