@@ -52,6 +52,7 @@
 #include "game/world/purchase/CoinPurchasePlace.h"
 #include "settings/LayerNames.h"
 #include "world/ReleaseDeskParts.h"
+#include "world/CareTemplates.h"
 #include "world/StageLayout.h"
 
 namespace content {
@@ -249,7 +250,8 @@ Handle<Zuzeze::Common::ForFacility::FoodFacility> BuildCanteen(GameObject& obj, 
 
     Handle<GameObject> counter = Child(obj, "FoodPile", {-size.x / 2.0f + 0.75f, 0.0f, front + 1.0f});
     Handle<Zuzeze::Common::StackPlace> pile = counter->add<Zuzeze::Common::StackPlace>();
-    pile->_layerMask = WorkerMask();
+    // The pile hands its dishes to the warden; the cook takes its own through GetItem.
+    pile->_layerMask = WardenMask();
     pile->_maxCount = kCanteenPileSize;
     pile->_spawnTr = Child(*counter, "Top", {0.0f, 1.0f, 0.0f});
     GroundTrigger(*counter, 1.5f, 1.5f);
@@ -407,12 +409,14 @@ void BuildBuilding(GameObject& obj, const BuildingLook& look)
         building = cell;
     } else if (look.building == "counter") {
         building = BuildCounter(obj);
-    } else if (look.building == "post" && look.jailer) {
+    } else if (look.building == "post" && (look.jailer || IsFacilityStaff(look.staff))) {
         building = obj.add<Zuzeze::Common::Jailer>();
     } else if (look.building == "release") {
         building = BuildReleaseDesk(obj, look.size);
     } else if (look.building == "facility" && look.facility == "Canteen") {
         building = BuildCanteen(obj, look.size);
+    } else if (look.building == "facility" && look.facility == "Hospital") {
+        building = BuildHospital(obj, look.size);
     } else if (look.building == "gate") {
         building = obj.add<Zuzeze::Common::NextStage>();
     } else {
@@ -464,6 +468,8 @@ void BuildBuilding(GameObject& obj, const BuildingLook& look)
         } else {
             Handle<GameObject> person = Child(obj, "Staff", {});
             Body(*person, type);
+            AddFacilityStaff(*person, type);
+            if (auto* post = dynamic_cast<Zuzeze::Common::Jailer*>(building.get())) post->_jailerType = type;
             building->_activeChild.push_back(person);
         }
     }
@@ -698,9 +704,10 @@ private:
             platform = release;
         } else if (e.kind == "upgraderoom") {
             platform = obj->add<Zuzeze::Building::UpgradeRoomPlatform>();
-        } else if (e.kind == "facility" && e.facility == "Canteen") {
+        } else if (e.kind == "facility" && (e.facility == "Canteen" || e.facility == "Hospital")) {
             facility = obj->add<Zuzeze::Common::ForFacility::FacilityPlatform>();
-            facility->_facilityType = Zuzeze::Common::ForFacility::EFacility::Restaurant;
+            facility->_facilityType = e.facility == "Hospital" ? Zuzeze::Common::ForFacility::EFacility::Hospital
+                                                               : Zuzeze::Common::ForFacility::EFacility::Restaurant;
             platform = facility;
             platform->_buildingType = BuildingPlatform::BuildingType::Facility;
         } else {
@@ -742,11 +749,13 @@ private:
                     facility->_childTables.push_back(seat->game_object().get_handle<Zuzeze::Common::ForFacility::TablePlatform>());
                 }
             }
+            AddHospitalTables(*building, *facility);
             if (auto* pile = building->get_in_children<Zuzeze::Currency::CurrencyPlace>(true)) {
                 facility->_moneyPlace = pile->self<Zuzeze::Currency::CurrencyPlace>();
             }
         }
         if (e.kind == "post" && e.name == "Platforms/ReleaseStaff") SeatReleaseDeskJailer(*building);
+        if (e.kind == "post") LinkFacilityStaff(*building, _objects);
         if (e.kind == "post" && e.name == "Platforms/ReleaseStaff" && _releaseDesk) {
             if (auto* post = dynamic_cast<Zuzeze::Building::JailerPlatform*>(platform.get())) {
                 post->_facility = _releaseDesk;

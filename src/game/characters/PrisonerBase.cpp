@@ -128,6 +128,7 @@ void PrisonerBase::on_destroy()
 void PrisonerBase::_Initialize()
 {
     _isOutOfCount = false;
+    ++_lifeCount;
     _fsm.value = std::make_unique<FSM>(*this);
     SetSkinData();
     if (!_hasStateTable) {
@@ -297,6 +298,7 @@ void PrisonerBase::MyRoom(const engine::Handle<Zuzeze::Room::Room>& room)
 void PrisonerBase::Release()
 {
     if (!game_object().active_in_hierarchy()) return;
+    ++_lifeCount;
     const engine::Handle<PrisonerBase> me = self<PrisonerBase>();
     ReturnItem();
     PrisonerStateHelper::RemovePrisoner(ReleaseCondition(), me);
@@ -319,6 +321,7 @@ void PrisonerBase::Release()
 void PrisonerBase::ReturnPool()
 {
     Kavendro::Util::CallJournal::Record("PrisonerBase.ReturnPool", name());
+    ++_lifeCount;
     if (_coEffect.running()) stop_routine(_coEffect);
     _coEffect = {};
     UnregistNavigator();

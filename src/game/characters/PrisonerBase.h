@@ -145,6 +145,9 @@ public:
     [[nodiscard]] FSM* GetFSM() const { return _fsm.value.get(); }
     [[nodiscard]] State* GetState(EPrisonerState key) const;
     [[nodiscard]] bool HasStateTable() const { return _hasStateTable; }
+    /// Changes at every set-up, release and take-back: a routine that must
+    /// not outlive the prisoner's current life compares it after each wait.
+    [[nodiscard]] unsigned LifeCount() const { return _lifeCount; }
 
     // --- movement ---------------------------------------------------------------------
     /// Walks to the machine's destination; `callback` 0.5 s after arrival.
@@ -348,6 +351,7 @@ private:
     std::vector<Action> _eventDone;
     std::vector<Action> _startFollow;
     bool _navigatorRegistered = false;
+    unsigned _lifeCount = 0;
 };
 
 }  // namespace Zuzeze::Prisoner

@@ -66,8 +66,6 @@ void PlayGroundFacility::_LoadPrisoner(const PrisonerHandle& prisoner, EPrisoner
     JoinFollowZone(prisoner);
 }
 
-void UseFacility::_LoadPrisoner(const PrisonerHandle& prisoner, EPrisonerCondition /*need*/) { TriggerEvent(prisoner); }
-
 void VisitaionFacility::SpawnTriggerEvent(const PrisonerHandle& prisoner)
 {
     if (!prisoner) return;

@@ -54,15 +54,6 @@ protected:
     void _LoadPrisoner(const PrisonerHandle& prisoner, EPrisonerCondition need) override;
 };
 
-class UseFacility : public SeatFacility {
-public:
-    [[nodiscard]] EPrisonerState WorkState() const override { return EPrisonerState::Sick; }
-
-protected:
-    /// Every saved patient arrives again.
-    void _LoadPrisoner(const PrisonerHandle& prisoner, EPrisonerCondition need) override;
-};
-
 class VisitaionFacility : public SeatFacility {
 public:
     [[nodiscard]] EPrisonerState WorkState() const override { return EPrisonerState::Visit; }

@@ -50,11 +50,6 @@ void SpotSeat::visit_refs(engine::RefVisitor& v)
     v(_target);
 }
 
-void HospitalSeat::_LoadSeatPrisoner(const PrisonerHandle& prisoner, EPrisonerCondition /*need*/, const Transform& place)
-{
-    WorkAt(prisoner, place, EPrisonerState::Sick);
-}
-
 void PlayGroundSeat::_LoadSeatPrisoner(const PrisonerHandle& prisoner, EPrisonerCondition need, const Transform& place)
 {
     if (!place) return;

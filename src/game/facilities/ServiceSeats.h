@@ -37,13 +37,6 @@ protected:
     PrisonerHandle _target;
 };
 
-class HospitalSeat : public SpotSeat {
-protected:
-    /// A saved patient, served or not, lies down again; its need stays.
-    void _LoadSeatPrisoner(const PrisonerHandle& prisoner, Zuzeze::Prisoner::EPrisonerCondition need,
-                           const Transform& place) override;
-};
-
 class PlayGroundSeat : public SpotSeat {
 protected:
     /// A saved player, served or not, plays again; a served one from its

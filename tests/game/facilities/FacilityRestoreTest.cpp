@@ -18,6 +18,7 @@
 #include "game/characters/PrisonerStateHelper.h"
 #include "game/facilities/FacilitySheet.h"
 #include "game/facilities/FollowZone.h"
+#include "game/facilities/HospitalSeat.h"
 #include "game/facilities/FoodFacility.h"
 #include "game/facilities/InteractionFootHoleInfo.h"
 #include "game/facilities/MineSeat.h"
@@ -26,6 +27,7 @@
 #include "game/facilities/RestaurantSeat.h"
 #include "game/facilities/ServiceFacilities.h"
 #include "game/facilities/ServiceSeats.h"
+#include "game/facilities/UseFacility.h"
 #include "game/facilities/WatingLine.h"
 #include "settings/LayerNames.h"
 

@@ -7,6 +7,7 @@
 #include "game/characters/state/StateBase.h"
 #include "game/characters/states/PrisonerStateEat.h"
 #include "game/characters/states/PrisonerStateMining.h"
+#include "game/characters/states/PrisonerStateSick.h"
 
 namespace Zuzeze::Prisoner {
 
@@ -22,11 +23,6 @@ public:
 };
 
 class PrisonerStateHealth : public PrisonerStateFirstForm {
-public:
-    using PrisonerStateFirstForm::PrisonerStateFirstForm;
-};
-
-class PrisonerStateSick : public PrisonerStateFirstForm {
 public:
     using PrisonerStateFirstForm::PrisonerStateFirstForm;
 };
