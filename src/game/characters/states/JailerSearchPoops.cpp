@@ -52,6 +52,7 @@ void JailerSearchPoops::StopAll()
     StopRoutine(_coBlockingWaiter);
     StopRoutine(_coExitMove);
     _isGoingToPoop = false;
+    _isFound = false;
 }
 
 void JailerSearchPoops::Enter(JailerBase& jailer)
@@ -159,10 +160,12 @@ engine::Routine JailerSearchPoops::Co_Search(engine::Handle<JailerBase> jailer, 
         }
         const Transform spot = Zuzeze::Toilet::ToiletStateHelper::GetPoopPos();
         const engine::Vector3 at = PositionOf(spot);
+        self->_isFound = static_cast<bool>(spot);
         co_await engine::wait_seconds(_searchDelay);
         if (!jailer) co_return;
         if (!spot) continue;
         self->_coSearch = {};
+        self->_isFound = false;
         StopRoutine(self->_coSearchMove);
         self->GetSearchPoop(at);
         co_return;

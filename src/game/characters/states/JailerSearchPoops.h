@@ -53,6 +53,8 @@ public:
     [[nodiscard]] bool IsStartingUp() const { return _coInit.running(); }
     [[nodiscard]] bool IsPatrolling() const { return _coSearchMove.running() && !_isGoingToPoop; }
     [[nodiscard]] bool IsSearching() const { return _coSearch.running(); }
+    /// The last poll found a mess; the search acts on it once its 0.25 s wait is over.
+    [[nodiscard]] bool HasFoundPoop() const { return _isFound; }
     [[nodiscard]] bool IsGoingToPoop() const { return _isGoingToPoop; }
     [[nodiscard]] bool IsWaitingClean() const { return _coWait.running(); }
     [[nodiscard]] bool IsWatchdogArmed() const { return _coBlockingWaiter.running(); }
@@ -72,6 +74,7 @@ private:
 
     bool _isEnter = false;
     bool _isGoingToPoop = false;
+    bool _isFound = false;
     bool _isExiting = false;
     ETrack _track = ETrack::Start;
     engine::RoutineHandle _coInit;
