@@ -116,7 +116,7 @@ void BuildCleanerBody(GameObject& person, Zuzeze::Jailer::CleanerJailer& cleaner
     cleaner._animator->set_controller(CleanerController());
     Handle<engine::BoxCollider> body = person.add<engine::BoxCollider>();
     body->set_center({0.0f, 1.0f, 0.0f});
-    body->set_size({0.6f, 2.0f, 0.6f});
+    body->set_size({1.0f, 2.0f, 1.0f});
     cleaner._collider = body;
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "data/save/UserData.h"
 #include "engine/ui/UiRect.h"
 #include "engine/world/BoxCollider.h"
 #include "framework/pool/PoolManager.h"
@@ -100,9 +101,24 @@ TEST_F(ToiletStageTest, TheAlertToursToTheNextEmptyToiletAndAPressDuringTheTourE
     }
     toilets[1]->SetUsingCount(0);
     toilets[2]->SetUsingCount(0);
-    // The first empty toilet started the maker, whose tutorial tours first.
-    ASSERT_TRUE(RunUntil([] { return !ToiletStateHelper::IsTracking(); }, 20.0)) << "the tutorial's tour ends";
-    WaitForTheCamera();
+    // The first empty toilet started the maker, whose tutorial tours first:
+    // the maker, the first empty toilet, the drop point, the warden.
+    const auto where = [](Zuzeze::Common::ELocation l) { return Zuzeze::WorldManager::Instance().GetWorldLocation(l); };
+    std::vector<Handle<engine::GameObject>> route;
+    ASSERT_GE(FramesUntil(
+                  [&] {
+                      const Handle<engine::GameObject> at = CameraTarget();
+                      if (at && (route.empty() || route.back() != at)) route.push_back(at);
+                      return !ToiletStateHelper::IsTracking() && !Zuzeze::Common::Tracker::IsTacking();
+                  },
+                  30 * kFps),
+              0)
+        << "the tutorial's tour ends";
+    const std::vector<Handle<engine::GameObject>> expected{
+        where(Zuzeze::Common::ELocation::ToiletPaperSpawnPos), toilets[1]->GetTransform(),
+        where(Zuzeze::Common::ELocation::ToiletPaperThrowPos), Warden()->game_object_handle()};
+    EXPECT_EQ(route, expected);
+    EXPECT_TRUE(Zuzeze::Data::UserData::OnBoard::IsFirstToiletOnBoard()) << "the tutorial is done on this stage";
     ToiletStateHelper::CamTrackingIdx(0);
     ASSERT_EQ(Hud().ToiletCount(), 2);
     const Handle<engine::GameObject> alert = Hud()._rtfToilet->game_object_handle();

@@ -305,6 +305,55 @@ TEST_F(ToiletTest, ReplacingACellWithAnEmptyToiletLowersTheHudCounterByOne)
     EXPECT_TRUE(ToiletStateHelper::Toilets().empty());
 }
 
+// --- the stage's toilets ----------------------------------------------------------------------
+
+TEST_F(ToiletTest, TheMessSearchSkipsCellsInAPrisonEventAndTakesTheFirstOpenedCellWithMess)
+{
+    const auto cell = [this](const std::string& name) {
+        Handle<engine::GameObject> obj = Make(name);
+        Handle<Zuzeze::Room::Room> room = obj->add<Zuzeze::Room::Room>();
+        room->_toilet = MakeToilet(name + "_Toilet");
+        room->OnInit();
+        return room;
+    };
+    const Handle<Zuzeze::Room::Room> rioting = cell("Cell_1");
+    const Handle<Zuzeze::Room::Room> clean = cell("Cell_2");
+    const Handle<Zuzeze::Room::Room> soiled = cell("Cell_3");
+    EXPECT_FALSE(ToiletStateHelper::GetPoopPos()) << "no mess anywhere";
+    rioting->isEventRoom = true;
+    ASSERT_TRUE(rioting->TryToiletPoop({}));
+    EXPECT_FALSE(ToiletStateHelper::GetPoopPos()) << "a cell held by a prison event is passed over";
+    ASSERT_TRUE(soiled->TryToiletPoop({}));
+    ASSERT_TRUE(soiled->TryToiletPoop({}));
+    EXPECT_EQ(ToiletStateHelper::GetPoopPos(), soiled->GetToilet()->_poopSpawnPos[0].Pos) << "its first soiled spot";
+    rioting->isEventRoom = false;
+    EXPECT_EQ(ToiletStateHelper::GetPoopPos(), rioting->GetToilet()->_poopSpawnPos[0].Pos) << "in the cells' order";
+    (void)clean;
+}
+
+TEST_F(ToiletTest, AStageSwitchEmptiesTheToiletsButKeepsWhereTheNextTourStarts)
+{
+    (void)MakeToilet("Toilet_A");
+    (void)MakeToilet("Toilet_B");
+    ToiletStateHelper::CamTrackingIdx(1);
+    ToiletStateHelper::Release();
+    EXPECT_TRUE(ToiletStateHelper::Toilets().empty());
+    EXPECT_FALSE(ToiletStateHelper::IsTracking());
+    EXPECT_EQ(ToiletStateHelper::CamTrackingIdx(), 1);
+    ToiletStateHelper::SetCameraTrackingAtEmptyToilets();
+    EXPECT_FALSE(ToiletStateHelper::IsTracking()) << "no toilets: no tour";
+}
+
+TEST_F(ToiletTest, TheCheatEmptiesEveryRegisteredToilet)
+{
+    const Handle<Toilet> a = MakeToilet("Toilet_A");
+    const Handle<Toilet> b = MakeToilet("Toilet_B");
+    ToiletStateHelper::SetEmptyToiletInstance();
+    EXPECT_TRUE(a->IsEmptyPaper());
+    EXPECT_TRUE(b->IsEmptyPaper());
+    EXPECT_EQ(Hud(), 2);
+}
+
 // --- the maker ------------------------------------------------------------------------------
 
 TEST_F(ToiletTest, TheMakerFillsItsPileOneRollEveryCoolTimeWhileItHasRoomAndMakesMoreWhenOut)
