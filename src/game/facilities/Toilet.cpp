@@ -1,5 +1,6 @@
 #include "game/facilities/Toilet.h"
 
+#include "app/LogClassPrinter.h"
 #include "data/ExtensionMethod.h"
 #include "data/RemoteConfig.h"
 #include "data/save/UserData.h"
@@ -29,6 +30,12 @@ State& state()
 {
     static engine::PerRuntime<State> current;
     return current.get();
+}
+
+const Kavendro::Util::LogClassPrinter& Printer()
+{
+    static const Kavendro::Util::LogClassPrinter printer("Toilet", "#A0C0F0");
+    return printer;
 }
 
 }  // namespace
@@ -95,7 +102,7 @@ engine::Routine Toilet::Co_Refill(engine::Handle<Toilet> self, engine::Handle<en
     using Zuzeze::Sound::SoundManager;
     const engine::Handle<Zuzeze::Character::CharacterBase> who = CharacterColliderData::GetCharacter(entered);
     if (!who) {
-        engine::log(engine::LogType::Error, std::string("[Toilet] ") + NO_CHARACTER);
+        Printer().Error("EnterEvent", NO_CHARACTER);
         self->_coTrigger = {};
         co_return;
     }

@@ -275,6 +275,33 @@ TEST_F(CleanerTest, WhenItsTimeIsOverItWalksToTheExitAndHides)
     EXPECT_TRUE(RunUntil([this] { return state->IsPatrolling(); }, 3.0));
 }
 
+TEST_F(CleanerTest, GrantedAgainOnItsWayOutItGoesBackToWorkAndStays)
+{
+    IntoAPatrolLeg();
+    Zuzeze::WorldManager::Instance().OnCleanerJailer(false);
+    ASSERT_TRUE(RunUntil([this] { return state->IsWalkingOut(); }, 30.0));
+    run_for(1.0);
+    Zuzeze::WorldManager::Instance().OnCleanerJailer(true);
+    EXPECT_FALSE(cleaner->IsFinish);
+    EXPECT_FALSE(state->IsWalkingOut());
+    EXPECT_TRUE(state->IsPatrolling());
+    EXPECT_TRUE(state->IsSearching());
+    run_for(60.0);
+    EXPECT_TRUE(cleaner->game_object().active_self()) << "it does not leave at the exit";
+    EXPECT_TRUE(state->IsEntered());
+}
+
+TEST_F(CleanerTest, ItCleansWithItsCleaningAnimationAndStopsItWhenDone)
+{
+    ASSERT_TRUE(RunUntil([this] { return state->IsPatrolling(); }, 5.0));
+    const Handle<Zuzeze::Toilet::PoopItem> mess = Soil();
+    ASSERT_TRUE(RunUntil([&] { return mess->IsCleaning(); }, 40.0));
+    run_for(0.5);
+    EXPECT_TRUE(cleaner->JailerAnimator()->get_bool(CleanerJailer::IS_ATTACK));
+    ASSERT_TRUE(RunUntil([&] { return !mess->game_object().active_self(); }, 3.0));
+    EXPECT_FALSE(cleaner->JailerAnimator()->get_bool(CleanerJailer::IS_ATTACK));
+}
+
 // --- the paper round, played --------------------------------------------------------------
 
 /// After the first restart the first cell's toilet holds one use, as a save

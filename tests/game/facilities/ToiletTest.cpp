@@ -16,6 +16,7 @@
 #include "data/save/UserStageData.h"
 #include "engine/world/BoxCollider.h"
 #include "framework/util/CallJournal.h"
+#include "game/facilities/PoopItem.h"
 #include "game/facilities/PrisonerFlowTest.h"
 #include "game/facilities/Room.h"
 #include "game/facilities/Toilet.h"
@@ -352,6 +353,35 @@ TEST_F(ToiletTest, TheCheatEmptiesEveryRegisteredToilet)
     EXPECT_TRUE(a->IsEmptyPaper());
     EXPECT_TRUE(b->IsEmptyPaper());
     EXPECT_EQ(Hud(), 2);
+}
+
+TEST_F(ToiletTest, ThreeMessSpotsRefuseAFourthAndACleanedSpotTakesTheNextMessWhichNeedsItsFullTwoSeconds)
+{
+    const Handle<Toilet> toilet = MakeToilet("Toilet");
+    for (int k = 0; k < 3; ++k) ASSERT_TRUE(toilet->TrySpawnPoop()) << "mess " << k;
+    EXPECT_FALSE(toilet->TrySpawnPoop()) << "every spot holds one";
+    EXPECT_EQ(toilet->GetPoopCount(), 3);
+    const Handle<engine::GameObject> second = toilet->_poopSpawnPos[1].PoopItem;
+    const Handle<Zuzeze::Toilet::PoopItem> mess = second->get_handle<Zuzeze::Toilet::PoopItem>();
+    ASSERT_TRUE(mess);
+    const Handle<CharacterBase> warden = Carrier(0);
+    mess->on_trigger_enter(BodyOf(warden));
+    rt().run_frames(2 * kFps + 2);
+    ASSERT_FALSE(second->active_self()) << "cleaned";
+    EXPECT_EQ(toilet->GetPoopCount(), 2);
+    EXPECT_EQ(toilet->GetPoopSpwanPos({}), &toilet->_poopSpawnPos[1]) << "the second spot is free";
+    mess->on_trigger_exit(BodyOf(warden));
+
+    ASSERT_TRUE(toilet->TrySpawnPoop());
+    const Handle<engine::GameObject> next = toilet->_poopSpawnPos[1].PoopItem;
+    ASSERT_TRUE(next && next->active_self()) << "the next mess lies on the freed spot";
+    const Handle<Zuzeze::Toilet::PoopItem> again = next->get_handle<Zuzeze::Toilet::PoopItem>();
+    EXPECT_FLOAT_EQ(again->Progress(), 0.0f);
+    again->on_trigger_enter(BodyOf(warden));
+    rt().run_frames(2 * kFps - 10);
+    EXPECT_TRUE(next->active_self()) << "a reused mess needs its full 2 s";
+    rt().run_frames(14);
+    EXPECT_FALSE(next->active_self());
 }
 
 // --- the maker ------------------------------------------------------------------------------

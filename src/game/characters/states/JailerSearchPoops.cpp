@@ -63,7 +63,7 @@ void JailerSearchPoops::Enter(JailerBase& jailer)
         // Granted again while walking out: back to work instead of leaving.
         if (_isExiting && !jailer.IsFinish) {
             _isExiting = false;
-            StopRoutine(_coExitMove);
+            StopAll();
             jailer.Stop();
             Execute(jailer);
         }
