@@ -239,6 +239,31 @@ TEST_F(CleanerTest, StartsUpOnItsAnimationThenFindsAMessWithinAQuarterSecondAndR
     EXPECT_FALSE(cleaner->IsDone()) << "the done mark is used up";
 }
 
+TEST_F(CleanerTest, WithNoMessItPatrolsBetweenTheGuardsStartAndACellPausingOneSecondAtEach)
+{
+    ASSERT_TRUE(RunUntil([this] { return state->IsPatrolling(); }, 5.0));
+    Zuzeze::WorldManager& world = Zuzeze::WorldManager::Instance();
+    const Vector3 start = world.GetGuardTargetPos(true)->transform().position();
+    const Vector3 cell = Cell()->transform().position();
+    const Vector3 routeEnd = world.GetGuardTargetPos(false)->transform().position();
+    const auto near = [](Vector3 a, Vector3 b) { return testsupport::FlatDistance(a - b) < 0.2f; };
+    EXPECT_TRUE(near(cleaner->Agent()->destination(), start)) << "the first leg goes to the guard's start point";
+    for (int leg = 0; leg < 3; ++leg) {
+        const Vector3 going = cleaner->Agent()->destination();
+        ASSERT_TRUE(RunUntil([&] { return testsupport::FlatDistance(going - cleaner->transform().position()) <= 0.1f; }, 60.0))
+            << "leg " << leg << " arrives";
+        const int paused = FramesUntil([&] { return !near(cleaner->Agent()->destination(), going); }, 3 * kFps);
+        EXPECT_NEAR(paused, kFps, 2) << "a 1 s pause at leg " << leg << "'s end";
+        const Vector3 next = cleaner->Agent()->destination();
+        if (near(going, start)) {
+            EXPECT_TRUE(near(next, cell) || near(next, routeEnd)) << "from the start point to a cell";
+        } else {
+            EXPECT_TRUE(near(next, start)) << "and back to the start point";
+        }
+        EXPECT_TRUE(state->IsSearching()) << "polling all along";
+    }
+}
+
 TEST_F(CleanerTest, AWaitForACleaningThatNeverComesIsGivenUpAfterSevenSeconds)
 {
     ASSERT_TRUE(RunUntil([this] { return state->IsPatrolling(); }, 5.0));
