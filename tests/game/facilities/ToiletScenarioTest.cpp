@@ -300,6 +300,19 @@ TEST_F(CleanerTest, WhenItsTimeIsOverItWalksToTheExitAndHides)
     EXPECT_TRUE(RunUntil([this] { return state->IsPatrolling(); }, 3.0));
 }
 
+TEST_F(CleanerTest, WhenItsTimeIsOverDuringACleaningItFinishesThatCleaningAndItsRestFirst)
+{
+    ASSERT_TRUE(RunUntil([this] { return state->IsPatrolling(); }, 5.0));
+    const Handle<Zuzeze::Toilet::PoopItem> mess = Soil();
+    ASSERT_TRUE(RunUntil([&] { return mess->IsCleaning() && state->IsWaitingClean(); }, 40.0));
+    Zuzeze::WorldManager::Instance().OnCleanerJailer(false);
+    const int cleaned = FramesUntil([&] { return !mess->game_object().active_self(); }, 3 * kFps);
+    EXPECT_GE(cleaned, 0) << "the cleaning goes on";
+    EXPECT_FALSE(state->IsWalkingOut());
+    const int rest = FramesUntil([this] { return state->IsWalkingOut(); }, 4 * kFps);
+    EXPECT_NEAR(rest, 2 * kFps, 3) << "then the rest, then out";
+}
+
 TEST_F(CleanerTest, GrantedAgainOnItsWayOutItGoesBackToWorkAndStays)
 {
     IntoAPatrolLeg();
