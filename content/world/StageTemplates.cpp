@@ -54,6 +54,7 @@
 #include "world/ReleaseDeskParts.h"
 #include "world/CareTemplates.h"
 #include "world/StageLayout.h"
+#include "world/ToiletContent.h"
 
 namespace content {
 
@@ -383,6 +384,7 @@ void BuildCell(GameObject& obj, Zuzeze::Room::Room& cell, const BuildingLook& lo
         cell._toilet->_poopSpawnPos.push_back(
             {Child(*toiletObj, "Mess_" + std::to_string(k), {0.6f * static_cast<float>(k), 0.0f, -0.8f}), {}});
     }
+    BuildToiletEffects(*toiletObj, *cell._toilet);
     Handle<engine::BoxCollider> seat = toiletObj->add<engine::BoxCollider>();
     seat->set_is_trigger(true);
     seat->set_size({1.0f, 2.0f, 1.0f});
@@ -650,6 +652,7 @@ private:
             Handle<Zuzeze::Jailer::CleanerJailer> cleaner = person->add<Zuzeze::Jailer::CleanerJailer>();
             cleaner->_characterType = ECharacterType::Cleaner;
             cleaner->_skin = Body(*person, ECharacterType::Cleaner);
+            BuildCleanerBody(*person, *cleaner);
             _world->_cleanerJailer = cleaner;
         }
         person->set_active(false);
@@ -716,7 +719,7 @@ private:
                 e.kind == "facility" ? BuildingPlatform::BuildingType::Facility : BuildingPlatform::BuildingType::Stage;
         }
         if (e.kind == "tpmaker") {
-            _world->_toiletPaperMaker = obj->add<Zuzeze::Toilet::ToiletPaperMaker>();
+            _world->_toiletPaperMaker = BuildToiletPaperMaker(_root, e.pos);
         }
         platform->_id = e.id;
         platform->_isExpandBuilding = e.expand;

@@ -15,6 +15,7 @@
 #include "game/characters/EPrisonerState.h"
 #include "game/characters/PrisonerBase.h"
 #include "game/characters/PrisonerManager.h"
+#include "game/characters/states/JailerSearchPoops.h"
 #include "game/characters/states/JailerStates.h"
 #include "game/progression/CharacterUpgradeManager.h"
 #include "game/world/WorldManager.h"
@@ -429,7 +430,7 @@ void GuardJailer::visit_refs(engine::RefVisitor& v)
 void CleanerJailer::AddState(StateTable& table)
 {
     if (!table.contains(EJailerState::RV_Guard)) {
-        table[EJailerState::RV_Guard] = std::make_unique<JailerSearchPoops>(*this);
+        table[EJailerState::RV_Guard] = std::make_unique<Zuzeze::Jailer::State::JailerSearchPoops>(*this);
     }
 }
 

@@ -49,7 +49,9 @@ engine::Routine PoopItem::Co_Fill()
     co_await engine::next_frame();
     if (!self) co_return;
     if (const engine::Handle<CharacterBase> who = CharacterColliderData::GetCharacter(entered)) {
-        if (who->CharacterType() == CharacterBase::ECharacterType::Player) {
+        if (who->CharacterType() == CharacterBase::ECharacterType::Cleaner) {
+            who->AnimationOnTrigger(true, {});
+        } else if (who->CharacterType() == CharacterBase::ECharacterType::Player) {
             if (auto warden = who->self<Zuzeze::Playable::PlayableCharacter>()) warden->AnimationOnTriggerAtCleaning(true);
         }
     }

@@ -1,14 +1,22 @@
 #include "game/facilities/Toilet.h"
 
+#include "app/LogClassPrinter.h"
 #include "data/ExtensionMethod.h"
 #include "data/RemoteConfig.h"
 #include "data/save/UserData.h"
 #include "data/save/UserStageData.h"
+#include "engine/Engine.h"
 #include "engine/PerRuntime.h"
 #include "framework/CollectionExtensions.h"
 #include "framework/pool/PoolManager.h"
 #include "game/facilities/PoopItem.h"
 #include "game/facilities/ToiletStateHelper.h"
+#include "game/world/WorldManager.h"
+#include "game/world/character/CharacterBase.h"
+#include "game/world/character/CharacterColliderData.h"
+#include "game/world/sound/SoundManager.h"
+#include "game/world/stack/EType.h"
+#include "game/world/stack/StackableBase.h"
 
 namespace Zuzeze::Toilet {
 
@@ -22,6 +30,12 @@ State& state()
 {
     static engine::PerRuntime<State> current;
     return current.get();
+}
+
+const Kavendro::Util::LogClassPrinter& Printer()
+{
+    static const Kavendro::Util::LogClassPrinter printer("Toilet", "#A0C0F0");
+    return printer;
 }
 
 }  // namespace
@@ -73,6 +87,47 @@ void Toilet::Broken()
         ToiletStateHelper::AddEmptyToilet(self<Toilet>());
     }
     if (_canvas) _canvas->set_active(true);
+    Zuzeze::WorldManager::Instance().SetActiveToiletPaperMaker();
+}
+
+void Toilet::EnterEvent()
+{
+    if (!IsEmptyPaper() || _coTrigger.running()) return;
+    _coTrigger = start_routine(Co_Refill(self<Toilet>(), TargetCollider));
+}
+
+engine::Routine Toilet::Co_Refill(engine::Handle<Toilet> self, engine::Handle<engine::Collider> entered)
+{
+    using Zuzeze::Sound::ESFX;
+    using Zuzeze::Sound::SoundManager;
+    const engine::Handle<Zuzeze::Character::CharacterBase> who = CharacterColliderData::GetCharacter(entered);
+    if (!who) {
+        Printer().Error("EnterEvent", NO_CHARACTER);
+        self->_coTrigger = {};
+        co_return;
+    }
+    const engine::Handle<engine::GameObject> seat = self->GetToiletTr();
+    // One roll lands on the seat and goes back to the maker.
+    if (!who->StackingSystem().StackDown(seat, seat, Zuzeze::Common::EType::ToiletPaper, true)) {
+        self->_coTrigger = {};
+        co_return;
+    }
+    self->_toiletUseCount = self->_toiletRefillCount;
+    SoundManager::Play_SFX(ESFX::ToiletSplash);
+    co_await engine::wait_seconds(REFILL_DELAY);
+    if (!self) co_return;
+    SoundManager::Play_SFX(ESFX::ToiletCleanUp);
+    if (self->_canvas) self->_canvas->set_active(false);
+    self->_isUseToilet = false;
+    self->LeaveEmptyCount();
+    self->StopVFX();
+    if (self->_vfxBroken) {
+        self->_vfxBroken->stop();
+        self->_vfxBroken->clear();
+    }
+    self->SetToiletMaxCount(self->_toiletRefillCount);
+    self->PlayVFX(VfxType::CleanUp);
+    self->_coTrigger = {};
 }
 
 void Toilet::SetUsingCount(int count)

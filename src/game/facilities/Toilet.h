@@ -4,7 +4,12 @@
 // stage 1 from the remotely configured user level on (never while that level
 // is 0), an empty toilet staying taken with its sign shown, and the mess
 // spots that prisoners soil one by one (each mess cleans itself off its
-// spot, see PoopItem). The paper refill belongs to the toilet-paper round.
+// spot, see PoopItem). A character carrying a roll of toilet paper that
+// walks into an empty toilet refills it.
+//
+// An empty toilet is counted on the HUD once: the toilet keeps a mark of
+// being counted, raises the count only without it and lowers it only with
+// it, however many ways (refill, unregistration, release) lead it out.
 
 #include <climits>
 #include <vector>
@@ -30,6 +35,9 @@ public:
 
     static constexpr int DEFAULT_MAX_COUNT = 5;
     static constexpr float TOILET_DELAY = 2.0f;
+    /// The pause inside a refill.
+    static constexpr float REFILL_DELAY = 0.35f;
+    static constexpr const char* NO_CHARACTER = "충돌된 콜라이더를 받아오지 못했습니다";
 
     /// The user level from which uses are spent ("TP_ST_LV", default 0);
     /// int maximum until a toilet initialises.
@@ -78,8 +86,14 @@ public:
     /// (the unregistration and the release both ask).
     void LeaveEmptyCount();
 
-    void EnterEvent() override {}
+    /// A character walks in: an empty toilet takes one roll of its paper
+    /// (0.35 s) and is full again; without paper nothing happens and the
+    /// character may come back.
+    void EnterEvent() override;
     void ExitEvent() override {}
+    [[nodiscard]] bool IsRefilling() const { return _coTrigger.running(); }
+    /// Whether the HUD counts this toilet as empty.
+    [[nodiscard]] bool IsCounted() const { return _isEmptyListed; }
     void visit_refs(engine::RefVisitor& v) override;
 
     // --- set in the scene ------------------------------------------------------------------------
@@ -94,12 +108,14 @@ public:
 private:
     void Broken();
     static engine::Routine Co_Free(engine::Handle<Toilet> self);
+    static engine::Routine Co_Refill(engine::Handle<Toilet> self, engine::Handle<engine::Collider> entered);
 
     int _toiletUseCount = DEFAULT_MAX_COUNT;
     int _toiletMaxCount = DEFAULT_MAX_COUNT;
     int _toiletRefillCount = 0;
     bool _isUseToilet = false;
     bool _isEmptyListed = false;
+    engine::RoutineHandle _coTrigger;
 };
 
 }  // namespace Zuzeze::Toilet

@@ -539,6 +539,12 @@ void WorldManager::OnGuardJailer(bool on) const
     }
 }
 
+void WorldManager::SetActiveToiletPaperMaker() const
+{
+    if (!_world || !_world->_toiletPaperMaker) return;
+    if (!_world->_toiletPaperMaker->IsInited()) _world->_toiletPaperMaker->Init();
+}
+
 void WorldManager::OnCleanerJailer(bool on) const
 {
     if (_world) {

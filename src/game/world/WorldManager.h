@@ -119,6 +119,9 @@ public:
     void SetEventBubbleCanvas(std::int32_t roomPlatformId, const std::function<void()>& callback) const;
     void OnGuardJailer(bool on) const;
     void OnCleanerJailer(bool on) const;
+    /// Starts the stage's toilet-paper maker when the stage has one and it
+    /// has not started.
+    void SetActiveToiletPaperMaker() const;
     [[nodiscard]] Transform GetGuardTargetPos(bool isStart) const;
     [[nodiscard]] Transform GetRandomRoom() const;
     void SpawnVipPrisoner() const;

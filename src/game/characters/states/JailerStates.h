@@ -4,7 +4,8 @@
 // make it follow, gather more of the same condition until the train is full
 // or none is left, and deliver the train (beds, a facility, the release
 // desk); with nothing to do, patrol between the two ends. Beside it the
-// afraid state of a riot and the boost jailers' states.
+// afraid state of a riot and the guard's state (the cleaner's has its own
+// file).
 //
 // No state ticks: each works from its Enter, from the done callback of a
 // walk and from timed routines on the stage-wide host, which it stops by
@@ -189,15 +190,6 @@ public:
 
 /// RV_Guard of the guard: walks to the running prison events.
 class JailerSearchEventPrisoner final : public JailerStateBase {
-public:
-    using JailerStateBase::JailerStateBase;
-    void Enter(JailerBase& /*jailer*/) override {}
-    void Execute(JailerBase& /*jailer*/) override {}
-    void Exit(JailerBase& /*jailer*/) override {}
-};
-
-/// RV_Guard of the cleaner: walks to the mess in the cells.
-class JailerSearchPoops final : public JailerStateBase {
 public:
     using JailerStateBase::JailerStateBase;
     void Enter(JailerBase& /*jailer*/) override {}
