@@ -51,6 +51,7 @@
 #include "game/world/platform/PlatformKinds.h"
 #include "game/world/purchase/CoinPurchasePlace.h"
 #include "settings/LayerNames.h"
+#include "world/MineContent.h"
 #include "world/StageLayout.h"
 
 namespace content {
@@ -411,6 +412,10 @@ void BuildBuilding(GameObject& obj, const BuildingLook& look)
         building = BuildReleaseDesk(obj, look.size);
     } else if (look.building == "facility" && look.facility == "Canteen") {
         building = BuildCanteen(obj, look.size);
+    } else if (look.building == "facility" && look.facility == "Mine") {
+        building = BuildMine(obj, look.size);
+    } else if (look.building == "facility" && look.facility == "OreSale") {
+        building = BuildOreSale(obj, look.size);
     } else if (look.building == "gate") {
         building = obj.add<Zuzeze::Common::NextStage>();
     } else {
@@ -701,6 +706,11 @@ private:
             facility->_facilityType = Zuzeze::Common::ForFacility::EFacility::Restaurant;
             platform = facility;
             platform->_buildingType = BuildingPlatform::BuildingType::Facility;
+        } else if (e.kind == "facility" && e.facility == "Mine") {
+            facility = obj->add<Zuzeze::Common::ForFacility::FacilityPlatform>();
+            facility->_facilityType = Zuzeze::Common::ForFacility::EFacility::Mine;
+            platform = facility;
+            platform->_buildingType = BuildingPlatform::BuildingType::Facility;
         } else {
             platform = obj->add<BuildingPlatform>();
             platform->_buildingType =
@@ -744,6 +754,7 @@ private:
                 facility->_moneyPlace = pile->self<Zuzeze::Currency::CurrencyPlace>();
             }
         }
+        if (e.kind == "facility") _mineWiring.Placed(e.facility, *platform, *building);
         if (e.kind == "post" && e.name == "Platforms/ReleaseStaff" && _releaseDesk) {
             if (auto* post = dynamic_cast<Zuzeze::Building::JailerPlatform*>(platform.get())) {
                 post->_facility = _releaseDesk;
@@ -810,6 +821,7 @@ private:
     bool _dark;
     Handle<Zuzeze::World> _world;
     Handle<BuildingBase> _releaseDesk;
+    MineWiring _mineWiring;
     std::map<std::string, Handle<GameObject>> _objects;
 };
 

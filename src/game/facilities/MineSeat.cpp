@@ -33,7 +33,10 @@ void MineSeat::Sale(const PrisonerHandle& prisoner, const engine::Handle<Zuzeze:
 {
     if (!prisoner) return;
     if (!salePlace || prisoner->GetFSM() == nullptr) {
+        // Nowhere to sell: the miner is done where it stands and waits there
+        // to be picked up, rather than being out of every pick-up's reach.
         if (callback) callback();
+        prisoner->FollowPrisoner();
         return;
     }
     const Transform destination = salePlace->Destination();

@@ -14,6 +14,7 @@
 #include "engine/world/BoxCollider.h"
 #include "engine/world/MeshFilter.h"
 #include "engine/world/Rigidbody.h"
+#include "game/characters/PrisonerHelper.h"
 #include "game/characters/PrisonerStateHelper.h"
 #include "game/facilities/FacilityManager.h"
 #include "game/facilities/FacilitySheet.h"
@@ -300,6 +301,19 @@ TEST_P(MineRoadTest, AMinerHitsSellsOncePaysAndWaitsWhereItsSeatKindSays)
 INSTANTIATE_TEST_SUITE_P(SeatKinds, MineRoadTest,
                          ::testing::Values(RoadCase{"MineSeat", false}, RoadCase{"MineSeatEx", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MineFacilityTest, WithoutASalePlaceAMinerIsServedAtItsSeatAndCanBePickedUpThere)
+{
+    Build("2");
+    Zuzeze::Prisoner::PrisonerHelper::SetOreSale({});
+    const Handle<MineSeat> seat = mine->_tables[1];
+    const PrisonerHandle p = Miner(seat->Info().TR_Seat()->transform().position() + Vector3{0, 0, -1});
+    mine->TriggerEvent(p);
+    ASSERT_TRUE(RunUntil([&] { return p->ReleaseCondition() == EPrisonerCondition::Release_Mining; }, 30.0));
+    EXPECT_LT(Flat(p->transform().position(), seat->Info().TR_Seat()->transform().position()), 0.6f);
+    EXPECT_TRUE(p->_conditionCol && p->_conditionCol->enabled()) << "ready to be picked up";
+    EXPECT_EQ(sale->_moneyplace->TotalCurrency(), 0) << "nothing sold, nothing paid";
+}
 
 TEST_F(MineFacilityTest, TheOtherSeatKindMakesItsRockWholeWhenFreed)
 {
