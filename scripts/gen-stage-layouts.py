@@ -77,7 +77,8 @@ def building_of(name, level):
     if name in JAILER_POSTS:
         return {"building": "post", "staff": "Jailer", "jailer": True}
     if name in STAFF_POSTS:
-        return {"building": "post", "staff": STAFF_POSTS[name], "jailer": False}
+        # the mine's post holds the jailer that leads miners to and from the mine
+        return {"building": "post", "staff": STAFF_POSTS[name], "jailer": name == "Miner"}
     if name in FACILITY:
         return {"building": "facility", "facility": FACILITY[name]}
     return {"building": {"Counter": "counter", "ReleaseDesk": "release", "ToiletPaperMaker": "tpmaker",

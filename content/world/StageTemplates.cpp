@@ -51,6 +51,7 @@
 #include "game/world/platform/PlatformKinds.h"
 #include "game/world/purchase/CoinPurchasePlace.h"
 #include "settings/LayerNames.h"
+#include "world/JailerContent.h"
 #include "world/MineContent.h"
 #include "world/StageLayout.h"
 
@@ -456,7 +457,7 @@ void BuildBuilding(GameObject& obj, const BuildingLook& look)
         building->_characterType = type;
         if (look.jailer) {
             Handle<GameObject> person = Child(obj, "Jailer", {});
-            Handle<Zuzeze::Jailer::InOutJailer> jailer = person->add<Zuzeze::Jailer::InOutJailer>();
+            Handle<Zuzeze::Jailer::JailerBase> jailer = AddPostJailer(*person, look.staff);
             jailer->_characterType = type;
             jailer->_skin = Body(*person, type);
             building->_activeChild.push_back(person);
@@ -755,6 +756,7 @@ private:
             }
         }
         if (e.kind == "facility") _mineWiring.Placed(e.facility, *platform, *building);
+        if (e.kind == "post") EquipPostJailer(e.name, *building);
         if (e.kind == "post" && e.name == "Platforms/ReleaseStaff" && _releaseDesk) {
             if (auto* post = dynamic_cast<Zuzeze::Building::JailerPlatform*>(platform.get())) {
                 post->_facility = _releaseDesk;
