@@ -39,7 +39,8 @@ FACILITY = {"Mine": "Mine", "OreSale": "OreSale", "Canteen": "Canteen", "Playgro
 JAILER_POSTS = {"CounterStaff", "ReleaseStaff", "Jailer_Inout_1", "Jailer_Inout_2"}
 STAFF_POSTS = {"Miner": "Miner", "Chef": "RestaurantStaff", "Trainer": "Trainer", "Doctor": "Doctor",
                "VisitStaff": "Visit"}
-LOCATIONS = [("Counter", 0, 0, -16), ("Release_Zone", 20, 0, -16), ("Restaurant", -8, 0, 21),
+# a jailer drops followers at their condition's location, so the release desk's is its drop zone
+LOCATIONS = [("Counter", 0, 0, -16), ("Release_Zone", 16, 0, -23), ("Restaurant", -8, 0, 21),
              ("Hospital", 16, 0, 21), ("Mine", -30, 0, 21), ("Health", 4, 0, 21), ("Visit", 28, 0, 21),
              ("Exit", 42, 0, -36), ("PlayerStartPos", 0, 0, -5), ("CameraStartPos", 0, 22, -22),
              ("VisitorStartPos", 42, 0, 30), ("OpeningStartPos", 0, 0, -30),

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,13 @@
 #include "engine/Engine.h"
 #include "engine/world/Animator.h"
 #include "engine/world/NavAgent.h"
+#include "engine/world/BoxCollider.h"
 #include "game/characters/JailerBase.h"
+#include "game/characters/PrisonerStateHelper.h"
+#include "game/facilities/FoodFacility.h"
+#include "game/facilities/MineFacility.h"
+#include "game/facilities/PrisonerStatusTrigger.h"
+#include "game/facilities/ReleaseZone.h"
 #include "game/facilities/JailerPost.h"
 #include "game/world/WorldManager.h"
 #include "game/world/platform/BuildingPlatform.h"
@@ -115,6 +122,40 @@ TEST_F(JailerContentTest, TheDeskPostsJailersManTheirDesksWithoutWalking)
         ASSERT_NE(jailer, nullptr);
         EXPECT_FALSE(jailer->Agent());
         EXPECT_TRUE(jailer->SearchCondition().empty());
+    }
+}
+
+/// A jailer leading a train walks to the world location of its first
+/// follower's need; the zone there takes the followers off the train.
+TEST_F(JailerContentTest, EachDeliveryLocationLiesInTheZoneThatTakesTheFollowers)
+{
+    ASSERT_TRUE(game_started());
+    run_for(1.0);
+    struct Delivery {
+        EPrisonerCondition condition;
+        int local;
+    };
+    for (const Delivery& d : {Delivery{EPrisonerCondition::Release, 102}, Delivery{EPrisonerCondition::Mining, 400},
+                              Delivery{EPrisonerCondition::Hungry, 500}}) {
+        SCOPED_TRACE(static_cast<int>(d.condition));
+        const engine::Handle<engine::GameObject> location = Zuzeze::Prisoner::PrisonerStateHelper::GetWorldLocation(d.condition);
+        ASSERT_TRUE(location);
+        auto* platform = Post(d.local);
+        ASSERT_NE(platform, nullptr);
+        ASSERT_TRUE(platform->Building());
+        Zuzeze::Common::PrisonerStatusTrigger* zone = nullptr;
+        if (auto* desk = dynamic_cast<Zuzeze::Common::ReleaseZone*>(platform->Building().get())) zone = desk->_statusTrigger.get();
+        if (auto* facility = dynamic_cast<Zuzeze::Common::ForFacility::Facility*>(platform->Building().get())) {
+            zone = facility->_statusCollider.get();
+        }
+        ASSERT_NE(zone, nullptr);
+        EXPECT_EQ(zone->_condition, d.condition);
+        auto* box = zone->game_object().get<engine::BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        const engine::Vector3 at = location->transform().position();
+        const engine::Vector3 centre = zone->transform().position() + box->center();
+        EXPECT_LE(std::abs(at.x - centre.x), box->size().x / 2.0f) << "x " << at.x << " zone " << centre.x;
+        EXPECT_LE(std::abs(at.z - centre.z), box->size().z / 2.0f) << "z " << at.z << " zone " << centre.z;
     }
 }
 
