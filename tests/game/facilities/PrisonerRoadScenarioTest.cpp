@@ -23,6 +23,7 @@
 #include "game/characters/PrisonerBase.h"
 #include "game/characters/PrisonerManager.h"
 #include "game/facilities/Counter.h"
+#include "game/facilities/FacilityManager.h"
 #include "game/facilities/FollowZone.h"
 #include "game/facilities/JailerPost.h"
 #include "game/facilities/MineFacility.h"
@@ -296,6 +297,8 @@ TEST_F(PrisonerRoadScenarioTest, PrisonersWalkFromTheCarThroughTheMineToTheRelea
     handles.clear();
     run_for(1.0);
     EXPECT_EQ(Zuzeze::Prisoner::PrisonerManager::CurrentPrisonerCount(), count) << "every prisoner is back";
+    const int experienceAtRestart = Experience();
+    EXPECT_GE(experienceAtRestart, experience) << "the pile's experience is kept";
 
     // The road goes on: the sold miner goes back to a bed, a prisoner is
     // due, is led to the desk, stamped and gone; and one that came after
@@ -304,6 +307,14 @@ TEST_F(PrisonerRoadScenarioTest, PrisonersWalkFromTheCarThroughTheMineToTheRelea
         << AllRoads();
     EXPECT_GT(Experience(), experience) << "the released prisoners' experience lies on the desk's pile";
     ASSERT_TRUE(Watch([&] { return RoadsWalked(CheckedIn, Gone) >= 1; }, 900.0)) << AllRoads();
+    // Nobody collects the pile: it holds one reward per prisoner stamped
+    // since the restart.
+    int stamped = 0;
+    for (const auto& [id, road] : roads) stamped += road.seen.count(InDeskLine) != 0 && road.seen.count(Gone) != 0 ? 1 : 0;
+    const int reward = Zuzeze::Common::ForFacility::FacilityManager::GetFacilityRewardData(
+        kReleaseDesk, Zuzeze::Prisoner::EPrisonerType::Common);
+    ASSERT_GT(reward, 0);
+    EXPECT_EQ(Experience() - experienceAtRestart, stamped * reward) << stamped << " stamped";
     EXPECT_EQ(log().count(engine::LogType::Exception), 0u);
     // The one error the road may log: a mine jailer whose walk touched a
     // prisoner due for release has no release state of its own; it falls
