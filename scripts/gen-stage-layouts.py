@@ -39,7 +39,8 @@ FACILITY = {"Mine": "Mine", "OreSale": "OreSale", "Canteen": "Canteen", "Playgro
 JAILER_POSTS = {"CounterStaff", "ReleaseStaff", "Jailer_Inout_1", "Jailer_Inout_2"}
 STAFF_POSTS = {"Miner": "Miner", "Chef": "RestaurantStaff", "Trainer": "Trainer", "Doctor": "Doctor",
                "VisitStaff": "Visit"}
-LOCATIONS = [("Counter", 0, 0, -16), ("Release_Zone", 20, 0, -16), ("Restaurant", -8, 0, 21),
+# a jailer drops followers at their condition's location, so the release desk's is its drop zone
+LOCATIONS = [("Counter", 0, 0, -16), ("Release_Zone", 16, 0, -23), ("Restaurant", -8, 0, 21),
              ("Hospital", 16, 0, 21), ("Mine", -30, 0, 21), ("Health", 4, 0, 21), ("Visit", 28, 0, 21),
              ("Exit", 42, 0, -36), ("PlayerStartPos", 0, 0, -5), ("CameraStartPos", 0, 22, -22),
              ("VisitorStartPos", 42, 0, 30), ("OpeningStartPos", 0, 0, -30),
@@ -77,7 +78,8 @@ def building_of(name, level):
     if name in JAILER_POSTS:
         return {"building": "post", "staff": "Jailer", "jailer": True}
     if name in STAFF_POSTS:
-        return {"building": "post", "staff": STAFF_POSTS[name], "jailer": False}
+        # the mine's post holds the jailer that leads miners to and from the mine
+        return {"building": "post", "staff": STAFF_POSTS[name], "jailer": name == "Miner"}
     if name in FACILITY:
         return {"building": "facility", "facility": FACILITY[name]}
     return {"building": {"Counter": "counter", "ReleaseDesk": "release", "ToiletPaperMaker": "tpmaker",

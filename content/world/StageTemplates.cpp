@@ -53,6 +53,8 @@
 #include "settings/LayerNames.h"
 #include "world/ReleaseDeskParts.h"
 #include "world/CareTemplates.h"
+#include "world/JailerContent.h"
+#include "world/MineContent.h"
 #include "world/StageLayout.h"
 #include "world/ToiletContent.h"
 
@@ -419,6 +421,10 @@ void BuildBuilding(GameObject& obj, const BuildingLook& look)
         building = BuildCanteen(obj, look.size);
     } else if (look.building == "facility" && look.facility == "Hospital") {
         building = BuildHospital(obj, look.size);
+    } else if (look.building == "facility" && look.facility == "Mine") {
+        building = BuildMine(obj, look.size);
+    } else if (look.building == "facility" && look.facility == "OreSale") {
+        building = BuildOreSale(obj, look.size);
     } else if (look.building == "gate") {
         building = obj.add<Zuzeze::Common::NextStage>();
     } else {
@@ -459,7 +465,7 @@ void BuildBuilding(GameObject& obj, const BuildingLook& look)
         building->_characterType = type;
         if (look.jailer) {
             Handle<GameObject> person = Child(obj, "Jailer", {});
-            Handle<Zuzeze::Jailer::InOutJailer> jailer = person->add<Zuzeze::Jailer::InOutJailer>();
+            Handle<Zuzeze::Jailer::JailerBase> jailer = AddPostJailer(*person, look.staff);
             jailer->_characterType = type;
             jailer->_skin = Body(*person, type);
             building->_activeChild.push_back(person);
@@ -713,6 +719,11 @@ private:
                                                                : Zuzeze::Common::ForFacility::EFacility::Restaurant;
             platform = facility;
             platform->_buildingType = BuildingPlatform::BuildingType::Facility;
+        } else if (e.kind == "facility" && e.facility == "Mine") {
+            facility = obj->add<Zuzeze::Common::ForFacility::FacilityPlatform>();
+            facility->_facilityType = Zuzeze::Common::ForFacility::EFacility::Mine;
+            platform = facility;
+            platform->_buildingType = BuildingPlatform::BuildingType::Facility;
         } else {
             platform = obj->add<BuildingPlatform>();
             platform->_buildingType =
@@ -759,6 +770,8 @@ private:
         }
         if (e.kind == "post" && e.name == "Platforms/ReleaseStaff") SeatReleaseDeskJailer(*building);
         if (e.kind == "post") LinkFacilityStaff(*building, _objects);
+        if (e.kind == "facility") _mineWiring.Placed(e.facility, *platform, *building);
+        if (e.kind == "post") EquipPostJailer(e.name, *building);
         if (e.kind == "post" && e.name == "Platforms/ReleaseStaff" && _releaseDesk) {
             if (auto* post = dynamic_cast<Zuzeze::Building::JailerPlatform*>(platform.get())) {
                 post->_facility = _releaseDesk;
@@ -825,6 +838,7 @@ private:
     bool _dark;
     Handle<Zuzeze::World> _world;
     Handle<BuildingBase> _releaseDesk;
+    MineWiring _mineWiring;
     std::map<std::string, Handle<GameObject>> _objects;
 };
 

@@ -42,19 +42,6 @@ void SeatFacility::visit_refs(engine::RefVisitor& v)
     for (auto& seat : _seats) v(seat);
 }
 
-void MineFacility::_LoadPrisoner(const PrisonerHandle& prisoner, EPrisonerCondition need)
-{
-    if (need != EPrisonerCondition::None) {
-        prisoner->HideBubbleCanvas();
-        prisoner->AnimatorController().AnimatorSetBool(DefaultAni::IS_ROOM_IDLE, true);
-        TriggerEvent(prisoner);
-        return;
-    }
-    RestoreServed(*prisoner, EPrisonerCondition::Mining, EPrisonerCondition::Release_Mining);
-    JoinFollowZone(prisoner);
-    prisoner->SetConditionHelpers();
-}
-
 void PlayGroundFacility::_LoadPrisoner(const PrisonerHandle& prisoner, EPrisonerCondition need)
 {
     if (need != EPrisonerCondition::None) {

@@ -1,7 +1,7 @@
 #pragma once
-// The facilities whose seats are buildings of their own: the mine, the
-// playground, the hospital and the visiting room, as far as their arrivals
-// and their saved prisoners go. A prisoner dropped in the entry zone takes
+// The facilities whose seats are buildings of their own: the playground,
+// the hospital and the visiting room, as far as their arrivals and their
+// saved prisoners go. A prisoner dropped in the entry zone takes
 // the first open seat that has room, else queues. Their onboarding, staff
 // and the rest of their service come with each facility.
 
@@ -34,15 +34,6 @@ public:
 protected:
     /// A served prisoner waits in the facility's follow zone.
     void JoinFollowZone(const PrisonerHandle& prisoner);
-};
-
-class MineFacility : public SeatFacility {
-public:
-    [[nodiscard]] EPrisonerState WorkState() const override { return EPrisonerState::Mining; }
-
-protected:
-    /// A miner comes back to the entry; a served one waits in the follow zone.
-    void _LoadPrisoner(const PrisonerHandle& prisoner, EPrisonerCondition need) override;
 };
 
 class PlayGroundFacility : public SeatFacility {

@@ -3,7 +3,6 @@
 #include "game/characters/PrisonerBase.h"
 #include "game/characters/looks/PrisonerAnimations.h"
 #include "game/facilities/FacilityRestore.h"
-#include "game/facilities/Ore.h"
 
 namespace Zuzeze::Common::ForFacility {
 
@@ -82,19 +81,6 @@ void VisitationRoomSeat::_LoadSeatPrisoner(const PrisonerHandle& prisoner, EPris
     RestoreServed(*prisoner, EPrisonerCondition::Visit, EPrisonerCondition::Release_Visit);
     prisoner->AnimatorController().AnimatorSetBool(ANIM_IS_SIT, true);
     WorkAt(prisoner, place, EPrisonerState::Visit, false);
-}
-
-void MineSeatEx::_LoadSeatPrisoner(const PrisonerHandle& prisoner, EPrisonerCondition need, const Transform& place)
-{
-    if (!place) return;
-    if (need != EPrisonerCondition::None) {
-        MineSeat::_LoadSeatPrisoner(prisoner, need, place);
-        return;
-    }
-    RestoreServed(*prisoner, EPrisonerCondition::Mining, EPrisonerCondition::Release_Mining);
-    prisoner->transform().set_position(place->transform().position());
-    prisoner->SetCurrentState(EPrisonerState::Mining, place, place->transform().position());
-    if (Ore* ore = Info().Ore()) ore->SetOreEmpty();
 }
 
 }  // namespace Zuzeze::Common::ForFacility

@@ -1,8 +1,7 @@
 #pragma once
 // Seats of one place each (a hospital bed, a playground machine, a visiting
-// booth) and the mine's second rock kind, as far as a prisoner claims and
-// frees them and their saved prisoners come back. Their service comes with
-// each facility.
+// booth), as far as a prisoner claims and frees them and their saved
+// prisoners come back. Their service comes with each facility.
 
 #include "engine/Handle.h"
 #include "game/characters/EPrisonerState.h"
@@ -59,13 +58,6 @@ public:
 protected:
     /// A visitor visits again; a served one (or one saved on its way back
     /// to its cell) waits seated to be taken back.
-    void _LoadSeatPrisoner(const PrisonerHandle& prisoner, Zuzeze::Prisoner::EPrisonerCondition need,
-                           const Transform& place) override;
-};
-
-class MineSeatEx : public MineSeat {
-protected:
-    /// A served miner waits at its empty rock to be taken back.
     void _LoadSeatPrisoner(const PrisonerHandle& prisoner, Zuzeze::Prisoner::EPrisonerCondition need,
                            const Transform& place) override;
 };

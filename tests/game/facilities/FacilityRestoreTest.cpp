@@ -21,6 +21,7 @@
 #include "game/facilities/HospitalSeat.h"
 #include "game/facilities/FoodFacility.h"
 #include "game/facilities/InteractionFootHoleInfo.h"
+#include "game/facilities/MineFacility.h"
 #include "game/facilities/MineSeat.h"
 #include "game/facilities/Ore.h"
 #include "game/facilities/PrisonerFlowTest.h"
