@@ -7,6 +7,7 @@
 #include "game/facilities/FacilityRestore.h"
 #include "game/facilities/FacilitySeatBase.h"
 #include "game/facilities/FollowZone.h"
+#include "game/facilities/VisitationRoomSeat.h"
 #include "game/facilities/WatingLine.h"
 
 namespace Zuzeze::Common::ForFacility {
@@ -55,18 +56,16 @@ void MineFacility::_LoadPrisoner(const PrisonerHandle& prisoner, EPrisonerCondit
     prisoner->SetConditionHelpers();
 }
 
-void PlayGroundFacility::_LoadPrisoner(const PrisonerHandle& prisoner, EPrisonerCondition need)
-{
-    if (need != EPrisonerCondition::None) {
-        prisoner->AnimatorController().AnimatorSetBool(DefaultAni::IS_STAND_IDLE, true);
-        TriggerEvent(prisoner);
-        return;
-    }
-    RestoreServed(*prisoner, EPrisonerCondition::Health, EPrisonerCondition::Release_Health, false);
-    JoinFollowZone(prisoner);
-}
-
 void UseFacility::_LoadPrisoner(const PrisonerHandle& prisoner, EPrisonerCondition /*need*/) { TriggerEvent(prisoner); }
+
+Facility::Transform VisitaionFacility::GetPrisonerSeat(const PrisonerHandle& prisoner)
+{
+    const Transform place = SeatFacility::GetPrisonerSeat(prisoner);
+    if (place) {
+        if (auto* seat = dynamic_cast<VisitationRoomSeat*>(prisoner->FacilitySeat().get())) seat->UseSeatFindPrisoner(prisoner);
+    }
+    return place;
+}
 
 void VisitaionFacility::SpawnTriggerEvent(const PrisonerHandle& prisoner)
 {

@@ -45,15 +45,6 @@ protected:
     void _LoadPrisoner(const PrisonerHandle& prisoner, EPrisonerCondition need) override;
 };
 
-class PlayGroundFacility : public SeatFacility {
-public:
-    [[nodiscard]] EPrisonerState WorkState() const override { return EPrisonerState::Health; }
-
-protected:
-    /// As the mine, but a served prisoner is not listed for the jailers.
-    void _LoadPrisoner(const PrisonerHandle& prisoner, EPrisonerCondition need) override;
-};
-
 class UseFacility : public SeatFacility {
 public:
     [[nodiscard]] EPrisonerState WorkState() const override { return EPrisonerState::Sick; }
@@ -66,6 +57,8 @@ protected:
 class VisitaionFacility : public SeatFacility {
 public:
     [[nodiscard]] EPrisonerState WorkState() const override { return EPrisonerState::Visit; }
+    /// As every seat facility's; the seat also records the prisoner for the talk.
+    Transform GetPrisonerSeat(const PrisonerHandle& prisoner) override;
     /// Queues the prisoner without trying a seat (unless queued) and starts
     /// the seat search.
     void SpawnTriggerEvent(const PrisonerHandle& prisoner);

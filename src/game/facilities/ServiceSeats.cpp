@@ -55,40 +55,6 @@ void HospitalSeat::_LoadSeatPrisoner(const PrisonerHandle& prisoner, EPrisonerCo
     WorkAt(prisoner, place, EPrisonerState::Sick);
 }
 
-void PlayGroundSeat::_LoadSeatPrisoner(const PrisonerHandle& prisoner, EPrisonerCondition need, const Transform& place)
-{
-    if (!place) return;
-    if (need == EPrisonerCondition::None) {
-        prisoner->AnimatorController().AnimatorSetTrigger(DefaultAni::UPPER_BODY_TYPE);
-        prisoner->AnimatorController().SetAnimatorParam_Int(DefaultAni::UPPER_LAYER_VALUE, DefaultAni::UPPER_IDLE);
-    }
-    WorkAt(prisoner, place, EPrisonerState::Health);
-}
-
-void PlayGroundSeatEx::_LoadSeatPrisoner(const PrisonerHandle& prisoner, EPrisonerCondition need, const Transform& place)
-{
-    if (!place) return;
-    if (need != EPrisonerCondition::None) {
-        WorkAt(prisoner, place, EPrisonerState::Health);
-        return;
-    }
-    RestoreServed(*prisoner, EPrisonerCondition::Health, EPrisonerCondition::Release_Health);
-    WorkAt(prisoner, place, EPrisonerState::Health, false);
-}
-
-void VisitationRoomSeat::_LoadSeatPrisoner(const PrisonerHandle& prisoner, EPrisonerCondition need,
-                                           const Transform& place)
-{
-    if (!place) return;
-    if (need != EPrisonerCondition::None && need != EPrisonerCondition::Room) {
-        WorkAt(prisoner, place, EPrisonerState::Visit);
-        return;
-    }
-    RestoreServed(*prisoner, EPrisonerCondition::Visit, EPrisonerCondition::Release_Visit);
-    prisoner->AnimatorController().AnimatorSetBool(ANIM_IS_SIT, true);
-    WorkAt(prisoner, place, EPrisonerState::Visit, false);
-}
-
 void MineSeatEx::_LoadSeatPrisoner(const PrisonerHandle& prisoner, EPrisonerCondition need, const Transform& place)
 {
     if (!place) return;

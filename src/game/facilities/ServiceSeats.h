@@ -44,32 +44,6 @@ protected:
                            const Transform& place) override;
 };
 
-class PlayGroundSeat : public SpotSeat {
-protected:
-    /// A saved player, served or not, plays again; a served one from its
-    /// upper-body idle.
-    void _LoadSeatPrisoner(const PrisonerHandle& prisoner, Zuzeze::Prisoner::EPrisonerCondition need,
-                           const Transform& place) override;
-};
-
-class PlayGroundSeatEx : public SpotSeat {
-protected:
-    /// A served player waits at the machine to be taken back.
-    void _LoadSeatPrisoner(const PrisonerHandle& prisoner, Zuzeze::Prisoner::EPrisonerCondition need,
-                           const Transform& place) override;
-};
-
-class VisitationRoomSeat : public SpotSeat {
-public:
-    static constexpr const char* ANIM_IS_SIT = "is_sit";
-
-protected:
-    /// A visitor visits again; a served one (or one saved on its way back
-    /// to its cell) waits seated to be taken back.
-    void _LoadSeatPrisoner(const PrisonerHandle& prisoner, Zuzeze::Prisoner::EPrisonerCondition need,
-                           const Transform& place) override;
-};
-
 class MineSeatEx : public MineSeat {
 protected:
     /// A served miner waits at its empty rock to be taken back.
