@@ -51,6 +51,7 @@
 #include "game/world/platform/PlatformKinds.h"
 #include "game/world/purchase/CoinPurchasePlace.h"
 #include "settings/LayerNames.h"
+#include "world/PlaygroundTemplate.h"
 #include "world/StageLayout.h"
 
 namespace content {
@@ -409,6 +410,8 @@ void BuildBuilding(GameObject& obj, const BuildingLook& look)
         building = obj.add<Zuzeze::Common::Jailer>();
     } else if (look.building == "release") {
         building = BuildReleaseDesk(obj, look.size);
+    } else if (look.building == "facility" && look.facility == kPlaygroundFacility) {
+        building = BuildPlayground(obj, look.size);
     } else if (look.building == "facility" && look.facility == "Canteen") {
         building = BuildCanteen(obj, look.size);
     } else if (look.building == "gate") {
@@ -696,6 +699,8 @@ private:
             platform = release;
         } else if (e.kind == "upgraderoom") {
             platform = obj->add<Zuzeze::Building::UpgradeRoomPlatform>();
+        } else if (e.kind == "facility" && e.facility == kPlaygroundFacility) {
+            platform = facility = AddPlaygroundPlatform(*obj);
         } else if (e.kind == "facility" && e.facility == "Canteen") {
             facility = obj->add<Zuzeze::Common::ForFacility::FacilityPlatform>();
             facility->_facilityType = Zuzeze::Common::ForFacility::EFacility::Restaurant;
@@ -743,6 +748,7 @@ private:
             if (auto* pile = building->get_in_children<Zuzeze::Currency::CurrencyPlace>(true)) {
                 facility->_moneyPlace = pile->self<Zuzeze::Currency::CurrencyPlace>();
             }
+            ConnectPlayground(*facility, *building);
         }
         if (e.kind == "post" && e.name == "Platforms/ReleaseStaff" && _releaseDesk) {
             if (auto* post = dynamic_cast<Zuzeze::Building::JailerPlatform*>(platform.get())) {
