@@ -28,6 +28,9 @@
 #include "game/facilities/PlayGroundSeat.h"
 #include "game/facilities/PrisonerFlowTest.h"
 #include "game/facilities/WatingLine.h"
+#include "game/progression/FacilityOnBoard.h"
+#include "game/progression/FacilityReleaseOnBoard.h"
+#include "data/save/UserData.h"
 
 namespace {
 
@@ -294,6 +297,28 @@ TEST_F(PlayGroundTest, AFullPlaygroundQueuesTheArrivalUntilAStationFrees)
     ASSERT_TRUE(RunUntil([&] { return In(b, EPrisonerState::Health); }, 1.0)) << "the second takes the freed station";
     EXPECT_EQ(b->FacilitySeat(), bar.seat);
     EXPECT_TRUE(facility->PrisonerList().empty());
+}
+
+TEST_F(PlayGroundTest, TheFirstExerciseArrivalClearsThePlaygroundsOnboardingAndAsksForTheWayBack)
+{
+    std::vector<facilitytest::Row> rows = facilitytest::StageRows();
+    facilitytest::PlantRows(rows);
+    BuildPlayground();
+    facility->_releaseOnboard = At("ReleaseOnboard", {})->add<Zuzeze::Onboard::FacilityReleaseOnBoard>();
+    facilitytest::Open(EPrisonerCondition::Health, facilitytest::kPlaygroundId, facility);
+    AddStation(ESeatType::Pullup);
+    ASSERT_FALSE(Zuzeze::Data::UserData::OnBoard::IsPlayGroundOnBoard());
+    const bool canteenFlag = Zuzeze::Data::UserData::OnBoard::IsRestaurantOnBoard();
+    EXPECT_EQ(Zuzeze::Common::ForFacility::FacilityManager::GetFacilityCondition(), EPrisonerCondition::Health);
+    ASSERT_NE(facility->Onboard(), nullptr) << "the first use shows the onboarding";
+    EXPECT_TRUE(facility->Onboard()->IsRunning());
+    EXPECT_EQ(facility->Onboard()->Condition(), EPrisonerCondition::Health);
+    const PrisonerHandle p = Player({0, 0, 6});
+    facility->TriggerEvent(p);
+    EXPECT_TRUE(Zuzeze::Data::UserData::OnBoard::IsPlayGroundOnBoard()) << "the playground's own flag, per stage";
+    EXPECT_EQ(Zuzeze::Data::UserData::OnBoard::IsRestaurantOnBoard(), canteenFlag) << "no other facility's";
+    EXPECT_FALSE(facility->Onboard()->IsRunning());
+    EXPECT_EQ(facility->_releaseOnboard->Target(), p) << "the way back to the cell is asked for that prisoner";
 }
 
 // --- the end of an exercise -----------------------------------------------------------------
