@@ -1,5 +1,7 @@
 #include "game/facilities/PlayGroundFacility.h"
 
+#include <algorithm>
+
 #include "data/save/UserData.h"
 #include "game/characters/PrisonerBase.h"
 #include "game/characters/looks/PrisonerAnimations.h"
@@ -41,6 +43,19 @@ Facility::Transform PlayGroundFacility::GetPrisonerSeat(const PrisonerHandle& pr
         }
     }
     return {};
+}
+
+std::vector<Facility::PrisonerHandle> PlayGroundFacility::GetPrisonersInPlatform() const
+{
+    std::vector<PrisonerHandle> list = Facility::GetPrisonersInPlatform();
+    if (!_isOpened) return list;
+    for (const engine::Handle<PlayGroundSeat>& seat : _tables) {
+        if (!seat || seat->PlatformID() >= 0) continue;
+        for (const PrisonerHandle& p : seat->GetPrisonersInPlatform()) {
+            if (p && std::find(list.begin(), list.end(), p) == list.end()) list.push_back(p);
+        }
+    }
+    return list;
 }
 
 void PlayGroundFacility::_LoadPrisoner(const PrisonerHandle& prisoner, EPrisonerCondition need)

@@ -22,6 +22,10 @@ public:
     void OnShowOnboard() override;
     /// The first open, free station; the prisoner records it.
     Transform GetPrisonerSeat(const PrisonerHandle& prisoner) override;
+    /// The queue's and the follow zone's, then the prisoners at stations
+    /// that are not saved on their own (opened with the playground, without
+    /// a platform of their own): they come back queued for a station.
+    [[nodiscard]] std::vector<PrisonerHandle> GetPrisonersInPlatform() const override;
     void EnterEvent() override {}
     void ExitEvent() override {}
 

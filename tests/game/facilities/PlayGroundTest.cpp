@@ -321,6 +321,35 @@ TEST_F(PlayGroundTest, TheFirstExerciseArrivalClearsThePlaygroundsOnboardingAndA
     EXPECT_EQ(facility->_releaseOnboard->Target(), p) << "the way back to the cell is asked for that prisoner";
 }
 
+TEST_F(PlayGroundTest, PlayersAtStationsOpenedWithThePlaygroundAreSavedWithItAndComeBackToAStation)
+{
+    Plant("3,5,4,2");
+    BuildPlayground();
+    const Station bar = AddStation(ESeatType::Pullup);
+    const PrisonerHandle p = Player(bar.spot->transform().position());
+    facility->TriggerEvent(p);
+    ASSERT_EQ(p->FacilitySeat(), bar.seat);
+    EXPECT_EQ(facility->GetPrisonersInPlatform(), std::vector<PrisonerHandle>{p})
+        << "a station without a platform of its own has no record to be saved in";
+
+    // A station bought on its own platform saves its player itself.
+    bar.seat->getPlatformID = [] { return 1000601; };
+    EXPECT_TRUE(facility->GetPrisonersInPlatform().empty());
+    bar.seat->getPlatformID = {};
+
+    // What the save keeps comes back through the playground: to a station.
+    p->ChangeFSM(EPrisonerState::Follow, Make("Warden"), {0, 0, 0});
+    p->Release();
+    rt().run_frames(1);
+    facility->LoadPrisoner(static_cast<int>(EPrisonerCondition::Health), 1);
+    rt().run_frames(2);
+    ASSERT_TRUE(bar.seat->Info().IsUseSeat()) << "the saved player takes the station again";
+    const PrisonerHandle back = bar.seat->GetPrisonersInPlatform().front();
+    EXPECT_TRUE(In(back, EPrisonerState::Health));
+    EXPECT_EQ(back->Condition(), EPrisonerCondition::Health);
+    EXPECT_EQ(facility->GetPrisonersInPlatform(), std::vector<PrisonerHandle>{back});
+}
+
 // --- the end of an exercise -----------------------------------------------------------------
 
 TEST_F(PlayGroundTest, AStationFreesItselfAndSendsItsPrisonerToTheFollowZone)

@@ -3,9 +3,11 @@
 // playground, checks a prisoner in and leads it into the first cell.
 // Settled there, its first need after the playground opened is Health; the
 // warden picks it up in its cell and drops it in the playground's entry
-// zone. It walks to the first station, the pull-up bar, exercises for the
+// zone. It walks to the first station, the pull-up bar, and starts. A
+// graceful restart while it exercises brings it back at the playground,
+// still needing its exercise; it takes the bar again, exercises for the
 // shipped 4 s, pays into the playground's pile and lines up in the
-// playground's follow zone, from where the warden leads it back to its bed.
+// playground's follow zone, from where the warden leads it back to a bed.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "game/characters/PrisonerBase.h"
+#include "game/characters/PrisonerManager.h"
 #include "game/characters/states/PrisonerStateHealth.h"
 #include "game/facilities/FacilityManager.h"
 #include "game/facilities/FacilityPlatform.h"
@@ -148,32 +151,51 @@ TEST_F(PlaygroundScenarioTest, APrisonerExercisesOnTheBoughtPlaygroundAndIsLedBa
     auto* health = dynamic_cast<Zuzeze::Prisoner::PrisonerStateHealth*>(prisoner->GetState(EPrisonerState::Health));
     ASSERT_NE(health, nullptr);
     ASSERT_TRUE(RunUntil([&] { return health->IsExercising(); }, 20.0)) << "it walks to the bar and starts";
-    const Vector3 spot = bar->Info().TR_Seat()->transform().position();
-    EXPECT_LT(testsupport::FlatDistance(prisoner->transform().position() - spot), 0.5f) << "at the bar";
+    const int count = Zuzeze::Prisoner::PrisonerManager::CurrentPrisonerCount();
+
+    // A restart while it exercises: saved with the playground, it comes
+    // back with its need and takes a station again.
+    graceful_restart();
+    ASSERT_TRUE(game_started());
+    run_for(0.5);
+    ASSERT_TRUE(Playground());
+    const std::vector<PrisonerHandle> saved = Playground()->GetPrisonersInPlatform();
+    ASSERT_EQ(saved.size(), 1u) << "the player comes back at the playground";
+    const PrisonerHandle again = saved.front();
+    EXPECT_EQ(again->Condition(), EPrisonerCondition::Health) << "it still needs its exercise";
+    EXPECT_EQ(Zuzeze::Prisoner::PrisonerManager::CurrentPrisonerCount(), count) << "counted once";
+    const Handle<PlayGroundSeat> station = Playground()->_tables.front();
+    ASSERT_TRUE(RunUntil([&] { return In(*again, EPrisonerState::Health) && again->FacilitySeat() == station; }, 10.0))
+        << "it takes the bar again";
+    auto* healthAgain = dynamic_cast<Zuzeze::Prisoner::PrisonerStateHealth*>(again->GetState(EPrisonerState::Health));
+    ASSERT_NE(healthAgain, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return healthAgain->IsExercising(); }, 20.0));
+    const Vector3 spot = station->Info().TR_Seat()->transform().position();
+    EXPECT_LT(testsupport::FlatDistance(again->transform().position() - spot), 0.5f) << "at the bar";
     const int moneyBefore = PlaygroundMoney();
     ASSERT_GE(moneyBefore, 0);
     const int started = engine::time::frame_count();
-    ASSERT_TRUE(RunUntil([&] { return prisoner->ReleaseCondition() == EPrisonerCondition::Release_Health; }, 10.0))
+    ASSERT_TRUE(RunUntil([&] { return again->ReleaseCondition() == EPrisonerCondition::Release_Health; }, 10.0))
         << "it finishes its exercise";
     EXPECT_NEAR(engine::time::frame_count() - started, (0.3 + 4.0) * 60.0, 3.0) << "the shipped 4 s at the bar";
     EXPECT_GT(PlaygroundMoney(), moneyBefore) << "the playground's pile receives the pay";
-    EXPECT_FALSE(bar->Info().IsUseSeat()) << "the bar is free again";
+    EXPECT_FALSE(station->Info().IsUseSeat()) << "the bar is free again";
     FollowZone* zone = PlaygroundZone();
     ASSERT_NE(zone, nullptr);
     const auto& waiting = zone->FollowPrisoner();
-    EXPECT_NE(std::find(waiting.begin(), waiting.end(), prisoner), waiting.end()) << "it lines up to be led back";
+    EXPECT_NE(std::find(waiting.begin(), waiting.end(), again), waiting.end()) << "it lines up to be led back";
 
-    // Led back from the follow zone to its bed.
-    ASSERT_TRUE(RunUntil([&] { return !prisoner->IsMoveRunning(); }, 10.0));
-    // The follow zone took its bed back: it sleeps in the cell it is led
-    // into, here the first again, reached past the cells not yet bought.
-    PickUp(prisoner);
+    // Led back from the follow zone. The zone took its bed back: it sleeps
+    // in the cell it is led into, here the first again, reached past the
+    // cells not yet bought.
+    ASSERT_TRUE(RunUntil([&] { return !again->IsMoveRunning(); }, 10.0));
+    PickUp(again);
     WalkTo(away);
     WalkTo(Cell()->transform().position());
     ASSERT_TRUE(RunUntil([] { return Train() == 0; }, 5.0)) << "the warden leads it back into its cell";
-    EXPECT_EQ(prisoner->PrisonRoom(), Cell());
+    EXPECT_EQ(again->PrisonRoom(), Cell());
     EXPECT_TRUE(zone->FollowPrisoner().empty());
-    ASSERT_TRUE(RunUntil([&] { return In(*prisoner, EPrisonerState::Idle); }, 15.0)) << "it settles in its bed";
+    ASSERT_TRUE(RunUntil([&] { return In(*again, EPrisonerState::Idle); }, 15.0)) << "it settles in its bed";
     EXPECT_EQ(log().count(engine::LogType::Exception), 0u);
 }
 
