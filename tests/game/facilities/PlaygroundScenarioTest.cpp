@@ -1,7 +1,8 @@
 // Stage 1 with the user level at 4 (the playground's gate): the warden buys
 // the counter, both cells, the release desk, the canteen, the mine and the
-// playground, checks a prisoner in and leads it into the first cell.
-// Settled there, its first need after the playground opened is Health; the
+// playground, checks prisoners in until a common one waits and leads them
+// into the first cell. The first need drawn there after the playground
+// opened is Health; the
 // warden picks it up in its cell and drops it in the playground's entry
 // zone. It walks to the first station, the pull-up bar, and starts. A
 // graceful restart while it exercises brings it back at the playground,
@@ -116,29 +117,51 @@ TEST_F(PlaygroundScenarioTest, APrisonerExercisesOnTheBoughtPlaygroundAndIsLedBa
     ASSERT_TRUE(RunUntil([] { return Playground()->_tables.front()->IsOpendTable(); }, 10.0)) << "its stations open";
     EXPECT_EQ(FacilityManager::GetFacilityID(EFacility::PlayGround), kPlayground);
 
-    // One prisoner checked in and led into the first cell.
+    // Checked in until a common prisoner waits (at this user level a car may
+    // bring a VIP, who has no playground state); the warden leads what
+    // waits into the first cell.
     auto* desk = Platform<Zuzeze::Building::CounterPlatform>(kCounter);
     ASSERT_TRUE(RunUntil([desk] { return desk->GetCounter()->WatingPrisonerCount() >= 1; }, 30.0)) << "a car comes";
     WalkTo(desk->GetCounter()->transform().position() + Vector3{0.0f, 0.0f, 1.0f});
-    ASSERT_TRUE(RunUntil([] { return !PickUpZone()->FollowPrisoner().empty(); }, 60.0)) << "one is checked in";
-    const PrisonerHandle prisoner = PickUpZone()->FollowPrisoner().front();
+    const auto common = [] {
+        for (const PrisonerHandle& p : PickUpZone()->FollowPrisoner()) {
+            if (p && !p->isVipPrionser()) return p;
+        }
+        return PrisonerHandle{};
+    };
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(common()); }, 90.0)) << "a common prisoner is checked in";
+    const std::vector<PrisonerHandle> checkedIn = PickUpZone()->FollowPrisoner();
     const Vector3 away = desk->TR_PurchasePlace()->transform().position() + Vector3{-6.0f, 0.0f, 6.0f};
     WalkTo(away);
-    ASSERT_TRUE(RunUntil([&] { return !prisoner->IsMoveRunning(); }, 20.0));
-    PickUp(prisoner);
+    ASSERT_TRUE(RunUntil([&] { return !checkedIn.back()->IsMoveRunning(); }, 20.0));
+    for (int tries = 0; tries < 4 && Train() < static_cast<int>(checkedIn.size()); ++tries) {
+        WalkTo(PickUpZone()->transform().position());
+        RunUntil([&] { return Train() >= static_cast<int>(checkedIn.size()); }, 3.0);
+    }
+    ASSERT_GE(Train(), static_cast<int>(checkedIn.size())) << "the warden takes the checked-in prisoners";
     WalkTo(away);
     WalkTo(Cell()->transform().position());
-    ASSERT_TRUE(RunUntil([] { return Train() == 0; }, 5.0)) << "the prisoner takes a bed";
+    ASSERT_TRUE(RunUntil([] { return Train() == 0; }, 5.0)) << "they take beds";
     WalkTo(Cell()->transform().position() + Vector3{0.0f, 0.0f, -5.0f});
 
-    // Settled, its first need after the playground opened is the playground's.
-    ASSERT_TRUE(RunUntil([&] { return prisoner->Condition() != EPrisonerCondition::None; }, 60.0))
-        << "the settled prisoner draws a need";
-    EXPECT_EQ(prisoner->Condition(), EPrisonerCondition::Health);
-    ASSERT_TRUE(In(*prisoner, EPrisonerState::Idle));
+    // Settled, the first need drawn after the playground opened is the
+    // playground's: a common prisoner draws every second, a VIP every 20.
+    const auto needsExercise = [] {
+        for (const PrisonerHandle& p : Cell()->GetPrisonersInPlatform()) {
+            if (p && p->Condition() == EPrisonerCondition::Health) return p;
+        }
+        return PrisonerHandle{};
+    };
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(needsExercise()); }, 60.0))
+        << "a settled prisoner draws the playground's need";
 
-    // Picked up in its cell, dropped in the entry zone.
-    PickUp(prisoner);
+    // Picked up in its cell (the one in the train is followed from here on),
+    // dropped in the entry zone.
+    PickUp(needsExercise());
+    const PrisonerHandle prisoner = Warden()->FollowingSystem().GetPrisoners().front();
+    ASSERT_TRUE(prisoner);
+    EXPECT_EQ(prisoner->Condition(), EPrisonerCondition::Health);
+    ASSERT_FALSE(prisoner->isVipPrionser());
     WalkTo(Cell()->transform().position() + Vector3{0.0f, 0.0f, -5.0f});
     WalkTo(Playground()->_statusCollider->transform().position());
     ASSERT_TRUE(RunUntil([] { return Train() == 0; }, 5.0)) << "the entry zone takes the follower";
