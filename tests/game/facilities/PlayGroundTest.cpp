@@ -407,26 +407,44 @@ TEST_F(PlayGroundTest, TheOtherStationKindKeepsItsPrisonerTakenUntilItIsLedAway)
     EXPECT_TRUE(bar.seat->GetPrisonersInPlatform().empty());
 }
 
-TEST_F(PlayGroundTest, APrisonerTakenAwayMidExerciseLeavesThePropAndIsNotServed)
+class CutShortTest : public PlayGroundTest, public ::testing::WithParamInterface<ESeatType> {};
+
+TEST_P(CutShortTest, APrisonerTakenAwayMidExerciseLeavesThePropAndIsNotServed)
 {
     Plant("3,5,4,2");
     BuildPlayground();
-    const Station hoop = AddStation(ESeatType::BasketBall);
-    const PrisonerHandle p = Player(hoop.spot->transform().position());
+    const Station s = AddStation(GetParam());
+    const PrisonerHandle p = Player(s.spot->transform().position());
     facility->TriggerEvent(p);
-    const Handle<GameObject> hand = p->GetPrisnerParts(Zuzeze::Prisoner::EPartsType::Hand);
-    ASSERT_TRUE(RunUntil([&] { return hoop.prop->parent() == hand.get(); }, 3.0)) << "the ball is in the hand";
+    // Well into the exercise: its action has come and the prop is in use.
+    ASSERT_TRUE(RunUntil([&] { return !Writes(p, HealthAni::HASH_HEALTH_IS_ACTION, 1.0f).empty(); }, 3.0));
+    rt().run_frames(6);
+    const bool carried = GetParam() != ESeatType::Pullup;
+    ASSERT_EQ(s.prop->parent() != s.seat->game_object_handle().get(), carried) << "the prop is on the prisoner";
+    const std::size_t actions = Writes(p, HealthAni::HASH_HEALTH_IS_ACTION, 1.0f).size();
 
     p->ChangeFSM(EPrisonerState::Follow, Make("Warden"), {0, 0, 0});
-    EXPECT_EQ(hoop.prop->parent(), nullptr) << "the ball stays behind";
-    EXPECT_TRUE(hoop.rigid->is_kinematic);
-    EXPECT_FALSE(hoop.seat->Info().IsUseSeat());
+    EXPECT_FALSE(s.seat->Info().IsUseSeat());
+    EXPECT_FALSE(p->FacilitySeat());
     EXPECT_TRUE(p->Agent()->enabled());
+    if (carried) EXPECT_EQ(s.prop->parent(), nullptr) << "the prop stays behind";
+    if (s.rigid) EXPECT_TRUE(s.rigid->is_kinematic);
+    if (GetParam() != ESeatType::BasketBall && GetParam() != ESeatType::Soccer) {
+        EXPECT_FALSE(s.vfx->is_playing()) << "its effect stops";
+    }
+    if (s.rack) {
+        rt().run_frames(16);
+        EXPECT_LT((s.prop->transform().position() - s.rack->transform().position()).magnitude(), 1e-3f)
+            << "back on its rack";
+    }
     rt().run_frames(12 * 60);
     EXPECT_FALSE(Served(p)) << "no end of an exercise that was cut short";
     EXPECT_EQ(Kavendro::Util::CallJournal::Count("FacilitySeatBase.Pay"), 0);
-    EXPECT_TRUE(Writes(p, HealthAni::HASH_HEALTH_IS_ACTION, 1.0f).size() <= 1u) << "no further shot";
+    EXPECT_EQ(Writes(p, HealthAni::HASH_HEALTH_IS_ACTION, 1.0f).size(), actions) << "no further action";
 }
+
+INSTANTIATE_TEST_SUITE_P(Stations, CutShortTest, ::testing::ValuesIn(kKinds),
+                         [](const auto& info) { return std::string(PlayGroundSeat::SeatTypeName(info.param)); });
 
 TEST_F(PlayGroundTest, AStationWithoutAPlaygroundSeatMakesTheStateLogAndWait)
 {
