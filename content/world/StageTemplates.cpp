@@ -51,10 +51,11 @@
 #include "game/world/platform/PlatformKinds.h"
 #include "game/world/purchase/CoinPurchasePlace.h"
 #include "settings/LayerNames.h"
-#include "world/ReleaseDeskParts.h"
 #include "world/CareTemplates.h"
 #include "world/JailerContent.h"
 #include "world/MineContent.h"
+#include "world/PlaygroundTemplate.h"
+#include "world/ReleaseDeskParts.h"
 #include "world/StageLayout.h"
 #include "world/ToiletContent.h"
 
@@ -417,6 +418,8 @@ void BuildBuilding(GameObject& obj, const BuildingLook& look)
         building = obj.add<Zuzeze::Common::Jailer>();
     } else if (look.building == "release") {
         building = BuildReleaseDesk(obj, look.size);
+    } else if (look.building == "facility" && look.facility == kPlaygroundFacility) {
+        building = BuildPlayground(obj, look.size);
     } else if (look.building == "facility" && look.facility == "Canteen") {
         building = BuildCanteen(obj, look.size);
     } else if (look.building == "facility" && look.facility == "Hospital") {
@@ -713,6 +716,8 @@ private:
             platform = release;
         } else if (e.kind == "upgraderoom") {
             platform = obj->add<Zuzeze::Building::UpgradeRoomPlatform>();
+        } else if (e.kind == "facility" && e.facility == kPlaygroundFacility) {
+            platform = facility = AddPlaygroundPlatform(*obj);
         } else if (e.kind == "facility" && (e.facility == "Canteen" || e.facility == "Hospital")) {
             facility = obj->add<Zuzeze::Common::ForFacility::FacilityPlatform>();
             facility->_facilityType = e.facility == "Hospital" ? Zuzeze::Common::ForFacility::EFacility::Hospital
@@ -767,6 +772,7 @@ private:
             if (auto* pile = building->get_in_children<Zuzeze::Currency::CurrencyPlace>(true)) {
                 facility->_moneyPlace = pile->self<Zuzeze::Currency::CurrencyPlace>();
             }
+            ConnectPlayground(*facility, *building);
         }
         if (e.kind == "post" && e.name == "Platforms/ReleaseStaff") SeatReleaseDeskJailer(*building);
         if (e.kind == "post") LinkFacilityStaff(*building, _objects);

@@ -3,19 +3,13 @@
 #include <algorithm>
 
 #include "game/characters/PrisonerBase.h"
-#include "game/characters/looks/PrisonerAnimations.h"
 #include "game/facilities/FacilityRestore.h"
 #include "game/facilities/FacilitySeatBase.h"
 #include "game/facilities/FollowZone.h"
+#include "game/facilities/VisitationRoomSeat.h"
 #include "game/facilities/WatingLine.h"
 
 namespace Zuzeze::Common::ForFacility {
-
-namespace {
-
-using DefaultAni = Zuzeze::Prisoner::PrisonerAnimations::DefaultAni;
-
-}  // namespace
 
 Facility::Transform SeatFacility::GetPrisonerSeat(const PrisonerHandle& prisoner)
 {
@@ -42,15 +36,13 @@ void SeatFacility::visit_refs(engine::RefVisitor& v)
     for (auto& seat : _seats) v(seat);
 }
 
-void PlayGroundFacility::_LoadPrisoner(const PrisonerHandle& prisoner, EPrisonerCondition need)
+Facility::Transform VisitaionFacility::GetPrisonerSeat(const PrisonerHandle& prisoner)
 {
-    if (need != EPrisonerCondition::None) {
-        prisoner->AnimatorController().AnimatorSetBool(DefaultAni::IS_STAND_IDLE, true);
-        TriggerEvent(prisoner);
-        return;
+    const Transform place = SeatFacility::GetPrisonerSeat(prisoner);
+    if (place) {
+        if (auto* seat = dynamic_cast<VisitationRoomSeat*>(prisoner->FacilitySeat().get())) seat->UseSeatFindPrisoner(prisoner);
     }
-    RestoreServed(*prisoner, EPrisonerCondition::Health, EPrisonerCondition::Release_Health, false);
-    JoinFollowZone(prisoner);
+    return place;
 }
 
 void VisitaionFacility::SpawnTriggerEvent(const PrisonerHandle& prisoner)

@@ -1,7 +1,7 @@
 #pragma once
-// The facilities whose seats are buildings of their own: the playground,
-// the hospital and the visiting room, as far as their arrivals and their
-// saved prisoners go. A prisoner dropped in the entry zone takes
+// The facilities whose seats are buildings of their own (the base of the
+// playground, the hospital and the mine, and the visiting room, as far as
+// its arrivals and its saved prisoners go). A prisoner dropped in the entry zone takes
 // the first open seat that has room, else queues. Their onboarding, staff
 // and the rest of their service come with each facility.
 
@@ -36,18 +36,11 @@ protected:
     void JoinFollowZone(const PrisonerHandle& prisoner);
 };
 
-class PlayGroundFacility : public SeatFacility {
-public:
-    [[nodiscard]] EPrisonerState WorkState() const override { return EPrisonerState::Health; }
-
-protected:
-    /// As the mine, but a served prisoner is not listed for the jailers.
-    void _LoadPrisoner(const PrisonerHandle& prisoner, EPrisonerCondition need) override;
-};
-
 class VisitaionFacility : public SeatFacility {
 public:
     [[nodiscard]] EPrisonerState WorkState() const override { return EPrisonerState::Visit; }
+    /// As every seat facility's; the seat also records the prisoner for the talk.
+    Transform GetPrisonerSeat(const PrisonerHandle& prisoner) override;
     /// Queues the prisoner without trying a seat (unless queued) and starts
     /// the seat search.
     void SpawnTriggerEvent(const PrisonerHandle& prisoner);

@@ -1,7 +1,6 @@
 #pragma once
-// Seats of one place each (a hospital bed, a playground machine, a visiting
-// booth), as far as a prisoner claims and frees them and their saved
-// prisoners come back. Their service comes with each facility.
+// The base of the seats of one place each (a hospital bed, a playground
+// machine, a visiting booth): a prisoner claims and frees the one spot.
 
 #include "engine/Handle.h"
 #include "game/characters/EPrisonerState.h"
@@ -34,32 +33,6 @@ protected:
 
     bool _isUseSeat = false;
     PrisonerHandle _target;
-};
-
-class PlayGroundSeat : public SpotSeat {
-protected:
-    /// A saved player, served or not, plays again; a served one from its
-    /// upper-body idle.
-    void _LoadSeatPrisoner(const PrisonerHandle& prisoner, Zuzeze::Prisoner::EPrisonerCondition need,
-                           const Transform& place) override;
-};
-
-class PlayGroundSeatEx : public SpotSeat {
-protected:
-    /// A served player waits at the machine to be taken back.
-    void _LoadSeatPrisoner(const PrisonerHandle& prisoner, Zuzeze::Prisoner::EPrisonerCondition need,
-                           const Transform& place) override;
-};
-
-class VisitationRoomSeat : public SpotSeat {
-public:
-    static constexpr const char* ANIM_IS_SIT = "is_sit";
-
-protected:
-    /// A visitor visits again; a served one (or one saved on its way back
-    /// to its cell) waits seated to be taken back.
-    void _LoadSeatPrisoner(const PrisonerHandle& prisoner, Zuzeze::Prisoner::EPrisonerCondition need,
-                           const Transform& place) override;
 };
 
 }  // namespace Zuzeze::Common::ForFacility

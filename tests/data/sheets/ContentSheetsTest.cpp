@@ -284,6 +284,23 @@ TEST_F(ContentSheetsTest, LinksResolveForEveryStage)
             if (row != nullptr && row->map_id == themeValue && row->object_id % 1000 == 500) {
                 EXPECT_EQ(row->action_time, "6") << "the canteen's service time";
             }
+            // The playground holds one positive number per station kind, in
+            // kind order: pull-up bar, basketball, barbell, football.
+            if (row != nullptr && row->map_id == themeValue && row->object_id % 1000 == 600) {
+                std::vector<std::string> times;
+                std::string::size_type start = 0;
+                for (std::string::size_type comma; (comma = row->action_time.find(',', start)) != std::string::npos;
+                     start = comma + 1) {
+                    times.push_back(row->action_time.substr(start, comma - start));
+                }
+                times.push_back(row->action_time.substr(start));
+                ASSERT_EQ(times.size(), 4u) << "the playground's action times: " << row->action_time;
+                for (const std::string& time : times) {
+                    std::size_t used = 0;
+                    EXPECT_GT(std::stof(time, &used), 0.0f) << row->action_time;
+                    EXPECT_EQ(used, time.size()) << "a number: " << time;
+                }
+            }
         }
         EXPECT_EQ(kinds, (std::vector<int>{101, 102, 400, 500, 600, 700, 800})) << "the rows' need order";
         EXPECT_FALSE(RowsWhere<CharUpgradeData>([&](const CharUpgradeData& r) { return r.map_id == themeValue; }).empty());

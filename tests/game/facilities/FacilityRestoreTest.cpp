@@ -24,11 +24,14 @@
 #include "game/facilities/MineFacility.h"
 #include "game/facilities/MineSeat.h"
 #include "game/facilities/Ore.h"
+#include "game/facilities/PlayGroundFacility.h"
+#include "game/facilities/PlayGroundSeat.h"
 #include "game/facilities/PrisonerFlowTest.h"
 #include "game/facilities/RestaurantSeat.h"
 #include "game/facilities/ServiceFacilities.h"
 #include "game/facilities/ServiceSeats.h"
 #include "game/facilities/UseFacility.h"
+#include "game/facilities/VisitationRoomSeat.h"
 #include "game/facilities/WatingLine.h"
 #include "settings/LayerNames.h"
 
@@ -115,6 +118,10 @@ public:
             seat->_info = MineSeat::SeatInfo(spot, out.ore);
         } else if constexpr (std::is_same_v<T, RestaurantSeat>) {
             seat->_info.emplace_back(spot, At("Plate", {7, 1, 14.5f}, root));
+        } else if constexpr (std::is_base_of_v<PlayGroundSeat, T>) {
+            seat->_info = PlayGroundSeat::SeatInfo(spot);
+        } else if constexpr (std::is_same_v<T, VisitationRoomSeat>) {
+            seat->_info = VisitationRoomSeat::SeatInfo(At("VisitorSpot", {7, 0, 13}, root), spot);
         } else {
             seat->_seatTR = spot;
         }

@@ -2,12 +2,14 @@
 // The facility and prison-event states of the prisoner tables, in their
 // first form: registered under their own names so that the tables are
 // complete; entering, running and leaving them does nothing yet. The
-// cell-life, eat and mining states have their own files.
+// cell-life, eat, mining, health and visit states have their own files.
 
 #include "game/characters/state/StateBase.h"
 #include "game/characters/states/PrisonerStateEat.h"
+#include "game/characters/states/PrisonerStateHealth.h"
 #include "game/characters/states/PrisonerStateMining.h"
 #include "game/characters/states/PrisonerStateSick.h"
+#include "game/characters/states/PrisonerStateVisit.h"
 
 namespace Zuzeze::Prisoner {
 
@@ -20,16 +22,6 @@ public:
     void Enter(PrisonerBase& /*entity*/) override {}
     void Execute(PrisonerBase& /*entity*/) override {}
     void Exit(PrisonerBase& /*entity*/) override {}
-};
-
-class PrisonerStateHealth : public PrisonerStateFirstForm {
-public:
-    using PrisonerStateFirstForm::PrisonerStateFirstForm;
-};
-
-class PrisonerStateVisit : public PrisonerStateFirstForm {
-public:
-    using PrisonerStateFirstForm::PrisonerStateFirstForm;
 };
 
 class PrisonerStateEvent_Riot : public PrisonerStateFirstForm {
