@@ -126,7 +126,11 @@ VisitationRoomSeat::VisitorHandle VisitationRoomSeat::NextVisitor()
     // Copies: a delegate may change the lists.
     const std::vector<OnNextVisitorPlaceSeat> delegates = OnNextVisitorPlaceSeatDelegate;
     for (const OnNextVisitorPlaceSeat& next : delegates) {
-        if (next) visitor = next(_info.TR_VisitorSeat() ? _info.TR_VisitorSeat() : game_object_handle());
+        if (!next) continue;
+        // A visitor one of them sent over is never dropped for a later empty answer.
+        if (VisitorHandle given = next(_info.TR_VisitorSeat() ? _info.TR_VisitorSeat() : game_object_handle())) {
+            visitor = given;
+        }
     }
     return visitor;
 }
