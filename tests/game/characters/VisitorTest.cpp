@@ -160,6 +160,25 @@ TEST_F(VisitorTest, SentAwayMidVisitItLeavesOnceAndIsNotSentAgainWhenTheVisitTim
     EXPECT_TRUE(again->game_object().active_self());
 }
 
+TEST_F(VisitorTest, AVisitorSentToWalkWhileInactiveIsResetAndDoesNotWalk)
+{
+    const VisitorHandle v = Send(SeatAt(0));
+    ASSERT_TRUE(RunUntil([&] { return !v->IsMoving(); }, 10.0));
+    v->game_object().set_active(false);
+    v->MovePrisonerVisit(SeatAt(4));  // enters the visit state again, from inside its own Enter
+    EXPECT_EQ(v->FSM(), nullptr) << "reset as by the pool";
+    EXPECT_FALSE(v->IsMoving());
+    EXPECT_FALSE(v->Agent()->enabled());
+    rt().run_frames(5);
+
+    // Spawned again it has a whole new machine and walks.
+    v->game_object().set_active(true);
+    v->Spawn(Make("Spawn"), SeatAt(2), nullptr, {});
+    ASSERT_NE(v->FSM(), nullptr);
+    EXPECT_TRUE(InState(v, EVisitState::Visited));
+    EXPECT_TRUE(v->IsMoving());
+}
+
 TEST_F(VisitorTest, AStateMissingFromTheTableIsLoggedAndChangesNothing)
 {
     const VisitorHandle v = PoolManager::SpawnObject<Visitor>(EPool::Visitor, {});

@@ -65,10 +65,10 @@ Visitor::Visitor(const Visitor& other)
 {
 }
 
-Visitor::~Visitor() = default;
-
 void Visitor::Init()
 {
+    _retiredFsm.reset();
+    _retiredStates.clear();
     if (_stateDic.empty()) {
         _stateDic.emplace(EVisitState::Visited, std::make_unique<Zuzeze::State::Visit::StateVisit>(*this));
         _stateDic.emplace(EVisitState::Prograss, std::make_unique<Zuzeze::State::Visit::StatePrograss>(*this));
@@ -195,8 +195,9 @@ void Visitor::Release()
 {
     StopMove();
     if (_agent) _agent->set_enabled(false);
-    // The next spawn starts with a fresh state machine.
-    _fsm.reset();
+    // The next spawn starts with a fresh state machine (this runs inside
+    // the exit state's arrival step: the old one is only retired).
+    _retiredFsm = std::move(_fsm);
     _visitorSeat = {};
     if (_releaseAction) {
         const ReleaseAction release = _releaseAction;
@@ -206,8 +207,12 @@ void Visitor::Release()
 
 void Visitor::DropStates()
 {
-    // The machine first: it points into the table.
-    _fsm.reset();
+    // Stopped now, destroyed at the next Init: a state may be running this.
+    for (auto& [key, state] : _stateDic) {
+        if (auto* visit = dynamic_cast<Zuzeze::State::Visit::StateVisit*>(state.get())) visit->Stop();
+    }
+    if (_fsm) _retiredFsm = std::move(_fsm);
+    for (auto& [key, state] : _stateDic) _retiredStates[key] = std::move(state);
     _stateDic.clear();
 }
 
@@ -234,6 +239,13 @@ void Visitor::on_destroy()
 {
     DropStates();
     _watingSeatInfo.reset();
+}
+
+Visitor::~Visitor()
+{
+    // The machine first: it points into the tables.
+    _fsm.reset();
+    _retiredFsm.reset();
 }
 
 void Visitor::visit_refs(engine::RefVisitor& v)

@@ -123,6 +123,10 @@ private:
     engine::Handle<RoomSeat> _visitorSeat;
     std::unique_ptr<Zuzeze::State::FiniteStateMachine<Visitor>> _fsm;
     std::map<EVisitState, std::unique_ptr<Zuzeze::State::IState<Visitor>>> _stateDic;
+    /// A dropped machine and table, kept until the next Init: they may be
+    /// dropped from inside one of their own states.
+    std::unique_ptr<Zuzeze::State::FiniteStateMachine<Visitor>> _retiredFsm;
+    std::map<EVisitState, std::unique_ptr<Zuzeze::State::IState<Visitor>>> _retiredStates;
     ReleaseAction _releaseAction;
     engine::RoutineHandle _coMove;
 };

@@ -34,6 +34,8 @@ public:
     void Execute(Visitor& entity) override;
     void Exit(Visitor& entity) override;
 
+    /// Ends the visit's routines (the visitor goes back to the pool).
+    void Stop() { StopRoutines(); }
     [[nodiscard]] bool IsVisiting() const { return _coVisit.running(); }
     /// The sad emojis shown since the last Execute.
     [[nodiscard]] int EmojiCount() const { return _emojiCount; }
