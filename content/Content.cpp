@@ -5,6 +5,7 @@
 #include "characters/PlayableTemplate.h"
 #include "characters/PrisonerTemplates.h"
 #include "characters/PrisonerKindTemplates.h"
+#include "characters/VisitorTemplate.h"
 #include "fx/EffectTemplates.h"
 #include "settings/LayerNames.h"
 #include "sound/SoundTemplates.h"
@@ -49,6 +50,7 @@ void register_all(engine::Resources& resources) {
     register_popup_templates(resources);
     register_currency_pool_templates(resources);
     register_poop_pool_template(resources);
+    register_visitor_template(resources);
     register_framework_templates(resources);
     register_uikit_content(resources);
     // Last: only kinds that no template above serves get a stand-in.

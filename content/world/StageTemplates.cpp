@@ -55,6 +55,7 @@
 #include "world/JailerContent.h"
 #include "world/MineContent.h"
 #include "world/PlaygroundTemplate.h"
+#include "world/VisitingRoomContent.h"
 #include "world/ReleaseDeskParts.h"
 #include "world/StageLayout.h"
 #include "world/ToiletContent.h"
@@ -420,6 +421,8 @@ void BuildBuilding(GameObject& obj, const BuildingLook& look)
         building = BuildReleaseDesk(obj, look.size);
     } else if (look.building == "facility" && look.facility == kPlaygroundFacility) {
         building = BuildPlayground(obj, look.size);
+    } else if (look.building == "facility" && look.facility == kVisitingRoomFacility) {
+        building = BuildVisitingRoom(obj, look.size);
     } else if (look.building == "facility" && look.facility == "Canteen") {
         building = BuildCanteen(obj, look.size);
     } else if (look.building == "facility" && look.facility == "Hospital") {
@@ -718,6 +721,8 @@ private:
             platform = obj->add<Zuzeze::Building::UpgradeRoomPlatform>();
         } else if (e.kind == "facility" && e.facility == kPlaygroundFacility) {
             platform = facility = AddPlaygroundPlatform(*obj);
+        } else if (e.kind == "facility" && e.facility == kVisitingRoomFacility) {
+            platform = facility = AddVisitingRoomPlatform(*obj);
         } else if (e.kind == "facility" && (e.facility == "Canteen" || e.facility == "Hospital")) {
             facility = obj->add<Zuzeze::Common::ForFacility::FacilityPlatform>();
             facility->_facilityType = e.facility == "Hospital" ? Zuzeze::Common::ForFacility::EFacility::Hospital
@@ -773,6 +778,7 @@ private:
                 facility->_moneyPlace = pile->self<Zuzeze::Currency::CurrencyPlace>();
             }
             ConnectPlayground(*facility, *building);
+            ConnectVisitingRoom(*facility, *building);
         }
         if (e.kind == "post" && e.name == "Platforms/ReleaseStaff") SeatReleaseDeskJailer(*building);
         if (e.kind == "post") LinkFacilityStaff(*building, _objects);

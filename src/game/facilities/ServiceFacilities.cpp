@@ -36,32 +36,4 @@ void SeatFacility::visit_refs(engine::RefVisitor& v)
     for (auto& seat : _seats) v(seat);
 }
 
-Facility::Transform VisitaionFacility::GetPrisonerSeat(const PrisonerHandle& prisoner)
-{
-    const Transform place = SeatFacility::GetPrisonerSeat(prisoner);
-    if (place) {
-        if (auto* seat = dynamic_cast<VisitationRoomSeat*>(prisoner->FacilitySeat().get())) seat->UseSeatFindPrisoner(prisoner);
-    }
-    return place;
-}
-
-void VisitaionFacility::SpawnTriggerEvent(const PrisonerHandle& prisoner)
-{
-    if (!prisoner) return;
-    prisoner->HideBubbleCanvas();
-    if (std::find(_prisoners.begin(), _prisoners.end(), prisoner) == _prisoners.end()) {
-        _prisoners.push_back(prisoner);
-        if (_waitingLine) {
-            prisoner->ChangeFSM(EPrisonerState::Follow, _waitingLine->game_object_handle(),
-                                _waitingLine->SetWatingFollowLine());
-        }
-    }
-    WatingSeat(EPrisonerState::Visit);
-}
-
-void VisitaionFacility::_LoadPrisoner(const PrisonerHandle& prisoner, EPrisonerCondition /*need*/)
-{
-    SpawnTriggerEvent(prisoner);
-}
-
 }  // namespace Zuzeze::Common::ForFacility

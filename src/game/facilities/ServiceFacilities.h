@@ -1,7 +1,6 @@
 #pragma once
 // The facilities whose seats are buildings of their own (the base of the
-// playground, the hospital and the mine, and the visiting room, as far as
-// its arrivals and its saved prisoners go). A prisoner dropped in the entry zone takes
+// playground, the hospital and the mine). A prisoner dropped in the entry zone takes
 // the first open seat that has room, else queues. Their onboarding, staff
 // and the rest of their service come with each facility.
 
@@ -34,21 +33,6 @@ public:
 protected:
     /// A served prisoner waits in the facility's follow zone.
     void JoinFollowZone(const PrisonerHandle& prisoner);
-};
-
-class VisitaionFacility : public SeatFacility {
-public:
-    [[nodiscard]] EPrisonerState WorkState() const override { return EPrisonerState::Visit; }
-    /// As every seat facility's; the seat also records the prisoner for the talk.
-    Transform GetPrisonerSeat(const PrisonerHandle& prisoner) override;
-    /// Queues the prisoner without trying a seat (unless queued) and starts
-    /// the seat search.
-    void SpawnTriggerEvent(const PrisonerHandle& prisoner);
-
-protected:
-    /// A served visitor is not brought back.
-    [[nodiscard]] bool _RestoresSaved(EPrisonerCondition need) const override { return need != EPrisonerCondition::None; }
-    void _LoadPrisoner(const PrisonerHandle& prisoner, EPrisonerCondition need) override;
 };
 
 }  // namespace Zuzeze::Common::ForFacility

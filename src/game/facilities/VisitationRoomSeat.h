@@ -4,18 +4,23 @@
 // (Communication); once the visitor sits too, the seat draws one of four
 // interactions, all equally likely, and shows it on the visitor and then
 // on the prisoner, whose Visit state then talks. When the prisoner leaves,
-// the visitor is sent away and the pair is cleared.
-//
-// The visitors' own coming and going (the spawner, the waiting seats, the
-// next visitor for a freed side) is not part of this seat yet: a visitor
-// is set on the seat from outside (SetVisitor, SetInteractionVisitor).
+// the visitor is sent away (only when it still belongs to this seat: a
+// visitor that walked out may be back from the pool at another seat), one
+// more visitor is called to a waiting seat and the next visitor for the
+// freed side is asked for, every frame until one comes.
 
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "game/facilities/FacilitySeatBase.h"
+
+namespace Zuzeze::Visit {
+class Visitor;
+}
 
 namespace Zuzeze::Common::ForFacility {
 
@@ -26,6 +31,12 @@ public:
     static constexpr std::array<int, 4> INTERACTION_WEIGHTS{25, 25, 25, 25};
     /// What the visitor is shown when the talk is over.
     static constexpr int INTERACTION_END = -1;
+
+    using VisitorHandle = engine::Handle<Zuzeze::Visit::Visitor>;
+    /// The next visitor for the visitor side (the spawner's move-up).
+    using OnNextVisitorPlaceSeat = std::function<VisitorHandle(const Transform&)>;
+    /// One more visitor to a free waiting seat (the room's).
+    using OnNextWatingVisit = std::function<void()>;
 
     struct SeatInfo {
         SeatInfo() = default;
@@ -69,7 +80,12 @@ public:
     VisitationRoomSeat(const VisitationRoomSeat& other);
     VisitationRoomSeat& operator=(const VisitationRoomSeat&) = delete;
 
+    /// The base opening, then a visitor for the visitor side when one comes.
     void OnInit() override;
+    /// None when the seat is closed or its visitor side assigned; otherwise
+    /// the side is assigned to `visitor` (which records the seat when given)
+    /// and returned.
+    Transform GetVisitationSeat(const VisitorHandle& visitor);
     /// The prisoner's side when the seat is open and that side free; none otherwise.
     Transform CheckUseSeat(const PrisonerHandle& prisoner) override;
     /// The seat records the prisoner that took its side.
@@ -78,11 +94,16 @@ public:
     void ReleaseSeat(const Transform& seat, Zuzeze::Prisoner::EPrisonerType type,
                      const PrisonerHandle& prisoner) override;
 
+    [[nodiscard]] bool IsLookingForVisitor() const { return _coNextVisitor.running(); }
+
     [[nodiscard]] SeatInfo& Info() { return _info; }
     [[nodiscard]] const SeatInfo& Info() const { return _info; }
 
     void on_destroy() override;
     void visit_refs(engine::RefVisitor& v) override;
+
+    std::vector<OnNextVisitorPlaceSeat> OnNextVisitorPlaceSeatDelegate;
+    std::vector<OnNextWatingVisit> OnNextWatingVisitDelegate;
 
     // --- set in the template ---------------------------------------------------------
     SeatInfo _info;
@@ -95,6 +116,15 @@ protected:
 
 private:
     static engine::Routine Co_Communication(engine::Handle<VisitationRoomSeat> seat);
+    static engine::Routine Co_NextVisitor(engine::Handle<VisitationRoomSeat> seat, PrisonerHandle prisoner);
+    /// The delegates' answer for the visitor side: the last one that gave a visitor.
+    VisitorHandle NextVisitor();
+    /// The visitor takes the visitor side and records the seat.
+    void AssignVisitor(const VisitorHandle& visitor);
+    /// Whether the visitor still belongs to this seat.
+    [[nodiscard]] bool IsOwnVisitor(const engine::Handle<engine::Behaviour>& visitor) const;
+
+    engine::RoutineHandle _coNextVisitor;
 };
 
 }  // namespace Zuzeze::Common::ForFacility

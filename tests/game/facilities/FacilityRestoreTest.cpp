@@ -31,6 +31,7 @@
 #include "game/facilities/ServiceFacilities.h"
 #include "game/facilities/ServiceSeats.h"
 #include "game/facilities/UseFacility.h"
+#include "game/facilities/VisitaionFacility.h"
 #include "game/facilities/VisitationRoomSeat.h"
 #include "game/facilities/WatingLine.h"
 #include "settings/LayerNames.h"
