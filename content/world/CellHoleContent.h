@@ -1,0 +1,20 @@
+#pragma once
+// Stage content of a cell's break-out hole: the hole view every cell
+// building carries, hidden until a break-out digs.
+
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/math/Vector3.h"
+
+namespace Zuzeze::Room {
+class RoomHoleUpdater;
+}
+
+namespace content {
+
+/// The hole under the cell's object, in front of the centre spot: its zone,
+/// the countdown gauge, the growing cylinder and three hole models, the
+/// escape route, the repair bubble and the warden's repair dummy.
+engine::Handle<Zuzeze::Room::RoomHoleUpdater> BuildCellHole(engine::GameObject& cellObj, engine::Vector3 cellSize);
+
+}  // namespace content
