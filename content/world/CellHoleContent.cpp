@@ -12,6 +12,7 @@
 #include "engine/world/SkinnedMeshRenderer.h"
 #include "game/characters/looks/BubbleCanvas.h"
 #include "game/facilities/RoomHoleUpdater.h"
+#include "game/world/platform/PlatformKinds.h"
 #include "settings/LayerNames.h"
 
 namespace content {
@@ -84,6 +85,15 @@ Handle<Zuzeze::Room::RoomHoleUpdater> BuildCellHole(GameObject& cellObj, Vector3
     route->set_active(false);
     hole->set_active(false);
     return view;
+}
+
+void LinkCellHole(Zuzeze::Building::BuildingPlatform& platform)
+{
+    auto* cell = dynamic_cast<Zuzeze::Building::RoomPlatform*>(&platform);
+    if (cell == nullptr || !cell->_building) return;
+    if (auto* view = cell->_building->game_object().get_in_children<Zuzeze::Room::RoomHoleUpdater>(true)) {
+        cell->_roomHoleUpdater = view->self<Zuzeze::Room::RoomHoleUpdater>();
+    }
 }
 
 }  // namespace content

@@ -9,6 +9,9 @@
 namespace Zuzeze::Room {
 class RoomHoleUpdater;
 }
+namespace Zuzeze::Building {
+class BuildingPlatform;
+}
 
 namespace content {
 
@@ -16,5 +19,9 @@ namespace content {
 /// the countdown gauge, the growing cylinder and three hole models, the
 /// escape route, the repair bubble and the warden's repair dummy.
 engine::Handle<Zuzeze::Room::RoomHoleUpdater> BuildCellHole(engine::GameObject& cellObj, engine::Vector3 cellSize);
+
+/// A cell platform's hole view is the one in its first building; a later
+/// building brings its own, which the platform finds when it swaps.
+void LinkCellHole(Zuzeze::Building::BuildingPlatform& platform);
 
 }  // namespace content

@@ -796,6 +796,7 @@ private:
         _world->_arrPurchase.push_back(platform);
         if (e.kind == "cell") {
             _world->_arrRooms.push_back(platform);
+            LinkCellHole(*platform);
         }
     }
 
