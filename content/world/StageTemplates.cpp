@@ -52,6 +52,7 @@
 #include "game/world/purchase/CoinPurchasePlace.h"
 #include "settings/LayerNames.h"
 #include "world/CareTemplates.h"
+#include "world/CellHoleContent.h"
 #include "world/JailerContent.h"
 #include "world/MineContent.h"
 #include "world/PlaygroundTemplate.h"
@@ -457,6 +458,7 @@ void BuildBuilding(GameObject& obj, const BuildingLook& look)
     }
     if (look.building == "cell") {
         BuildCell(obj, *cell, look);
+        BuildCellHole(obj, look.size);
         // The camera turns toward the cell's open front while the warden is inside.
         Handle<GameObject> zone = Child(obj, kCameraZone, {});
         Handle<Zuzeze::Common::RoomTracker> tracker = zone->add<Zuzeze::Common::RoomTracker>();
@@ -800,6 +802,7 @@ private:
         _world->_arrPurchase.push_back(platform);
         if (e.kind == "cell") {
             _world->_arrRooms.push_back(platform);
+            LinkCellHole(*platform);
         }
     }
 

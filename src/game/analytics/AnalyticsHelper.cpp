@@ -72,4 +72,10 @@ void AnalyticsHelper::SendSound(bool isOn, int stage)
     CallJournal::Record("AnalyticsHelper.SendSound", std::string(isOn ? "True" : "False") + ", " + std::to_string(stage));
 }
 
+void AnalyticsHelper::SendBlockerEventFail(int userMap, int userLevel, int step)
+{
+    CallJournal::Record("AnalyticsHelper.SendBlockerEventFail",
+                        std::to_string(userMap) + ", " + std::to_string(userLevel) + ", " + std::to_string(step));
+}
+
 }  // namespace Zuzeze::Analytics

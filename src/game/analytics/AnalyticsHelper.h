@@ -31,6 +31,9 @@ public:
     static void SendNextStagePlacePurchase(int nextStage, int totalPlayTime, int totalRewardVideo, int totalInterstitial);
     /// "Sound" with status_change and user_map: the player switched the music.
     static void SendSound(bool isOn, int stage);
+    /// "BlockerEvent_End" with user_map, user_level and step: a break-out
+    /// went wrong (1: its leader escaped, 2: the warden repaired the hole).
+    static void SendBlockerEventFail(int userMap, int userLevel, int step);
 
     AnalyticsHelper() = delete;
 };

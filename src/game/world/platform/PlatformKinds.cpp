@@ -231,6 +231,8 @@ void RoomPlatform::SetHoleUpdate(int holeIndex)
 {
     CallJournal::Record("RoomPlatform.SetHoleUpdate", std::to_string(_id) + ", " + std::to_string(holeIndex));
     _lastHoleIndex = holeIndex;
+    // A closed hole has no repair left: a later building swap must not offer it again.
+    if (holeIndex < 0) _holeCallback = {};
     if (_roomHoleUpdater) _roomHoleUpdater->SetHoleUpdate(holeIndex);
 }
 

@@ -84,4 +84,34 @@ TEST_F(RoomPlatformTest, ASwappedCellBuildingGetsTheRememberedHoleRepairAndEvent
     EXPECT_EQ(platform->GetRoom(), swapped);
 }
 
+TEST_F(RoomPlatformTest, AClosedHoleIsNotOfferedForRepairAgainByALaterBuildingSwap)
+{
+    using Zuzeze::Room::Room;
+    using Zuzeze::Room::RoomHoleUpdater;
+    const Handle<RoomPlatform> platform = Cell();
+    const auto building = [this] {
+        Handle<engine::GameObject> obj = rt().create_object("CellBuilding");
+        Handle<Room> room = obj->add<Room>();
+        room->_triggerCollider = obj->add<engine::BoxCollider>();
+        obj->create_child("Hole")->add<RoomHoleUpdater>();
+        return room;
+    };
+    platform->_building = building();
+    platform->InitHole(platform->_building);
+    int repaired = 0;
+    platform->SetHoleUpdate(0);
+    platform->SetBubbleCanvas([&repaired] { ++repaired; });
+    // The break-out is over: its repair closes the hole.
+    platform->SetHoleUpdate(-1);
+
+    const Handle<Room> swapped = building();
+    platform->_building = swapped;
+    platform->InitHole(swapped);
+    auto* view = swapped->game_object().get_in_children<RoomHoleUpdater>(true);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->IsRepairOffered()) << "the old event's repair is gone with its hole";
+    EXPECT_EQ(view->Step(), -1);
+    EXPECT_EQ(repaired, 0);
+}
+
 }  // namespace
