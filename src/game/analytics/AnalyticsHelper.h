@@ -31,6 +31,12 @@ public:
     static void SendNextStagePlacePurchase(int nextStage, int totalPlayTime, int totalRewardVideo, int totalInterstitial);
     /// "Sound" with status_change and user_map: the player switched the music.
     static void SendSound(bool isOn, int stage);
+    /// A prison event of `type` started.
+    static void SendBlockerEventStart(int stage, int userLevel, int type);
+    /// A prison event of `type` was cleared.
+    static void SendBlockerEventEnd(int stage, int userLevel, int type);
+    /// A break-out was lost at `step` (1: a prisoner escaped, 2: the cell was repaired).
+    static void SendBlockerEventFail(int stage, int userLevel, int step);
 
     AnalyticsHelper() = delete;
 };
