@@ -16,6 +16,7 @@
 #include "data/save/UserData.h"
 #include "data/save/UserStageData.h"
 #include "data/sheets/PrisonEventData.h"
+#include "engine/world/BoxCollider.h"
 #include "engine/world/NavSurface.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/util/CallJournal.h"
@@ -25,6 +26,7 @@
 #include "game/characters/event/IEventState.h"
 #include "game/characters/event/PrisonEvent_Break.h"
 #include "game/characters/event/PrisonEvent_Riot.h"
+#include "game/progression/CharacterUpgradeManager.h"
 #include "game/world/StageTest.h"
 
 namespace {
@@ -529,6 +531,41 @@ TEST_F(PrisonEventTest, TheArrowShowsOverTheFirstEventOfEachKindInAStageOnly)
     Handle<TestPrisoner> third = Cellmate();
     ASSERT_TRUE(Ask(*third, EType::Event_3));
     EXPECT_TRUE(arrowOf(EType::Event_3)->active_self()) << "the brawl's own first time";
+}
+
+TEST_F(PrisonEventTest, ARiotKeepsItsJailerInTheCellForTheSaveAndSendsItBackToWorkAtItsEnd)
+{
+    using Kavendro::Statics::ECharacterType;
+    using Zuzeze::Jailer::EJailerState;
+    using Zuzeze::UI::Upgrade::CharacterUpgradeManager;
+    using Zuzeze::UI::Upgrade::EUpgradeType;
+    CharacterUpgradeManager::SetCharacterAbilityForTests(ECharacterType::Jailer, EUpgradeType::Speed, 3.0f);
+    CharacterUpgradeManager::SetCharacterAbilityForTests(ECharacterType::Jailer, EUpgradeType::Capacity, 2.0f);
+    Start({Row{}});
+    Handle<engine::GameObject> obj = Make("Mine");
+    Handle<Zuzeze::Jailer::InOutJailer> jailer = obj->add<Zuzeze::Jailer::InOutJailer>();
+    jailer->_characterType = ECharacterType::Jailer;
+    jailer->_agent = obj->add<engine::NavAgent>();
+    jailer->_collider = obj->add<engine::BoxCollider>();
+    jailer->_endPos = Make("End");
+    jailer->Init();
+    ASSERT_EQ(PrisonEventManager::EventableJailers().size(), 1u) << "a jailer registers as it starts";
+    const auto inSearch = [&] {
+        return jailer->GetFSM() != nullptr && jailer->GetFSM()->CurrentState() == jailer->GetState(EJailerState::Search);
+    };
+    ASSERT_TRUE(inSearch());
+
+    Handle<TestPrisoner> leader = Cellmate();
+    Force(EType::Event_1);
+    ASSERT_TRUE(PrisonEventManager::OnPrisonEvent(*leader, EType::Event_1, jailer.get()));
+    EXPECT_EQ(PrisonEventManager::RunEventStates().at(0)->GetJailerName(), "Mine");
+    EXPECT_EQ(PrisonEventManager::GetCurrentRunEvent(), (std::map<int, int>{{kRoom, 2}}));
+    jailer->ChangeEventState(jailer->transform().position());  // what its pick-up does on a riot
+    ASSERT_FALSE(inSearch());
+    leader->SetPrisonEvent(false);
+    rt().run_frames(kFps + 2);
+    EXPECT_TRUE(PrisonEventManager::RunEventStates().empty());
+    EXPECT_TRUE(inSearch()) << "back to work";
 }
 
 // --- mends --------------------------------------------------------------------------------
