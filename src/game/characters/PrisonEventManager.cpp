@@ -346,8 +346,11 @@ bool PrisonEventManager::OnPrisonEvent(PrisonerBase& prisoner, EPrisonEvnetType 
     const auto events = s.eventState.find(type);
     if (events == s.eventState.end()) return false;
     const EventList list = events->second;
-    if (!StartEvent(list, roomId, prisoner, type)) return false;
-    if (auto found = s.simpleIndicators.find(type); found != s.simpleIndicators.end()) {
+    const std::shared_ptr<IEventState> started = StartEvent(list, roomId, prisoner, type);
+    if (!started) return false;
+    // An event that found nobody to watch is done already: no arrow to leave behind.
+    const bool listed = std::find(s.runEventState.begin(), s.runEventState.end(), started) != s.runEventState.end();
+    if (auto found = s.simpleIndicators.find(type); listed && found != s.simpleIndicators.end()) {
         found->second.OnIndicator(type, prisoner.game_object_handle());
     }
     Zuzeze::Analytics::AnalyticsHelper::SendBlockerEventStart(Zuzeze::Data::UserData::Stage(),

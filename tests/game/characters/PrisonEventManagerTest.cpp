@@ -633,6 +633,7 @@ TEST_F(PrisonEventTest, AnEventWithoutAMainPrisonerInItsCellEndsWithoutReward)
     Force(EType::Event_3);
     ASSERT_TRUE(Ask(*outsider, EType::Event_3));
     EXPECT_TRUE(PrisonEventManager::RunEventStates().empty()) << "nothing to watch: done at once";
+    EXPECT_FALSE(PrisonEventManager::Indicator(EType::Event_3)->_indicator->active_self()) << "no arrow left behind";
     EXPECT_TRUE(PrisonEventManager::GetCurrentRunEvent().empty());
     EXPECT_EQ(RoomCalls().back(), "0, False, -1");
     EXPECT_EQ(CallJournal::Count("AnalyticsHelper.SendBlockerEventEnd"), 0);
