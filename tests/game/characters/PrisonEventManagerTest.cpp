@@ -568,7 +568,7 @@ TEST_F(PrisonEventTest, ARiotKeepsItsJailerInTheCellForTheSaveAndSendsItBackToWo
     EXPECT_TRUE(inSearch()) << "back to work";
 }
 
-// --- mends --------------------------------------------------------------------------------
+// --- stage leaves, stale prisoners, odd rows and empty cells -----------------------------
 
 TEST_F(PrisonEventTest, LeavingAStageDropsItsRunningEventsFromTheSave)
 {
