@@ -20,6 +20,7 @@
 #include "ui/HudTemplates.h"
 #include "ui/FrameworkTemplates.h"
 #include "ui/PopupTemplates.h"
+#include "ui/PrisonEventTemplates.h"
 #include "pool/CurrencyPoolTemplates.h"
 #include "ui/UiKitContent.h"
 #include "world/StageTemplates.h"
@@ -48,6 +49,7 @@ void register_all(engine::Resources& resources) {
     register_camera_template(resources);
     register_hud_templates(resources);
     register_popup_templates(resources);
+    register_prison_event_templates(resources);
     register_currency_pool_templates(resources);
     register_poop_pool_template(resources);
     register_visitor_template(resources);

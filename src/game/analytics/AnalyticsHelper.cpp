@@ -72,10 +72,22 @@ void AnalyticsHelper::SendSound(bool isOn, int stage)
     CallJournal::Record("AnalyticsHelper.SendSound", std::string(isOn ? "True" : "False") + ", " + std::to_string(stage));
 }
 
-void AnalyticsHelper::SendBlockerEventFail(int userMap, int userLevel, int step)
+void AnalyticsHelper::SendBlockerEventStart(int stage, int userLevel, int type)
+{
+    CallJournal::Record("AnalyticsHelper.SendBlockerEventStart",
+                        std::to_string(stage) + ", " + std::to_string(userLevel) + ", " + std::to_string(type));
+}
+
+void AnalyticsHelper::SendBlockerEventEnd(int stage, int userLevel, int type)
+{
+    CallJournal::Record("AnalyticsHelper.SendBlockerEventEnd",
+                        std::to_string(stage) + ", " + std::to_string(userLevel) + ", " + std::to_string(type));
+}
+
+void AnalyticsHelper::SendBlockerEventFail(int stage, int userLevel, int step)
 {
     CallJournal::Record("AnalyticsHelper.SendBlockerEventFail",
-                        std::to_string(userMap) + ", " + std::to_string(userLevel) + ", " + std::to_string(step));
+                        std::to_string(stage) + ", " + std::to_string(userLevel) + ", " + std::to_string(step));
 }
 
 }  // namespace Zuzeze::Analytics

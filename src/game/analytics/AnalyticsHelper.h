@@ -31,9 +31,12 @@ public:
     static void SendNextStagePlacePurchase(int nextStage, int totalPlayTime, int totalRewardVideo, int totalInterstitial);
     /// "Sound" with status_change and user_map: the player switched the music.
     static void SendSound(bool isOn, int stage);
-    /// "BlockerEvent_End" with user_map, user_level and step: a break-out
-    /// went wrong (1: its leader escaped, 2: the warden repaired the hole).
-    static void SendBlockerEventFail(int userMap, int userLevel, int step);
+    /// A prison event of `type` started.
+    static void SendBlockerEventStart(int stage, int userLevel, int type);
+    /// A prison event of `type` was cleared.
+    static void SendBlockerEventEnd(int stage, int userLevel, int type);
+    /// A break-out was lost at `step` (1: a prisoner escaped, 2: the cell was repaired).
+    static void SendBlockerEventFail(int stage, int userLevel, int step);
 
     AnalyticsHelper() = delete;
 };

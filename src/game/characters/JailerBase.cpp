@@ -1,5 +1,7 @@
 #include "game/characters/JailerBase.h"
 
+#include "game/characters/PrisonEventManager.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -275,7 +277,11 @@ void JailerBase::SetEvent(Zuzeze::Prisoner::PrisonerBase& prisoner)
 
 void JailerBase::ChangeEventState(engine::Vector3 position) { ChangeFSM(EJailerState::Event_Afraid, {}, position); }
 
-void JailerBase::RegistInEventManager() { CallJournal::Record("JailerBase.RegistInEventManager", name()); }
+void JailerBase::RegistInEventManager()
+{
+    CallJournal::Record("JailerBase.RegistInEventManager", name());
+    Zuzeze::PrisonEvent::PrisonEventManager::RegistEventerbleJailer(self<JailerBase>());
+}
 
 void JailerBase::SetJailerPosition(engine::Vector3 position)
 {

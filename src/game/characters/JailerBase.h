@@ -28,6 +28,7 @@
 #include "game/characters/EPartsType.h"
 #include "game/characters/EPrisonerCondition.h"
 #include "game/characters/looks/PrisonerTransform.h"
+#include "game/characters/event/IEventableJailer.h"
 #include "game/characters/state/FiniteStateMachine.h"
 #include "game/characters/state/IState.h"
 #include "game/world/character/CharacterBase.h"
@@ -71,7 +72,7 @@ struct FreshOnCopy {
     FreshOnCopy& operator=(const FreshOnCopy& /*other*/) { return *this; }
 };
 
-class JailerBase : public Zuzeze::Character::CharacterBase {
+class JailerBase : public Zuzeze::Character::CharacterBase, public Zuzeze::PrisonEvent::IEventableJailer {
 public:
     using Transform = engine::Handle<engine::GameObject>;
     using PrisonerHandle = engine::Handle<Zuzeze::Prisoner::PrisonerBase>;
@@ -130,11 +131,13 @@ public:
     /// The target started a riot: walk to the centre of its cell and be afraid there.
     void SetEvent(Zuzeze::Prisoner::PrisonerBase& prisoner);
     void ChangeEventState(engine::Vector3 position);
-    void RegistInEventManager();
+    void OnJailerEvent(Zuzeze::PrisonEvent::PrisonEventManager::EPrisonEvnetType /*type*/) override {}
+    void SetJailerEvent(bool /*isEvent*/) override {}
+    void RegistInEventManager() override;
     /// A riot is restored around this jailer: it comes up afraid at `position`.
-    void SetJailerPosition(engine::Vector3 position);
-    void IsEventDone();
-    [[nodiscard]] std::string GetName() const { return name(); }
+    void SetJailerPosition(engine::Vector3 position) override;
+    void IsEventDone() override;
+    [[nodiscard]] std::string GetName() const override { return name(); }
     [[nodiscard]] bool HasLoadInvoke() const { return static_cast<bool>(_loadInvoke.value); }
 
     // --- save -------------------------------------------------------------------------

@@ -35,6 +35,7 @@
 #include "game/characters/EPrisonerState.h"
 #include "game/characters/EPrisonerType.h"
 #include "game/characters/PrisonEventManager.h"
+#include "game/characters/event/IEventablePrisoner.h"
 #include "game/characters/PrisonerConditionStatus.h"
 #include "game/characters/looks/BubbleCanvas.h"
 #include "game/characters/looks/PrisonerAnimator.h"
@@ -66,14 +67,15 @@ struct NotCopied {
 class PrisonerBase : public Zuzeze::Character::CharacterBase,
                      public Zuzeze::Pool::IPool,
                      public Zuzeze::Data::IPrisonerConditions,
-                     public Zuzeze::UI::Navigation::INavigatable {
+                     public Zuzeze::UI::Navigation::INavigatable,
+                     public Zuzeze::PrisonEvent::IEventablePrisoner {
 public:
     using Transform = engine::Handle<engine::GameObject>;
     using Action = std::function<void()>;
+    using EPrisonEvnetType = Zuzeze::PrisonEvent::PrisonEventManager::EPrisonEvnetType;
     using State = Zuzeze::State::IState<PrisonerBase>;
     using StateTable = std::map<EPrisonerState, std::unique_ptr<State>>;
     using FSM = Zuzeze::State::FiniteStateMachine<PrisonerBase>;
-    using EPrisonEvnetType = Zuzeze::PrisonEvent::PrisonEventManager::EPrisonEvnetType;
 
     static constexpr float DEFAULT_MOVE_SPEED = 3.0f;
     static constexpr engine::Vector3 STAND_SLEPP_VFX_OFFSET{0.289f, -0.463f, 0.0f};
@@ -121,7 +123,7 @@ public:
     /// The prisoner settles in its cell.
     void MyRoom(const engine::Handle<Zuzeze::Room::Room>& room);
     /// Ends the prisoner's life and hands it back to its pool.
-    virtual void Release();
+    void Release() override;
 
     // --- pool -------------------------------------------------------------------------
     [[nodiscard]] engine::Handle<engine::GameObject> PoolObject() override { return game_object_handle(); }
@@ -240,19 +242,19 @@ public:
     [[nodiscard]] engine::Handle<engine::GameObject> GetWorldPosition() const override { return game_object_handle(); }
 
     // --- prison events ----------------------------------------------------------------
-    void SetPrisonEvent(bool isPrisonEvent) { _isPrisonEvent = isPrisonEvent; }
-    [[nodiscard]] bool GetPrisonEvent() const { return _isPrisonEvent; }
-    void SetPrisonerBreaking(bool isBreaking) { _isBreaking = isBreaking; }
+    void SetPrisonEvent(bool isPrisonEvent) override { _isPrisonEvent = isPrisonEvent; }
+    [[nodiscard]] bool GetPrisonEvent() const override { return _isPrisonEvent; }
+    void SetPrisonerBreaking(bool isBreaking) override { _isBreaking = isBreaking; }
     [[nodiscard]] bool IsBreaking() const { return _isBreaking; }
-    [[nodiscard]] bool IsMainTarget() const { return _isMainTarget; }
-    [[nodiscard]] bool isVipPrionser() const { return _prisonerType == EPrisonerType::Vip; }
-    [[nodiscard]] int GetRoomID() const;
-    [[nodiscard]] Transform GetRoomTransform() const;
-    [[nodiscard]] Transform GetRoomEnteranceTransform() const;
-    void ShowEmoji(Zuzeze::FX::EParticle particle);
+    [[nodiscard]] bool IsMainTarget() const override { return _isMainTarget; }
+    [[nodiscard]] bool isVipPrionser() const override { return _prisonerType == EPrisonerType::Vip; }
+    [[nodiscard]] int GetRoomID() const override;
+    [[nodiscard]] Transform GetRoomTransform() const override;
+    [[nodiscard]] Transform GetRoomEnteranceTransform() const override;
+    void ShowEmoji(Zuzeze::FX::EParticle particle) override;
     void EscapeDigHit();
-    void OnPrisonEvent(EPrisonEvnetType ePrisonEvnetType, Action done);
-    void OffPrisonEvent(EPrisonEvnetType ePrisonEvnetType, Action done, bool isSuccece);
+    void OnPrisonEvent(EPrisonEvnetType ePrisonEvnetType, Action done) override;
+    void OffPrisonEvent(EPrisonEvnetType ePrisonEvnetType, Action done, bool isSuccece) override;
     [[nodiscard]] bool StartPrisonerEvent(EPrisonEvnetType evnetType);
     /// The jailer's riot-aware pick-up: true when a riot started instead of
     /// the gauge.

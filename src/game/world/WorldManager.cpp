@@ -22,6 +22,7 @@
 #include "engine/compat/Format.h"
 #include "framework/CollectionExtensions.h"
 #include "framework/pool/PoolManager.h"
+#include "framework/util/CallJournal.h"
 #include "game/characters/PrisonEventManager.h"
 #include "game/characters/PrisonerBase.h"
 #include "game/characters/PrisonerManager.h"
@@ -520,6 +521,9 @@ void WorldManager::SeatIconActivate(bool active) const
 
 void WorldManager::SetEventRoom(std::int32_t roomPlatformId, bool isEventRoom, int holeIndex) const
 {
+    Kavendro::Util::CallJournal::Record("WorldManager.SetEventRoom", std::to_string(roomPlatformId) + ", " +
+                                                                          (isEventRoom ? "True" : "False") + ", " +
+                                                                          std::to_string(holeIndex));
     if (_world) {
         _world->SetEventRoom(roomPlatformId, isEventRoom, holeIndex);
     }
@@ -527,6 +531,7 @@ void WorldManager::SetEventRoom(std::int32_t roomPlatformId, bool isEventRoom, i
 
 void WorldManager::SetEventBubbleCanvas(std::int32_t roomPlatformId, const std::function<void()>& callback) const
 {
+    Kavendro::Util::CallJournal::Record("WorldManager.SetEventBubbleCanvas", std::to_string(roomPlatformId));
     if (_world) {
         _world->SetBubbleCanvas(roomPlatformId, callback);
     }
