@@ -22,6 +22,7 @@
 #include "game/world/currency/CurrencyPlace.h"
 #include "game/world/stack/StackPlace.h"
 #include "settings/LayerNames.h"
+#include "world/WorldKit.h"
 
 namespace content {
 
@@ -41,27 +42,6 @@ constexpr float kBedSpacing = 1.8f;
 constexpr const char* kCookHome = "CookHome";
 constexpr const char* kCookPick = "CookPick";
 constexpr const char* kDoctorHome = "DoctorHome";
-
-Handle<GameObject> Child(GameObject& parent, const std::string& name, Vector3 pos)
-{
-    Handle<GameObject> obj = parent.create_child(name);
-    obj->transform().set_local_position(pos);
-    return obj;
-}
-
-engine::LayerMask WorkerMask()
-{
-    return engine::LayerMask::of_layer(kPlayableLayer) | engine::LayerMask::of_layer(kStaffLayer);
-}
-
-Handle<engine::BoxCollider> GroundTrigger(GameObject& obj, float width, float depth)
-{
-    Handle<engine::BoxCollider> trigger = obj.add<engine::BoxCollider>();
-    trigger->set_is_trigger(true);
-    trigger->set_center({0.0f, 1.0f, 0.0f});
-    trigger->set_size({width, 2.0f, depth});
-    return trigger;
-}
 
 /// The worker's walk, its treatment or serving, and its run.
 std::shared_ptr<const engine::AnimatorController> StaffController()

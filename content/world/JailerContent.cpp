@@ -11,6 +11,7 @@
 #include "game/characters/EPrisonerCondition.h"
 #include "game/characters/JailerBase.h"
 #include "settings/LayerNames.h"
+#include "world/WorldKit.h"
 
 namespace content {
 
@@ -39,13 +40,6 @@ const std::map<std::string, WorkingPost>& WorkingPosts()
         {"Platforms/Miner", {"Mine", {EPrisonerCondition::Mining, EPrisonerCondition::Release_Mining}, {6.0f, 0.0f, 0.0f}}},
     };
     return posts;
-}
-
-Handle<GameObject> Child(GameObject& parent, const std::string& name, Vector3 pos)
-{
-    Handle<GameObject> obj = parent.create_child(name);
-    obj->transform().set_local_position(pos);
-    return obj;
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "game/world/currency/CurrencyPlace.h"
 #include "game/world/platform/BuildingPlatform.h"
 #include "settings/LayerNames.h"
+#include "world/WorldKit.h"
 
 namespace content {
 
@@ -47,29 +48,6 @@ using Zuzeze::Common::ForFacility::TablePlatform;
 constexpr int kOrePrice = 1;
 /// Served miners waiting at the sale place before the zone is full.
 constexpr int kSaleZoneCapacity = 6;
-
-Handle<GameObject> Child(GameObject& parent, const std::string& name, Vector3 pos)
-{
-    Handle<GameObject> obj = parent.create_child(name);
-    obj->transform().set_local_position(pos);
-    return obj;
-}
-
-Handle<engine::BoxCollider> Trigger(GameObject& obj, float width, float depth)
-{
-    Handle<engine::BoxCollider> trigger = obj.add<engine::BoxCollider>();
-    trigger->set_is_trigger(true);
-    trigger->set_center({0.0f, 1.0f, 0.0f});
-    trigger->set_size({width, 2.0f, depth});
-    return trigger;
-}
-
-engine::LayerMask WardenMask() { return engine::LayerMask::of_layer(kPlayableLayer); }
-
-engine::LayerMask WorkerMask()
-{
-    return engine::LayerMask::of_layer(kPlayableLayer) | engine::LayerMask::of_layer(kStaffLayer);
-}
 
 /// The wear of a rock: whole (0) to spent (5).
 const std::shared_ptr<OreDataTable>& OreTable()
@@ -182,7 +160,7 @@ Handle<Zuzeze::Building::BuildingBase> BuildMine(GameObject& obj, const Vector3&
     zone->_layerMask = WorkerMask();
     zone->_condition = EPrisonerCondition::Mining;
     zone->_foothole = Child(*entry, "FootHole", {})->add<Zuzeze::Common::InteractionFootHoleInfo>();
-    Trigger(*entry, 2.0f, 2.0f);
+    GroundTrigger(*entry, 2.0f, 2.0f);
     mine->_statusCollider = zone;
     Handle<GameObject> line = Child(obj, "WatingLine", {});
     mine->_waitingLine = line->add<Zuzeze::Common::WatingLine>();
@@ -218,7 +196,7 @@ Handle<Zuzeze::Building::BuildingBase> BuildOreSale(GameObject& obj, const Vecto
     Handle<GameObject> pileObj = Child(obj, "Pile", {size.x / 2.0f - 0.75f, 0.0f, front + 1.0f});
     Handle<Zuzeze::Currency::CurrencyPlace> pile = pileObj->add<Zuzeze::Currency::CurrencyPlace>();
     pile->_layerMask = WardenMask();
-    Trigger(*pileObj, 1.5f, 1.5f);
+    GroundTrigger(*pileObj, 1.5f, 1.5f);
     for (int k = 0; k < 2; ++k) {
         pile->_defaultPos.push_back(Child(*pileObj, "Line_" + std::to_string(k + 1), {-0.375f + 0.75f * k, 0.0f, 0.0f}));
     }
@@ -240,7 +218,7 @@ Handle<Zuzeze::Building::BuildingBase> BuildOreSale(GameObject& obj, const Vecto
     spots->_axisNewLine = Zuzeze::Common::WatingLine::WorldAxis::Back;
     zone->_watingLine = spots;
     zone->_interactionInfo = Child(*zoneObj, "FootHole", {})->add<Zuzeze::Common::InteractionFootHoleInfo>();
-    Trigger(*zoneObj, 3.0f, 2.0f);
+    GroundTrigger(*zoneObj, 3.0f, 2.0f);
     place->_followZone = zone;
     building->_followZone = zoneObj;
     return building;

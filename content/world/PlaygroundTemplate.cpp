@@ -17,6 +17,7 @@
 #include "game/progression/FacilityReleaseOnBoard.h"
 #include "game/world/currency/CurrencyPlace.h"
 #include "settings/LayerNames.h"
+#include "world/WorldKit.h"
 
 namespace content {
 
@@ -32,27 +33,6 @@ using ESeatType = PlayGroundSeat::ESeatType;
 /// Served prisoners wait for the warden or a jailer in a zone of four.
 constexpr int kFollowZoneCapacity = 4;
 constexpr float kStationSpacing = 1.5f;
-
-Handle<GameObject> Child(GameObject& parent, const std::string& name, Vector3 pos)
-{
-    Handle<GameObject> obj = parent.create_child(name);
-    obj->transform().set_local_position(pos);
-    return obj;
-}
-
-engine::LayerMask WorkerMask()
-{
-    return engine::LayerMask::of_layer(kPlayableLayer) | engine::LayerMask::of_layer(kStaffLayer);
-}
-
-Handle<engine::BoxCollider> GroundTrigger(GameObject& obj, float width, float depth)
-{
-    Handle<engine::BoxCollider> trigger = obj.add<engine::BoxCollider>();
-    trigger->set_is_trigger(true);
-    trigger->set_center({0.0f, 1.0f, 0.0f});
-    trigger->set_size({width, 2.0f, depth});
-    return trigger;
-}
 
 Handle<engine::ParticleEmitter> Effect(GameObject& parent, const std::string& name, Vector3 pos)
 {

@@ -12,6 +12,7 @@
 #include "game/facilities/ReleaseZone.h"
 #include "game/facilities/ReleaseZoneStamp.h"
 #include "game/world/ResourceHelper.h"
+#include "world/WorldKit.h"
 
 namespace content {
 
@@ -26,13 +27,6 @@ using engine::Vector3;
 constexpr float kStampLength = 0.45f;
 constexpr float kStampDown = 0.6f;
 constexpr int kStampMarks = 2;
-
-Handle<GameObject> Child(GameObject& parent, const std::string& name, Vector3 pos)
-{
-    Handle<GameObject> obj = parent.create_child(name);
-    obj->transform().set_local_position(pos);
-    return obj;
-}
 
 }  // namespace
 

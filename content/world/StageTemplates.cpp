@@ -60,6 +60,7 @@
 #include "world/ReleaseDeskParts.h"
 #include "world/StageLayout.h"
 #include "world/ToiletContent.h"
+#include "world/WorldKit.h"
 
 namespace content {
 
@@ -115,13 +116,6 @@ std::string DefaultMeshPath(ECharacterType kind)
     return std::string(Zuzeze::World::DEFAULT_JAILER_PATH) + Zuzeze::Character::CharacterTypeName(kind);
 }
 
-Handle<GameObject> Child(GameObject& parent, const std::string& name, Vector3 pos)
-{
-    Handle<GameObject> obj = parent.create_child(name);
-    obj->transform().set_local_position(pos);
-    return obj;
-}
-
 Handle<engine::SkinnedMeshRenderer> Body(GameObject& parent, ECharacterType kind)
 {
     Handle<GameObject> body = Child(parent, "Body", {0.0f, 1.0f, 0.0f});
@@ -162,18 +156,7 @@ std::shared_ptr<const engine::AnimatorController> CarController()
 }
 
 /// Only the warden counts in the zones of the purchase loop.
-engine::LayerMask WardenMask() { return engine::LayerMask::of_layer(kPlayableLayer); }
-
 /// A ground trigger of the rectangle's size, standing 2 high.
-Handle<engine::BoxCollider> GroundTrigger(GameObject& obj, float width, float depth)
-{
-    Handle<engine::BoxCollider> trigger = obj.add<engine::BoxCollider>();
-    trigger->set_is_trigger(true);
-    trigger->set_center({0.0f, 1.0f, 0.0f});
-    trigger->set_size({width, 2.0f, depth});
-    return trigger;
-}
-
 /// The desk's pile: its lines side by side across the rectangle, its
 /// sparkle, and a trigger over the whole of it.
 void BuildPile(GameObject& building, const GroundRect& rect, int anchors)
@@ -225,11 +208,6 @@ constexpr float kCanteenSpawnTime = 1.5f;
 constexpr int kCanteenPileSize = 8;
 constexpr int kCanteenTables = 2;
 constexpr int kCanteenPlaces = 2;
-
-engine::LayerMask WorkerMask()
-{
-    return engine::LayerMask::of_layer(kPlayableLayer) | engine::LayerMask::of_layer(kStaffLayer);
-}
 
 Handle<Zuzeze::Common::ForFacility::FoodFacility> BuildCanteen(GameObject& obj, const Vector3& size)
 {

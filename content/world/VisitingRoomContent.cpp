@@ -16,6 +16,7 @@
 #include "game/progression/FacilityReleaseOnBoard.h"
 #include "game/world/currency/CurrencyPlace.h"
 #include "settings/LayerNames.h"
+#include "world/WorldKit.h"
 
 namespace content {
 
@@ -31,27 +32,6 @@ using Zuzeze::Common::ForFacility::VisitationWatingSeatInfo;
 constexpr float kSeatSpacing = 2.0f;
 constexpr float kWatingSeatSpacing = 1.2f;
 constexpr int kVisitorLooks = 3;
-
-Handle<GameObject> Child(GameObject& parent, const std::string& name, Vector3 pos)
-{
-    Handle<GameObject> obj = parent.create_child(name);
-    obj->transform().set_local_position(pos);
-    return obj;
-}
-
-engine::LayerMask WorkerMask()
-{
-    return engine::LayerMask::of_layer(kPlayableLayer) | engine::LayerMask::of_layer(kStaffLayer);
-}
-
-Handle<engine::BoxCollider> GroundTrigger(GameObject& obj, float width, float depth)
-{
-    Handle<engine::BoxCollider> trigger = obj.add<engine::BoxCollider>();
-    trigger->set_is_trigger(true);
-    trigger->set_center({0.0f, 1.0f, 0.0f});
-    trigger->set_size({width, 2.0f, depth});
-    return trigger;
-}
 
 /// The served prisoners' money: a pile of two lines the warden collects.
 Handle<Zuzeze::Currency::CurrencyPlace> BuildMoneyPile(GameObject& building, Vector3 pos)
