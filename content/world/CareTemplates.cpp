@@ -86,18 +86,9 @@ Handle<Zuzeze::Building::BuildingBase> BuildHospital(GameObject& obj, const Vect
     const float front = -size.z / 2.0f;
     const float back = size.z / 2.0f - 1.5f;
 
-    Handle<GameObject> entry = Child(obj, "EntryZone", {0.0f, 0.0f, front - 1.0f});
-    Handle<Zuzeze::Common::PrisonerStatusTrigger> zone = entry->add<Zuzeze::Common::PrisonerStatusTrigger>();
-    zone->_layerMask = WorkerMask();
-    zone->_condition = Zuzeze::Prisoner::EPrisonerCondition::Sick;
-    zone->_foothole = Child(*entry, "FootHole", {})->add<Zuzeze::Common::InteractionFootHoleInfo>();
-    GroundTrigger(*entry, 2.0f, 2.0f);
-    hospital->_statusCollider = zone;
-
-    Handle<GameObject> line = Child(obj, "WatingLine", {});
-    hospital->_waitingLine = line->add<Zuzeze::Common::WatingLine>();
-    hospital->_waitingLine->_firstLinesTransfoms.push_back(Child(*line, "Line_1", {1.5f, 0.0f, front - 1.0f}));
-    hospital->_waitingLine->_axisNewLine = Zuzeze::Common::WatingLine::WorldAxis::Right;
+    const FacilityEntrance entrance = BuildFacilityEntrance(obj, Zuzeze::Prisoner::EPrisonerCondition::Sick, front);
+    hospital->_statusCollider = entrance.zone;
+    hospital->_waitingLine = entrance.line;
 
     hospital->_trPrisonerSpawn = Child(obj, "SpawnPoint", {1.5f, 0.0f, front - 1.0f});
     hospital->_indicatorTR = Child(obj, "Indicator", {0.0f, 3.0f, 0.0f});

@@ -155,17 +155,9 @@ Handle<Zuzeze::Building::BuildingBase> BuildMine(GameObject& obj, const Vector3&
     const float front = -size.z / 2.0f;
 
     // Miners are dropped in front; those without a rock queue to the east.
-    Handle<GameObject> entry = Child(obj, "EntryZone", {0.0f, 0.0f, front - 1.0f});
-    Handle<Zuzeze::Common::PrisonerStatusTrigger> zone = entry->add<Zuzeze::Common::PrisonerStatusTrigger>();
-    zone->_layerMask = WorkerMask();
-    zone->_condition = EPrisonerCondition::Mining;
-    zone->_foothole = Child(*entry, "FootHole", {})->add<Zuzeze::Common::InteractionFootHoleInfo>();
-    GroundTrigger(*entry, 2.0f, 2.0f);
-    mine->_statusCollider = zone;
-    Handle<GameObject> line = Child(obj, "WatingLine", {});
-    mine->_waitingLine = line->add<Zuzeze::Common::WatingLine>();
-    mine->_waitingLine->_firstLinesTransfoms.push_back(Child(*line, "Line_1", {1.5f, 0.0f, front - 1.0f}));
-    mine->_waitingLine->_axisNewLine = Zuzeze::Common::WatingLine::WorldAxis::Right;
+    const FacilityEntrance entrance = BuildFacilityEntrance(obj, EPrisonerCondition::Mining, front);
+    mine->_statusCollider = entrance.zone;
+    mine->_waitingLine = entrance.line;
 
     mine->_trPrisonerSpawn = Child(obj, "SpawnPoint", {1.5f, 0.0f, front - 1.0f});
     mine->_indicatorTR = Child(obj, "Indicator", {0.0f, 3.0f, 0.0f});

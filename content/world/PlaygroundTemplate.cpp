@@ -131,19 +131,10 @@ Handle<PlayGroundFacility> BuildPlayground(GameObject& obj, const Vector3& size)
     playground->_recoveryTypeBuilding = Zuzeze::Prisoner::EPrisonerCondition::Health;
     const float front = -size.z / 2.0f;
 
-    Handle<GameObject> entry = Child(obj, "EntryZone", {0.0f, 0.0f, front - 1.0f});
-    Handle<Zuzeze::Common::PrisonerStatusTrigger> zone = entry->add<Zuzeze::Common::PrisonerStatusTrigger>();
-    zone->_layerMask = WorkerMask();
-    zone->_condition = Zuzeze::Prisoner::EPrisonerCondition::Health;
-    zone->_foothole = Child(*entry, "FootHole", {})->add<Zuzeze::Common::InteractionFootHoleInfo>();
-    GroundTrigger(*entry, 2.0f, 2.0f);
-    playground->_statusCollider = zone;
-
     // Arrivals that find every station taken queue towards the east.
-    Handle<GameObject> line = Child(obj, "WatingLine", {});
-    playground->_waitingLine = line->add<Zuzeze::Common::WatingLine>();
-    playground->_waitingLine->_firstLinesTransfoms.push_back(Child(*line, "Line_1", {1.5f, 0.0f, front - 1.0f}));
-    playground->_waitingLine->_axisNewLine = Zuzeze::Common::WatingLine::WorldAxis::Right;
+    const FacilityEntrance entrance = BuildFacilityEntrance(obj, Zuzeze::Prisoner::EPrisonerCondition::Health, front);
+    playground->_statusCollider = entrance.zone;
+    playground->_waitingLine = entrance.line;
 
     const Handle<GameObject> followZone = BuildFollowZone(obj, {-size.x / 2.0f - 1.0f, 0.0f, front - 1.5f});
     playground->_followZone = followZone;

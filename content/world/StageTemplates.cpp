@@ -219,18 +219,9 @@ Handle<Zuzeze::Common::ForFacility::FoodFacility> BuildCanteen(GameObject& obj, 
     canteen->_spawnTime = kCanteenSpawnTime;
     const float front = -size.z / 2.0f;
 
-    Handle<GameObject> entry = Child(obj, "EntryZone", {0.0f, 0.0f, front - 1.0f});
-    Handle<Zuzeze::Common::PrisonerStatusTrigger> zone = entry->add<Zuzeze::Common::PrisonerStatusTrigger>();
-    zone->_layerMask = WorkerMask();
-    zone->_condition = Zuzeze::Prisoner::EPrisonerCondition::Hungry;
-    zone->_foothole = Child(*entry, "FootHole", {})->add<Zuzeze::Common::InteractionFootHoleInfo>();
-    GroundTrigger(*entry, 2.0f, 2.0f);
-    canteen->_statusCollider = zone;
-
-    Handle<GameObject> line = Child(obj, "WatingLine", {});
-    canteen->_waitingLine = line->add<Zuzeze::Common::WatingLine>();
-    canteen->_waitingLine->_firstLinesTransfoms.push_back(Child(*line, "Line_1", {1.5f, 0.0f, front - 1.0f}));
-    canteen->_waitingLine->_axisNewLine = Zuzeze::Common::WatingLine::WorldAxis::Right;
+    const FacilityEntrance entrance = BuildFacilityEntrance(obj, Zuzeze::Prisoner::EPrisonerCondition::Hungry, front);
+    canteen->_statusCollider = entrance.zone;
+    canteen->_waitingLine = entrance.line;
 
     Handle<GameObject> counter = Child(obj, "FoodPile", {-size.x / 2.0f + 0.75f, 0.0f, front + 1.0f});
     Handle<Zuzeze::Common::StackPlace> pile = counter->add<Zuzeze::Common::StackPlace>();

@@ -58,19 +58,10 @@ Handle<VisitaionFacility> BuildVisitingRoom(GameObject& obj, const Vector3& size
     const float front = -size.z / 2.0f;
     const float back = size.z / 2.0f;
 
-    Handle<GameObject> entry = Child(obj, "EntryZone", {0.0f, 0.0f, front - 1.0f});
-    Handle<Zuzeze::Common::PrisonerStatusTrigger> zone = entry->add<Zuzeze::Common::PrisonerStatusTrigger>();
-    zone->_layerMask = WorkerMask();
-    zone->_condition = Zuzeze::Prisoner::EPrisonerCondition::Visit;
-    zone->_foothole = Child(*entry, "FootHole", {})->add<Zuzeze::Common::InteractionFootHoleInfo>();
-    GroundTrigger(*entry, 2.0f, 2.0f);
-    room->_statusCollider = zone;
-
     // Arrivals that find every prisoner side taken queue towards the east.
-    Handle<GameObject> line = Child(obj, "WatingLine", {});
-    room->_waitingLine = line->add<Zuzeze::Common::WatingLine>();
-    room->_waitingLine->_firstLinesTransfoms.push_back(Child(*line, "Line_1", {1.5f, 0.0f, front - 1.0f}));
-    room->_waitingLine->_axisNewLine = Zuzeze::Common::WatingLine::WorldAxis::Right;
+    const FacilityEntrance entrance = BuildFacilityEntrance(obj, Zuzeze::Prisoner::EPrisonerCondition::Visit, front);
+    room->_statusCollider = entrance.zone;
+    room->_waitingLine = entrance.line;
 
     const Handle<Zuzeze::Currency::CurrencyPlace> money =
         BuildMoneyPile(obj, {size.x / 2.0f - 0.75f, 0.0f, front + 0.75f});

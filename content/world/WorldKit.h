@@ -9,6 +9,10 @@
 #include "engine/math/Vector3.h"
 #include "engine/world/BoxCollider.h"
 #include "engine/world/Layers.h"
+#include "game/characters/EPrisonerCondition.h"
+#include "game/facilities/InteractionFootHoleInfo.h"
+#include "game/facilities/PrisonerStatusTrigger.h"
+#include "game/facilities/WatingLine.h"
 #include "settings/LayerNames.h"
 
 namespace content {
@@ -38,6 +42,30 @@ inline engine::LayerMask WardenMask() { return engine::LayerMask::of_layer(kPlay
 inline engine::LayerMask WorkerMask()
 {
     return engine::LayerMask::of_layer(kPlayableLayer) | engine::LayerMask::of_layer(kStaffLayer);
+}
+
+/// A facility's way in: the drop zone for prisoners with `need` in front of
+/// the building (whose front edge is at `front`), and the queue beside it.
+struct FacilityEntrance {
+    engine::Handle<Zuzeze::Common::PrisonerStatusTrigger> zone;
+    engine::Handle<Zuzeze::Common::WatingLine> line;
+};
+
+inline FacilityEntrance BuildFacilityEntrance(engine::GameObject& obj, Zuzeze::Prisoner::EPrisonerCondition need,
+                                              float front)
+{
+    engine::Handle<engine::GameObject> entry = Child(obj, "EntryZone", {0.0f, 0.0f, front - 1.0f});
+    engine::Handle<Zuzeze::Common::PrisonerStatusTrigger> zone = entry->add<Zuzeze::Common::PrisonerStatusTrigger>();
+    zone->_layerMask = WorkerMask();
+    zone->_condition = need;
+    zone->_foothole = Child(*entry, "FootHole", {})->add<Zuzeze::Common::InteractionFootHoleInfo>();
+    GroundTrigger(*entry, 2.0f, 2.0f);
+
+    engine::Handle<engine::GameObject> lineObj = Child(obj, "WatingLine", {});
+    engine::Handle<Zuzeze::Common::WatingLine> line = lineObj->add<Zuzeze::Common::WatingLine>();
+    line->_firstLinesTransfoms.push_back(Child(*lineObj, "Line_1", {1.5f, 0.0f, front - 1.0f}));
+    line->_axisNewLine = Zuzeze::Common::WatingLine::WorldAxis::Right;
+    return {zone, line};
 }
 
 }  // namespace content
