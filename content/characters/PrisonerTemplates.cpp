@@ -47,7 +47,7 @@ std::shared_ptr<engine::AnimatorController> MakeController(const std::string& na
         {D::LAT_SIT_TRIGGER, AnimatorParamType::Trigger}, {D::UPPER_LAYER_VALUE, AnimatorParamType::Int},
         {D::ANIM_SIT_IDLE, AnimatorParamType::Bool},   {D::UPPER_BODY_TYPE, AnimatorParamType::Int},
         {D::IS_ACTION_IDLE, AnimatorParamType::Bool},  {D::IS_STAND_IDLE, AnimatorParamType::Bool},
-        {D::IS_EVENT_1, AnimatorParamType::Bool},      {D::EVENT_1_TYPE, AnimatorParamType::Int},
+        {D::IS_EVENT_1, AnimatorParamType::Bool},      {D::EVENT_1_TYPE, AnimatorParamType::Float},
         {D::HIT, AnimatorParamType::Trigger},          {D::HIT_, AnimatorParamType::Trigger},
     };
     c->parameters.insert(c->parameters.end(), extra.begin(), extra.end());
@@ -77,7 +77,7 @@ void register_prisoner_controllers(engine::Resources& resources)
         {P::EController::Riot, {}},
         {P::EController::Break,
          {{P::Event_Break_Ani::IS_EVENT_BREAK, AnimatorParamType::Bool},
-          {P::Event_Break_Ani::EVENT_BREAK_TYPE, AnimatorParamType::Int},
+          {P::Event_Break_Ani::EVENT_BREAK_TYPE, AnimatorParamType::Float},
           {P::Event_Break_Ani::HASH_ESCAPE, AnimatorParamType::Trigger}}},
         {P::EController::Brawl, {}},
     };
