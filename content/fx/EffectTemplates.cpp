@@ -12,11 +12,13 @@ namespace {
 
 using Zuzeze::FX::EParticle;
 
-/// The effects that run until stopped: the fight cloud, the angry mark and
-/// the alert dust of a broken wall.
+/// The effects that run until stopped: the fight cloud, the hits over a
+/// brawling cell (stopped when the brawl ends), the angry mark and the alert
+/// dust of a broken wall.
 bool Loops(EParticle kind)
 {
-    return kind == EParticle::FX_Fight || kind == EParticle::FX_Angry || kind == EParticle::FX_Alert_Fix_Dust;
+    return kind == EParticle::FX_Fight || kind == EParticle::FX_Fight_hit || kind == EParticle::FX_Angry ||
+           kind == EParticle::FX_Alert_Fix_Dust;
 }
 
 float Duration(EParticle kind)

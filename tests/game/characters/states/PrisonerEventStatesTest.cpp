@@ -10,6 +10,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/DataBase.h"
@@ -271,5 +272,169 @@ INSTANTIATE_TEST_SUITE_P(
         StateCase{"BrawlBystander", EType::Event_3_sub, EPrisonerState::Event_3_sub, EPrisonerCondition::Event_3_Sub,
                   false, kGatherPos, PrisonerAnimations::BRAWL_PATH, "is_event_1", true, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+
+// --- the brawl ------------------------------------------------------------------------------
+
+TEST_F(EventStatesTest, TheBrawlsFightPlaysOverTheCellUntilItEndsAndTheBystandersGetTheirSpeedBack)
+{
+    const PrisonerHandle leader = Settle(0);
+    const PrisonerHandle a = Settle(1);
+    const PrisonerHandle b = Settle(2);
+    ASSERT_TRUE(leader && a && b);
+    run_for(0.5);
+    leader->OnPrisonEvent(EType::Event_3, nullptr);
+    a->OnPrisonEvent(EType::Event_3_sub, nullptr);
+    b->OnPrisonEvent(EType::Event_3_sub, nullptr);
+    auto* brawl = dynamic_cast<Zuzeze::Prisoner::PrisonerStateEvent_Brawl*>(leader->GetState(EPrisonerState::Event_3));
+    ASSERT_NE(brawl, nullptr);
+    EXPECT_FALSE(brawl->FightParticle()) << "no fight before the leader is there";
+    ASSERT_GE(FramesUntil([&] {
+                  return brawl->FightParticle() && Controller(a) == PrisonerAnimations::BRAWL_PATH &&
+                         Controller(b) == PrisonerAnimations::BRAWL_PATH;
+              },
+                          10.0),
+              0);
+    const Handle<engine::ParticleEmitter> fight = brawl->FightParticle();
+    EXPECT_TRUE(fight->is_playing());
+    EXPECT_EQ(fight->transform().parent(), &root->transform()) << "under the cell, two levels above its centre";
+    const Vector3 at = fight->transform().position();
+    const Vector3 expected = kCentre + Zuzeze::Prisoner::PrisonerStateEvent_Brawl::BASE_POSITION;
+    EXPECT_LT((at - expected).magnitude(), 0.01f) << at.x << ", " << at.y << ", " << at.z;
+    for (const PrisonerHandle& p : {a, b}) {
+        const float speed = p->PrisonerAnimator()->speed;
+        EXPECT_GE(speed, 0.9f);
+        EXPECT_LE(speed, 1.2f);
+    }
+    EXPECT_EQ(leader->PrisonerAnimator()->speed, 1.0f) << "the leader fights at the normal speed";
+
+    for (const PrisonerHandle& p : {leader, a, b}) {
+        p->OffPrisonEvent(p == leader ? EType::Event_3 : EType::Event_3_sub, nullptr, false);
+    }
+    EXPECT_FALSE(fight->is_playing()) << "the fight stops with the brawl";
+    EXPECT_FALSE(brawl->FightParticle());
+    for (const PrisonerHandle& p : {a, b}) EXPECT_EQ(p->PrisonerAnimator()->speed, 1.0f);
+}
+
+TEST_F(EventStatesTest, TheMotionIsAWholeNumberFromZeroToTwoAndEachComesUp)
+{
+    const PrisonerHandle p = Settle(0);
+    ASSERT_TRUE(p);
+    std::set<float> seen;
+    for (const EPrisonerState key : {EPrisonerState::Event_1, EPrisonerState::Event_1_sub, EPrisonerState::Event_3,
+                                     EPrisonerState::Event_3_sub}) {
+        for (int i = 0; i < 20; ++i) {
+            p->GetState(key)->Execute(*p);
+            seen.insert(p->PrisonerAnimator()->get_float(PrisonerAnimations::DefaultAni::EVENT_1_TYPE));
+        }
+        if (auto* brawl = dynamic_cast<Zuzeze::Prisoner::PrisonerStateEvent_Brawl*>(p->GetState(key))) brawl->StopFight();
+    }
+    EXPECT_EQ(seen, (std::set<float>{0.0f, 1.0f, 2.0f}));
+}
+
+// --- the break-out's escape -----------------------------------------------------------------
+
+TEST_F(EventStatesTest, AnEscapingLeaderSendsTheFailedEventOnceAndItsCellmateNothing)
+{
+    using Kavendro::Statics::PrisonEventData;
+    Kavendro::Statics::DataBase::Parse<PrisonEventData>(
+        R"([{"id":"id"},{"id":1,"map_id":1000,"event_type":2,"user_level":1,"interval":0,"probability":100,)"
+        R"("duration":2,"duplicatable_event":1,"duplicatable_type":1,"reward_type":2,"reward_amount":100}])");
+    PrisonEventManager::Init(1);
+    const PrisonerHandle leader = Settle(0);
+    const PrisonerHandle mate = Settle(1);
+    ASSERT_TRUE(leader && mate);
+    run_for(0.5);
+    PrisonEventManager::Force_Event_2(true);
+    ASSERT_TRUE(PrisonEventManager::OnPrisonEvent(*leader, EType::Event_2, nullptr));
+    ASSERT_TRUE(In(leader, EPrisonerState::Event_2));
+    ASSERT_TRUE(In(mate, EPrisonerState::Event_2_sub));
+    ASSERT_GE(FramesUntil([&] { return leader->IsActivityItem(EItemType::PrisonBreckUniform); }, 10.0), 0);
+    // The countdown ends at 2 s; the cell's list empties 0.8 s apart.
+    ASSERT_GE(FramesUntil([&] { return leader->GetFSM()->CurrentState() == nullptr; }, 4.0), 0);
+    EXPECT_TRUE(leader->IsBreaking());
+    EXPECT_EQ(FailEvents(), (std::vector<std::string>{"1, " + std::to_string(kStageLevel) + ", 1"}));
+    EXPECT_FALSE(leader->IsActivityItem(EItemType::PrisonBreckUniform));
+    EXPECT_EQ(Controller(leader), PrisonerAnimations::BREAK_PATH) << "it plays the escape";
+    EXPECT_EQ(leader->PrisonerAnimator()->get_float(PrisonerAnimations::Event_Break_Ani::EVENT_BREAK_TYPE), 1.0f);
+    ASSERT_GE(FramesUntil([&] { return mate->GetFSM()->CurrentState() == nullptr; }, 2.0), 0);
+    EXPECT_TRUE(mate->IsBreaking());
+    EXPECT_EQ(Controller(mate), PrisonerAnimations::BREAK_PATH);
+    EXPECT_FALSE(mate->IsActivityItem(EItemType::PrisonBreckUniform));
+    EXPECT_EQ(FailEvents().size(), 1u) << "a cellmate's escape is no failed event";
+    run_for(2.0);
+    EXPECT_EQ(FailEvents().size(), 1u);
+    EXPECT_FALSE(In(leader, EPrisonerState::Idle)) << "an escaped prisoner does not go back to its cell life";
+}
+
+TEST_F(EventStatesTest, AnEscapeOnTheWayKeepsItsLookOnArrivalAndIsCountedOnce)
+{
+    const PrisonerHandle leader = Settle(0);
+    const PrisonerHandle mate = Settle(1);
+    ASSERT_TRUE(leader && mate);
+    run_for(0.5);
+    leader->OnPrisonEvent(EType::Event_2, nullptr);
+    mate->OnPrisonEvent(EType::Event_2_sub, nullptr);
+    run_frames(3);
+    for (const PrisonerHandle& p : {leader, mate}) {
+        p->SetPrisonerBreaking(true);
+        p->OffPrisonEvent(EType::Event_2_sub, nullptr, false);
+    }
+    ASSERT_EQ(FailEvents().size(), 1u);
+    // They still run off towards the spot (nothing stops an escaping walk).
+    for (const PrisonerHandle& p : {leader, mate}) {
+        ASSERT_GE(FramesUntil([&] { return Distance(p, kRiotPos) < 0.35f; }, 10.0), 0);
+    }
+    run_for(1.0);
+    for (const PrisonerHandle& p : {leader, mate}) {
+        EXPECT_FALSE(p->IsActivityItem(EItemType::PrisonBreckUniform)) << "no digging after the escape";
+        EXPECT_FALSE(Bool(p, "is_event_2"));
+        EXPECT_EQ(Controller(p), PrisonerAnimations::BREAK_PATH);
+        EXPECT_EQ(p->GetFSM()->CurrentState(), nullptr);
+    }
+    EXPECT_EQ(FailEvents().size(), 1u) << "the arrival sends nothing more";
+}
+
+// --- who takes part how ---------------------------------------------------------------------
+
+TEST_F(EventStatesTest, AVipRiotsAndBrawlsAsABystanderOnly)
+{
+    const PrisonerHandle vip = Settle(0, EPool::Vip_Prisoner);
+    ASSERT_TRUE(vip);
+    run_for(0.5);
+    EXPECT_FALSE(vip->StartPrisonerEvent(EType::Event_3)) << "a VIP never leads an event";
+    for (const auto& [type, key] : {std::pair{EType::Event_1_sub, EPrisonerState::Event_1_sub},
+                                    std::pair{EType::Event_3_sub, EPrisonerState::Event_3_sub}}) {
+        vip->OnPrisonEvent(type, nullptr);
+        ASSERT_TRUE(In(vip, key));
+        EXPECT_FALSE(ColliderOn(vip));
+        EXPECT_FALSE(BubbleShows(vip));
+        vip->OffPrisonEvent(type, nullptr, false);
+        EXPECT_EQ(Controller(vip), PrisonerAnimations::DEFAULT_PATH);
+        ASSERT_GE(FramesUntil([&] { return In(vip, EPrisonerState::Idle); }, 10.0), 0);
+    }
+}
+
+TEST_F(EventStatesTest, InACellWithoutItsEventSpotsThePrisonerTakesPartWhereItStands)
+{
+    room->_roomInfos[0]._eventRiotPos = {};
+    room->_roomInfos[0]._acquireablbCenter = {};
+    const PrisonerHandle p = Settle(0);
+    ASSERT_TRUE(p);
+    run_for(0.5);
+    const Vector3 here = p->transform().position();
+    p->OnPrisonEvent(EType::Event_1, nullptr);
+    EXPECT_EQ(Controller(p), PrisonerAnimations::RIOT_PATH) << "it riots at once";
+    EXPECT_EQ(CountLines(engine::LogType::Warning, "has no TR_EventRiotPos in its cell"), 1);
+    run_for(1.0);
+    EXPECT_LT(Distance(p, here), 0.05f);
+    EXPECT_TRUE(In(p, EPrisonerState::Event_1));
+    p->OffPrisonEvent(EType::Event_1, nullptr, false);
+    ASSERT_GE(FramesUntil([&] { return In(p, EPrisonerState::Idle); }, 10.0), 0);
+    p->OnPrisonEvent(EType::Event_3, nullptr);
+    EXPECT_EQ(Controller(p), PrisonerAnimations::BRAWL_PATH);
+    EXPECT_EQ(CountLines(engine::LogType::Warning, "has no TR_AcquireableCenter in its cell"), 1);
+    p->OffPrisonEvent(EType::Event_3, nullptr, false);
+}
 
 }  // namespace
