@@ -581,21 +581,34 @@ std::map<int, int> PrisonEventManager::GetCurrentRunEvent()
     return out;
 }
 
-int PrisonEventManager::GetJailerType(const std::string& name)
+namespace {
+
+/// The posts' jailer names and their codes.
+const std::map<std::string, JailerType>& JailerNames()
 {
     static const std::map<std::string, JailerType> kNames = {
         {"Inout", JailerType::Input},         {"Mine", JailerType::Mine},         {"Restaurant", JailerType::Restaurant},
         {"PlayGorund", JailerType::PlayGorund}, {"Hospital", JailerType::Hospital}, {"Visit", JailerType::Visit},
     };
-    const auto found = kNames.find(name);
-    return static_cast<int>(found == kNames.end() ? JailerType::Input : found->second);
+    return kNames;
+}
+
+}  // namespace
+
+int PrisonEventManager::GetJailerType(const std::string& name)
+{
+    const auto found = JailerNames().find(name);
+    return static_cast<int>(found == JailerNames().end() ? JailerType::Input : found->second);
 }
 
 PrisonEventManager::JailerHandle PrisonEventManager::GetFirstJailer(int jailerType)
 {
     auto& list = state().listEventableJailer;
     for (auto it = list.begin(); it != list.end(); ++it) {
-        if (*it && GetJailerType((*it)->GetName()) == jailerType) {
+        // Only a jailer of a named post answers for it: the post figures
+        // that go by no such name (the counter's, the desk's) would
+        // otherwise read as intake jailers and be led into the cell.
+        if (*it && JailerNames().count((*it)->GetName()) != 0 && GetJailerType((*it)->GetName()) == jailerType) {
             const JailerHandle found = *it;
             list.erase(it);
             return found;

@@ -115,7 +115,7 @@ public:
     /// "Visit" 6; any other name (an event without a jailer) 1.
     [[nodiscard]] static int GetJailerType(const std::string& name);
     /// The first registered jailer of that post, taken out of the list; none
-    /// when no name matches.
+    /// when no name matches. A jailer whose name is no post's never answers.
     [[nodiscard]] static JailerHandle GetFirstJailer(int jailerType);
     /// The next running event's cell, in turn; none when none runs or the
     /// one in turn is cleared.

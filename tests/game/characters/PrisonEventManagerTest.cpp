@@ -344,6 +344,20 @@ TEST_F(PrisonEventTest, TheFirstJailerOfAPostIsTakenOutOfTheList)
     EXPECT_EQ(PrisonEventManager::EventableJailers().size(), 1u);
 }
 
+TEST_F(PrisonEventTest, AJailerOfNoPostNeverAnswersForTheIntakePost)
+{
+    // The counter's and the desk's post figures go by the plain name
+    // "Jailer", which reads as an intake jailer for the save only.
+    Handle<Zuzeze::Jailer::InOutJailer> figure = Make("Jailer")->add<Zuzeze::Jailer::InOutJailer>();
+    Handle<Zuzeze::Jailer::InOutJailer> inout = Make("Inout")->add<Zuzeze::Jailer::InOutJailer>();
+    PrisonEventManager::RegistEventerbleJailer(figure);
+    PrisonEventManager::RegistEventerbleJailer(inout);
+    EXPECT_EQ(PrisonEventManager::GetJailerType("Jailer"), 1);
+    EXPECT_EQ(PrisonEventManager::GetFirstJailer(1), inout);
+    EXPECT_FALSE(PrisonEventManager::GetFirstJailer(1)) << "the figure is never led into a cell";
+    EXPECT_EQ(PrisonEventManager::EventableJailers().size(), 1u);
+}
+
 TEST_F(PrisonEventTest, RunningEventsAreReportedByRoomAndALoadedEventSkipsTheGate)
 {
     Row riot;
