@@ -22,6 +22,7 @@
 #include "framework/util/CallJournal.h"
 #include "game/characters/PrisonEventManager.h"
 #include "game/characters/PrisonerBase.h"
+#include "game/characters/kinds/TouchPickUpPrisoner.h"
 #include "game/characters/states/PrisonerLaterStates.h"
 #include "game/characters/looks/BubbleCanvas.h"
 #include "game/characters/looks/PrisonerAnimations.h"
@@ -314,6 +315,48 @@ TEST_F(EventStatesTest, TheBrawlsFightPlaysOverTheCellUntilItEndsAndTheBystander
     EXPECT_FALSE(fight->is_playing()) << "the fight stops with the brawl";
     EXPECT_FALSE(brawl->FightParticle());
     for (const PrisonerHandle& p : {a, b}) EXPECT_EQ(p->PrisonerAnimator()->speed, 1.0f);
+}
+
+TEST_F(EventStatesTest, ABrawlClearedAtItsLeaderStopsTheFightAndSendsEveryoneBackToTheirCellLife)
+{
+    using Kavendro::Statics::PrisonEventData;
+    Kavendro::Statics::DataBase::Parse<PrisonEventData>(
+        R"([{"id":"id"},{"id":1,"map_id":1000,"event_type":3,"user_level":1,"interval":0,"probability":100,)"
+        R"("duration":0,"duplicatable_event":1,"duplicatable_type":1,"reward_type":2,"reward_amount":100}])");
+    PrisonEventManager::Init(1);
+    const PrisonerHandle leader = Settle(0);
+    const PrisonerHandle a = Settle(1);
+    const PrisonerHandle b = Settle(2);
+    ASSERT_TRUE(leader && a && b);
+    run_for(0.5);
+    PrisonEventManager::Force_Event_3(true);
+    ASSERT_TRUE(leader->StartPrisonerEvent(EType::Event_3));
+    EXPECT_TRUE(In(a, EPrisonerState::Event_3_sub) && In(b, EPrisonerState::Event_3_sub)) << "the cellmates join in";
+    auto* brawl = dynamic_cast<Zuzeze::Prisoner::PrisonerStateEvent_Brawl*>(leader->GetState(EPrisonerState::Event_3));
+    ASSERT_NE(brawl, nullptr);
+    ASSERT_GE(FramesUntil([&] { return static_cast<bool>(brawl->FightParticle()); }, 10.0), 0);
+    const Handle<engine::ParticleEmitter> fight = brawl->FightParticle();
+    ASSERT_GE(FramesUntil([&] { return a->PrisonerAnimator()->speed != 1.0f && b->PrisonerAnimator()->speed != 1.0f; },
+                          10.0),
+              0);
+
+    // The warden stands at the leader: 3 s of gauge, then the event's next look.
+    const auto warden = Picker(Kavendro::Statics::ECharacterType::Player, 3, leader->transform().position());
+    static_cast<Zuzeze::Prisoner::TouchPickUpPrisoner&>(*leader).on_trigger_enter(BodyOf(warden));
+    const int money = Zuzeze::Data::UserStageData::Money();
+    const int ends = FramesUntil([] { return PrisonEventManager::RunEventStates().empty(); }, 5.0);
+    ASSERT_GE(ends, 0) << "cleared";
+    EXPECT_GE(ends, 3 * kFps - 2);
+    EXPECT_LE(ends, 4 * kFps + 2);
+    EXPECT_FALSE(fight->is_playing()) << "the fight stops with the brawl";
+    for (const PrisonerHandle& p : {a, b}) EXPECT_EQ(p->PrisonerAnimator()->speed, 1.0f);
+    EXPECT_FALSE(InTrain(warden, leader)) << "the leader is not taken along";
+    for (const PrisonerHandle& p : {leader, a, b}) {
+        ASSERT_GE(FramesUntil([&] { return In(p, EPrisonerState::Idle); }, 10.0), 0) << p->name();
+        EXPECT_EQ(Controller(p), PrisonerAnimations::DEFAULT_PATH);
+        EXPECT_EQ(p->Condition(), EPrisonerCondition::None);
+    }
+    EXPECT_EQ(Zuzeze::Data::UserStageData::Money() - money, 100) << "the reward";
 }
 
 TEST_F(EventStatesTest, TheMotionIsAWholeNumberFromZeroToTwoAndEachComesUp)
