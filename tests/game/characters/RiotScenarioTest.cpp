@@ -246,6 +246,13 @@ TEST_F(RiotScenarioTest, AJailersPickUpStartsARiotTheWardenClearsItAndASavedRiot
     ASSERT_TRUE(leader);
     EXPECT_EQ(leader->Condition(), EPrisonerCondition::Event_1);
     EXPECT_TRUE(In(*leader, EPrisonerState::Event_1));
+    int cellmates = 0;
+    for (const PrisonerHandle& p : *PrisonEventManager::Eventers(room)) {
+        if (!p || p == leader) continue;
+        ++cellmates;
+        EXPECT_TRUE(In(*p, EPrisonerState::Event_1_sub)) << p->name() << " riots beside the leader again";
+    }
+    EXPECT_GT(cellmates, 0) << "the cell holds more than its leader";
     jailer = JailerNamed(secondJailer);
     ASSERT_NE(jailer, nullptr);
     ASSERT_TRUE(RunUntil([&] { return In(*jailer, EJailerState::Event_Afraid); }, 5.0));
