@@ -12,6 +12,7 @@
 #include "engine/ui/Input.h"
 #include "engine/world/BoxCollider.h"
 #include "game/boosts/BoostFixtures.h"
+#include "game/boosts/PlainPlatform.h"
 #include "game/boosts/PlatformController.h"
 #include "game/world/character/PlayableCharacter.h"
 #include "support/game/GameTest.h"
@@ -279,6 +280,27 @@ TEST_F(PlatformControllerTest, SomeoneElseLeavingThePadLeavesTheWardensGaugeRunn
     EXPECT_GT(pad->_imgProgress->fill_amount(), 0.0f);
     run_for(0.3);
     EXPECT_EQ(interactions, 1) << "on time";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlatformControllerTest, APadWithoutItsClipsLogsAndAMissingHideClipLeavesItInTheWorld)
+{
+    const engine::Handle<engine::GameObject> obj = rt().create_object("BarePad");
+    const auto pad = obj->add<Zuzeze::RV::PlainPlatform>();
+    pad->_animation = obj->add<engine::ClipPlayer>();
+    int hidden = 0;
+    pad->Init([] {}, [&hidden] { ++hidden; });
+    pad->Show(kSpotA);
+    EXPECT_TRUE(logged_fragment("컴포넌트(BarePad)에 (Platform_Show) 클립이 존재하지 않습니다."));
+    EXPECT_TRUE(pad->IsVisible()) << "shown all the same";
+    pad->Hide();
+    run_for(2.0);
+    EXPECT_TRUE(logged_fragment("컴포넌트(BarePad)에 (Platform_Hide) 클립이 존재하지 않습니다."));
+    EXPECT_EQ(hidden, 0) << "no hide callback";
+    EXPECT_TRUE(obj->active_self()) << "left in the world";
 }
 
 }  // namespace
