@@ -53,6 +53,7 @@ struct State {
     bool started = false;
     IRVPlatformView* view = nullptr;
     IRVPlatformView* viewVip = nullptr;
+    engine::Handle<Zuzeze::UI::RVPlatformPopupView> popupView;
     std::vector<std::pair<EPlatformType, std::shared_ptr<IHandler>>> handlers;
     std::map<EPlatformType, IDetectArea*> areas;
     std::map<EPlatformType, engine::Vector3> scriptedPositions;
@@ -121,9 +122,7 @@ void RVPlatformManager::Init(const engine::Handle<Zuzeze::UI::RVPlatformPopupVie
         s.view = hud->RVPlatformView();
         s.viewVip = hud->RVVipPlatformView();
     }
-    // The pager goes to the handlers once their own are built; the inert
-    // ones need none.
-    (void)view;
+    s.popupView = view;
     s.handlers.clear();
     for (EPlatformType type : kRegistryOrder) {
         s.handlers.emplace_back(type, std::make_shared<InertHandler>());
@@ -300,6 +299,8 @@ bool RVPlatformManager::OverrideHandler(EPlatformType type, std::shared_ptr<IHan
 
 IRVPlatformView* RVPlatformManager::View() { return state().view; }
 IRVPlatformView* RVPlatformManager::VipView() { return state().viewVip; }
+
+engine::Handle<Zuzeze::UI::RVPlatformPopupView> RVPlatformManager::PopupView() { return state().popupView; }
 
 void RVPlatformManager::ScriptShowingPlatform(EPlatformType type, bool showing)
 {

@@ -62,6 +62,8 @@ public:
     static bool OverrideHandler(EPlatformType type, std::shared_ptr<IHandler> handler);
     [[nodiscard]] static IRVPlatformView* View();
     [[nodiscard]] static IRVPlatformView* VipView();
+    /// The popup pager Init was given, for the handlers' placements.
+    [[nodiscard]] static engine::Handle<Zuzeze::UI::RVPlatformPopupView> PopupView();
 
     /// Test answers: what IsShowingPlatfrom and GetDetctAreaPos give for the
     /// kind, whatever the registry holds.

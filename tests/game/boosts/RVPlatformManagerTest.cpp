@@ -16,6 +16,7 @@
 #include "game/boosts/CachedVariables.h"
 #include "game/boosts/RVPlatformManager.h"
 #include "game/boosts/RVPointDetectArea.h"
+#include "game/ui/UIManager.h"
 #include "game/world/WorldManager.h"
 #include "support/RuntimeFixture.h"
 #include "support/game/GameTest.h"
@@ -188,6 +189,18 @@ TEST_F(RVPlatformManagerTest, EveryStageAreaRegistersUnderItsKindAndTheConsentKi
     EXPECT_EQ(handlers.at(EPlatformType::Bright)->area, nullptr);
     EXPECT_EQ(RVPlatformManager::GetDetectArea(EPlatformType::Bright), nullptr);
     EXPECT_NE(handlers.at(EPlatformType::Money)->area, nullptr) << "a new handler gets its kind's area";
+}
+
+TEST_F(RVPlatformManagerTest, AnAreaOfAKindWithoutAHandlerIsNotUsed)
+{
+    rt();
+    EXPECT_EQ(RVPlatformManager::PopupView(), Zuzeze::UI::UIManager::Instance()->GetRVPlatformPopupView())
+        << "the HUD's pager";
+    const auto odd = rt().create_object("WorkerCapacityArea")->add<Zuzeze::RV::RVPointDetectArea>();
+    odd->_platformType = EPlatformType::WorkerCapacity;
+    run_for(0.1);
+    EXPECT_TRUE(logged_fragment("no handler serves WorkerCapacity"));
+    EXPECT_EQ(RVPlatformManager::GetDetectArea(EPlatformType::WorkerCapacity), nullptr);
 }
 
 TEST_F(RVPlatformManagerTest, ADestroyedAreaWithdrawsOnlyWhileItIsStillItsKindsArea)

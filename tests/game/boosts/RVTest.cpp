@@ -80,6 +80,14 @@ TEST_F(RVTest, CollectingTwiceListsEverySpotTwice)
     EXPECT_FALSE(rv->DetectPoint());
 }
 
+TEST_F(RVTest, ATagTheWorldDoesNotServeCollectsNothingWithAnError)
+{
+    Zuzeze::RV::PointLayer layer("RVPlatform_Nowhere");
+    layer.CollectPoints();
+    EXPECT_TRUE(layer.Tree().Points().empty());
+    EXPECT_TRUE(logged_fragment("Using Not Defined Tag:RVPlatform_Nowhere"));
+}
+
 TEST_F(RVTest, AVipPlacementOnStageOneWaitsForItsRoom)
 {
     Make(EPlatformType::VipPrisoner, "RVPlatform_VipPrisoner");
