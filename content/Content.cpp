@@ -23,6 +23,7 @@
 #include "ui/PrisonEventTemplates.h"
 #include "pool/CurrencyPoolTemplates.h"
 #include "ui/UiKitContent.h"
+#include "world/BoostContent.h"
 #include "world/StageTemplates.h"
 #include "game/ads/AdsAppHooks.h"
 #include "game/analytics/AnalyticsAppHooks.h"
@@ -41,6 +42,7 @@ void register_all(engine::Resources& resources) {
     register_curve_data_assets(resources);
     register_prisoner_icon_assets(resources);
     content::register_stage_templates(resources);
+    content::register_boost_templates(resources);
     register_effect_templates(resources);
     register_sound_templates(resources);
     register_playable_template(resources);

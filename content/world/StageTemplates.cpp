@@ -20,6 +20,7 @@
 #include "engine/world/NavSurface.h"
 #include "engine/world/SkinnedMeshRenderer.h"
 #include "game/characters/JailerBase.h"
+#include "world/BoostContent.h"
 #include "game/facilities/Bed.h"
 #include "game/facilities/Room.h"
 #include "game/facilities/RoomSpot.h"
@@ -477,6 +478,7 @@ public:
         for (const LayoutEntry& e : _layout.objects) {
             Place(e);
         }
+        add_boost_detect_areas(_root, _layout);
     }
 
 private:

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/save/UserData.h"
 #include "engine/PerRuntime.h"
@@ -22,6 +23,7 @@ struct State {
     std::map<std::pair<ECharacterType, EUpgradeType>, float> scripted;
     ITargetRoomRedDot* room = nullptr;
     std::int32_t minCost = 0;
+    std::vector<engine::Handle<Zuzeze::Character::CharacterBase>> characters;
 };
 
 State& state()
@@ -42,6 +44,29 @@ void CharacterUpgradeManager::AddCharacter(const engine::Handle<Zuzeze::Characte
 {
     CallJournal::Record("CharacterUpgradeManager.AddCharacter",
                         character ? Zuzeze::Character::CharacterTypeName(character->CharacterType()) : "None");
+    if (character) {
+        state().characters.push_back(character);
+    }
+}
+
+bool CharacterUpgradeManager::HasWorkers()
+{
+    for (const engine::Handle<Zuzeze::Character::CharacterBase>& character : state().characters) {
+        if (const Zuzeze::Character::CharacterBase* c = character.get()) {
+            switch (c->CharacterType()) {
+            case ECharacterType::Jailer:
+            case ECharacterType::Miner:
+            case ECharacterType::RestaurantStaff:
+            case ECharacterType::Trainer:
+            case ECharacterType::Doctor:
+            case ECharacterType::Visit:
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return false;
 }
 
 float CharacterUpgradeManager::SetCharacterAbility(ECharacterType type, EUpgradeType upgradeType)

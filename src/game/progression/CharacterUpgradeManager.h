@@ -27,6 +27,9 @@ public:
     static void Release();
     /// Registers the character under its kind.
     static void AddCharacter(const engine::Handle<Zuzeze::Character::CharacterBase>& character);
+    /// Whether a staff kind (jailer, miner, restaurant staff, trainer, doctor,
+    /// visiting-room staff) has a registered character still alive.
+    [[nodiscard]] static bool HasWorkers();
     /// Move speed for Speed, train capacity for Capacity. Before the records
     /// are loaded, the plain first-level value.
     [[nodiscard]] static float SetCharacterAbility(Kavendro::Statics::ECharacterType type, EUpgradeType upgradeType);
