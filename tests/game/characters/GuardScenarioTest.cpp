@@ -288,6 +288,19 @@ TEST_F(GuardTest, WithItsLastChargeSpentItWalksToTheExitAndHides)
     EXPECT_TRUE(state->IsStartingUp()) << "no event runs: its entrance first";
 }
 
+TEST_F(GuardTest, DismissedDuringItsSprintItStillReachesTheEntranceAndLeavesAtTheGiveUp)
+{
+    StartEvent();
+    Grant(2);
+    ASSERT_TRUE(RunUntil([this] { return guard->Agent()->velocity().magnitude() > 0.1f; }, 4.0)) << "sprinting";
+    Zuzeze::WorldManager::Instance().OnGuardJailer(false);
+    ASSERT_TRUE(RunUntil([this] { return state->IsWaitingClear(); }, 10.0)) << "the approach is completed";
+    EXPECT_LT(ToDoor(), 0.3f);
+    const int out = FramesUntil([this] { return state->IsWalkingOut(); }, 9 * kFps);
+    EXPECT_NEAR(out, 7 * kFps, 2) << "the give-up timer sends it out";
+    ASSERT_TRUE(RunUntil([this] { return !guard->game_object().active_self(); }, 90.0));
+}
+
 TEST_F(GuardTest, GrantedAgainOnItsWayOutItGoesBackToWorkAndStays)
 {
     Grant(2);

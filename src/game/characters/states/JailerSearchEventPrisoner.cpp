@@ -8,6 +8,7 @@
 #include "game/world/character/PlayableCharacter.h"
 #include "game/world/common/ELocation.h"
 #include "game/world/util/CoroutineUtil.h"
+#include "game/world/util/Tween.h"
 
 namespace Zuzeze::Jailer {
 
@@ -208,19 +209,42 @@ engine::Routine JailerSearchEventPrisoner::Co_Approach(engine::Handle<JailerBase
     // The camera shows the cell meanwhile.
     co_await engine::wait_seconds(_cameraWorkDelay);
     if (!jailer) co_return;
-    self->_coSearchMove = {};
     const engine::Vector3 door = PositionOf(entrance);
     const engine::Vector3 front = entrance ? door - entrance->transform().forward() * FRONT_DISTANCE : door;
+    // The walks run here rather than as the jailer's own walk, which a
+    // dismissal stops: a dismissed guard still completes its approach.
     SetAgentSpeed(*jailer, MOVE_FAST_SPEED);
     Retarget(*jailer, entrance, front);
-    jailer->Move(0.0f, true, [jailer, self, entrance, door] {
-        if (!jailer) return;
-        SetAgentSpeed(*jailer, MOVE_ENTER_SPEED);
-        jailer->ChangeFsmTarget(entrance, entrance ? PositionOf(entrance) : door);
-        jailer->Move(0.0f, static_cast<bool>(entrance), [jailer, self] {
-            if (jailer) self->WaitClearPrisonEvent();
-        });
-    });
+    engine::Routine sprint = Co_WalkInto(jailer, entrance, true);
+    co_await sprint;
+    if (!jailer) co_return;
+    SetAgentSpeed(*jailer, MOVE_ENTER_SPEED);
+    jailer->ChangeFsmTarget(entrance, door);
+    engine::Routine enter = Co_WalkInto(jailer, entrance, static_cast<bool>(entrance));
+    co_await enter;
+    if (!jailer) co_return;
+    self->_coSearchMove = {};
+    self->WaitClearPrisonEvent();
+}
+
+engine::Routine JailerSearchEventPrisoner::Co_WalkInto(engine::Handle<JailerBase> jailer, Transform entrance,
+                                                       bool isLookAt)
+{
+    const engine::Handle<engine::NavAgent> agent = jailer->Agent();
+    const JailerBase::FSM* machine = jailer->GetFSM();
+    if (!agent || machine == nullptr) co_return;
+    RunTo(*jailer, machine->Destination());
+    while (jailer && agent &&
+           (agent->destination() - jailer->transform().position()).sqr_magnitude() > JailerBase::BASE_DISTANCE) {
+        co_await engine::next_frame();
+    }
+    if (!jailer || !agent) co_return;
+    agent->set_is_stopped(true);
+    jailer->AnimationSetBool(JailerAnimations::ANIM_MOVE, false);
+    if (!isLookAt) co_return;
+    const engine::Vector3 facing = entrance ? entrance->transform().forward() : jailer->transform().forward();
+    Zuzeze::Util::Tween::LookAt(jailer->game_object_handle(), facing, JailerBase::LOOK_TIME);
+    co_await engine::wait_seconds(JailerBase::LOOK_TIME);
 }
 
 void JailerSearchEventPrisoner::WaitClearPrisonEvent()

@@ -79,6 +79,9 @@ private:
     static engine::Routine Co_Patrol(engine::Handle<JailerBase> jailer, JailerSearchEventPrisoner* self);
     static engine::Routine Co_Approach(engine::Handle<JailerBase> jailer, JailerSearchEventPrisoner* self,
                                        Transform entrance);
+    /// A walk to the machine's destination (squared distance within the
+    /// jailer's hair), turning to the entrance's facing with `isLookAt`.
+    static engine::Routine Co_WalkInto(engine::Handle<JailerBase> jailer, Transform entrance, bool isLookAt);
     static engine::Routine Co_WalkOut(engine::Handle<JailerBase> jailer, JailerSearchEventPrisoner* self);
     static engine::Routine Co_Wait(engine::Handle<JailerBase> jailer, JailerSearchEventPrisoner* self);
     static engine::Routine Co_Blocking(engine::Handle<JailerBase> jailer, JailerSearchEventPrisoner* self);
