@@ -4,8 +4,8 @@
 // make it follow, gather more of the same condition until the train is full
 // or none is left, and deliver the train (beds, a facility, the release
 // desk); with nothing to do, patrol between the two ends. Beside it the
-// afraid state of a riot and the guard's state (the cleaner's has its own
-// file, the guard's too).
+// afraid state of a riot (the guard's and the cleaner's states have their
+// own files).
 //
 // No state ticks: each works from its Enter, from the done callback of a
 // walk and from timed routines on the stage-wide host, which it stops by
