@@ -122,6 +122,20 @@ TEST_F(SkinPlayTest, TakingTheWardenPackDuringPlayShowsTheEffectOnTheWardenForOn
     EXPECT_EQ(PoolManager::SpawnedCount(EPool::SkinChangeFx), 0u) << "back in the pool after 1 s";
 }
 
+TEST_F(SkinPlayTest, AnEffectTakenBackByTheStageSwitchIsAtUnitScaleAgain)
+{
+    StartWith(1, {});
+    SkinChangeHelper::Instance().SetPlayerSkin(true);
+    auto* fx = engine::find_first_of_type<Zuzeze::Character::Skin::SkinChangeEffect>();
+    ASSERT_NE(fx, nullptr);
+    fx->transform().set_local_scale({2.0f, 2.0f, 2.0f});
+    PoolManager::AllReturn();
+    EXPECT_EQ(PoolManager::SpawnedCount(EPool::SkinChangeFx), 0u);
+    EXPECT_EQ(fx->transform().local_scale(), engine::Vector3::one());
+    run_for(1.1);
+    EXPECT_EQ(PoolManager::SpawnedCount(EPool::SkinChangeFx), 0u) << "the late return changes nothing";
+}
+
 TEST_F(SkinPlayTest, TakingTheOfficerPackDuringPlayDressesEveryJailerWithTheEffect)
 {
     StartWith(1, {});
