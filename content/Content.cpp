@@ -5,6 +5,7 @@
 #include "characters/PlayableTemplate.h"
 #include "characters/PrisonerTemplates.h"
 #include "characters/PrisonerKindTemplates.h"
+#include "characters/SkinContent.h"
 #include "characters/VisitorTemplate.h"
 #include "fx/EffectTemplates.h"
 #include "settings/LayerNames.h"
@@ -46,6 +47,7 @@ void register_all(engine::Resources& resources) {
     register_effect_templates(resources);
     register_sound_templates(resources);
     register_playable_template(resources);
+    content::register_skin_content(resources);
     register_prisoner_templates(resources);
     content::register_prisoner_kind_templates(resources);
     register_camera_template(resources);

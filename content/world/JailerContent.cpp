@@ -60,11 +60,13 @@ std::shared_ptr<const engine::AnimatorController> JailerController()
         layer.name = "Base";
         // The jailer starts to work once its spawn clip has played.
         layer.default_state = "Spawn";
-        layer.states = {{"Spawn", 1.0f, false}, {"Idle", 1.0f, true}, {"Move", 0.8f, true},
-                        {"Afraid", 1.0f, true},  {"Attack", 0.6f, true}};
+        layer.states = {{"Spawn", 1.0f, false}, {"Idle", 1.0f, true},    {"Move", 0.8f, true},
+                        {"Afraid", 1.0f, true},  {"Attack", 0.6f, true}, {"Entrance", 1.2f, false}};
         layer.transitions = {
             {"Spawn", "Idle", {}, true, 1.0f},
-            {"", "Spawn", {{"IsInit"}}, false, 1.0f, true},
+            // The rewarded guard's entrance when it comes on.
+            {"", "Entrance", {{"IsInit"}}, false, 1.0f, true},
+            {"Entrance", "Idle", {}, true, 1.0f},
             {"", "Afraid", {{"is_afraid"}}, false, 1.0f},
             {"Afraid", "Idle", {{"is_afraid", ConditionMode::IfNot}}, false, 1.0f},
             {"", "Attack", {{"Attack"}}, false, 1.0f},

@@ -26,7 +26,7 @@ engine::Handle<Zuzeze::Jailer::JailerBase> AddPostJailer(engine::GameObject& per
 
 /// The jailers' animator: the spawn clip, then idle and walk on "is_move"
 /// (gait "move_value"), the afraid pose on "is_afraid", the attack on
-/// "Attack" and the boost jailers' "IsInit".
+/// "Attack" and the guard's entrance clip on "IsInit".
 std::shared_ptr<const engine::AnimatorController> JailerController();
 
 /// Makes the jailer of the post building `building` (layout object `name`)

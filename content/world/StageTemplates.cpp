@@ -54,6 +54,7 @@
 #include "settings/LayerNames.h"
 #include "world/CareTemplates.h"
 #include "world/CellHoleContent.h"
+#include "world/GuardContent.h"
 #include "world/JailerContent.h"
 #include "world/MineContent.h"
 #include "world/PlaygroundTemplate.h"
@@ -632,6 +633,7 @@ private:
             Handle<Zuzeze::Jailer::GuardJailer> guard = person->add<Zuzeze::Jailer::GuardJailer>();
             guard->_characterType = ECharacterType::Guard;
             guard->_skin = Body(*person, ECharacterType::Guard);
+            BuildGuardBody(*person, *guard);
             _world->_guardJailer = guard;
         } else {
             Handle<Zuzeze::Jailer::CleanerJailer> cleaner = person->add<Zuzeze::Jailer::CleanerJailer>();

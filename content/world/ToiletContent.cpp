@@ -118,6 +118,7 @@ void BuildCleanerBody(GameObject& person, Zuzeze::Jailer::CleanerJailer& cleaner
     body->set_center({0.0f, 1.0f, 0.0f});
     body->set_size({1.0f, 2.0f, 1.0f});
     cleaner._collider = body;
+    cleaner._jailerParts.TF_Head = Part(person, "Head", {0.0f, 1.7f, 0.0f});
 }
 
 }  // namespace content

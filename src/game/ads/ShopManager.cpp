@@ -1,5 +1,7 @@
 #include "game/ads/ShopManager.h"
 
+#include <algorithm>
+
 #include "engine/PerRuntime.h"
 #include "framework/util/CallJournal.h"
 
@@ -11,6 +13,7 @@ using Kavendro::Util::CallJournal;
 
 struct State {
     std::vector<Kavendro::Statics::EProductName> owned;
+    std::vector<Kavendro::Statics::EProductName> ownedAtRefresh;
     engine::compat::Event<const PurchasedInfo&> restore;
 };
 
@@ -53,6 +56,19 @@ void ShopManager::RestorePurchase(const std::function<void()>& done)
     if (done) {
         done();
     }
+}
+
+void ShopManager::RefreshOwnedProducts(const std::function<void()>& done)
+{
+    CallJournal::Record("ShopManager.RefreshOwnedProducts");
+    state().ownedAtRefresh = state().owned;
+    if (done) done();
+}
+
+bool ShopManager::IsOwned(Kavendro::Statics::EProductName product)
+{
+    const auto& owned = state().ownedAtRefresh;
+    return std::find(owned.begin(), owned.end(), product) != owned.end();
 }
 
 void ShopManager::ScriptOwned(std::vector<Kavendro::Statics::EProductName> owned) { state().owned = std::move(owned); }

@@ -41,6 +41,13 @@ public:
     /// Reports every owned offer to the listeners, then calls `done`.
     static void RestorePurchase(const std::function<void()>& done);
 
+    /// Brings the list of owned offers up to date, then calls `done`. The
+    /// owned list is the scripted one until the shop learns it; `done` then
+    /// runs at once.
+    static void RefreshOwnedProducts(const std::function<void()>& done);
+    /// The offer is owned, as of the last refresh.
+    [[nodiscard]] static bool IsOwned(Kavendro::Statics::EProductName product);
+
     /// The offers the report hands out.
     static void ScriptOwned(std::vector<Kavendro::Statics::EProductName> owned);
 

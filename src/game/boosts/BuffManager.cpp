@@ -7,6 +7,7 @@
 
 #include "engine/PerRuntime.h"
 #include "framework/util/CallJournal.h"
+#include "game/world/WorldManager.h"
 #include "game/world/character/CharacterBase.h"
 
 namespace Zuzeze::Buff {
@@ -61,6 +62,17 @@ float BuffManager::GetBuffCurrentDuration(EBuffType type)
     CallJournal::Record("BuffManager.GetBuffCurrentDuration", std::to_string(static_cast<int>(type)));
     const auto it = state().durations.find(type);
     return it == state().durations.end() ? 0.0f : it->second;
+}
+
+void BuffManager::UseGuardCount()
+{
+    CallJournal::Record("BuffManager.UseGuardCount");
+    float& charges = state().durations[EBuffType::PrisonEventGuard];
+    charges -= 1.0f;
+    if (charges <= 0.0f) {
+        charges = 0.0f;
+        Zuzeze::WorldManager::Instance().OnGuardJailer(false);
+    }
 }
 
 void BuffManager::SetBuffCurrentDurationForTests(EBuffType type, float seconds) { state().durations[type] = seconds; }

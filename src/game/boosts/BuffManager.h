@@ -33,6 +33,10 @@ public:
     /// Seconds left of the boost (charges for the guard boost).
     [[nodiscard]] static float GetBuffCurrentDuration(EBuffType type);
 
+    /// Spends one charge of the guard boost; at none left the boost ends and
+    /// the guard is dismissed.
+    static void UseGuardCount();
+
     /// What GetBuffCurrentDuration answers for the kind from now on.
     static void SetBuffCurrentDurationForTests(EBuffType type, float seconds);
 

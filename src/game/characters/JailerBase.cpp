@@ -17,6 +17,7 @@
 #include "game/characters/EPrisonerState.h"
 #include "game/characters/PrisonerBase.h"
 #include "game/characters/PrisonerManager.h"
+#include "game/characters/states/JailerSearchEventPrisoner.h"
 #include "game/characters/states/JailerSearchPoops.h"
 #include "game/characters/states/JailerStates.h"
 #include "game/progression/CharacterUpgradeManager.h"

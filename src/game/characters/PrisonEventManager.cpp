@@ -675,6 +675,10 @@ const PrisonEventManager::SimpleIndicator* PrisonEventManager::Indicator(EPrison
     return found == state().simpleIndicators.end() ? nullptr : &found->second;
 }
 
+engine::Handle<Zuzeze::UI::PrisonEventNotifyPopupView> PrisonEventManager::NotifyPopup() { return state().notifyPopup; }
+
+engine::Handle<Zuzeze::UI::PrisonEventClearPopupView> PrisonEventManager::ClearPopup() { return state().clearPopup; }
+
 void PrisonEventManager::ScriptTrPrisonEvent(const engine::Handle<engine::GameObject>& at) { state().scriptedTr = at; }
 
 void PrisonEventManager::ScriptOnPrisonEvent(bool starts) { state().scriptedStart = starts; }

@@ -28,6 +28,11 @@ namespace Zuzeze::Jailer {
 class JailerBase;
 }
 
+namespace Zuzeze::UI {
+class PrisonEventNotifyPopupView;
+class PrisonEventClearPopupView;
+}
+
 namespace Zuzeze::PrisonEvent {
 
 class IEventState;
@@ -138,6 +143,9 @@ public:
     [[nodiscard]] static float GlobalPostInterval();
     static void SetGlobalIntervalsForTests(float pre, float post);
     [[nodiscard]] static const SimpleIndicator* Indicator(EPrisonEvnetType type);
+    /// The two popups, once made.
+    [[nodiscard]] static engine::Handle<Zuzeze::UI::PrisonEventNotifyPopupView> NotifyPopup();
+    [[nodiscard]] static engine::Handle<Zuzeze::UI::PrisonEventClearPopupView> ClearPopup();
 
     /// A test's answer for GetTrPrisonEvent while set (an empty handle clears it).
     static void ScriptTrPrisonEvent(const engine::Handle<engine::GameObject>& at);

@@ -194,7 +194,7 @@ void WorldManager::Initialize(const Zuzeze::Common::OpeningFlowHelper& helper)
     // 11. Skins.
     _world->CombineSkinObject();
     const engine::Handle<World> world = _world;
-    Zuzeze::Character::Skin::SkinChangeHelper::RefreshAllSkin(
+    Zuzeze::Character::Skin::SkinChangeHelper::Instance().RefreshAllSkin(
         [world](bool effectOn) {
             if (world) {
                 world->SetJailerSkin(effectOn);

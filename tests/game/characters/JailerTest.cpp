@@ -429,6 +429,82 @@ TEST_F(JailerTest, TheAfraidStateRaisesTheFlagForItsLength)
     EXPECT_FALSE(jailer->JailerAnimator()->get_bool(afraid));
 }
 
+/// A copy of the effect plays anywhere.
+[[nodiscard]] bool EffectPlays(Zuzeze::FX::EParticle kind)
+{
+    const auto* pool = Zuzeze::FX::VFXManager::GetPool(kind);
+    if (pool == nullptr || !pool->Particle) return false;
+    for (const auto& copy : *pool->Particle) {
+        if (copy && copy->is_playing()) return true;
+    }
+    return false;
+}
+
+TEST_F(JailerTest, AnAfraidJailerCallsForHelpOverItsHeadEveryTwoSecondsAndIsTiredAtTheEnd)
+{
+    using Zuzeze::FX::EParticle;
+    Handle<InOutJailer> jailer = MakeJailer<InOutJailer>();
+    Handle<engine::Animator> animator = GiveAnimator(*jailer);
+    const Handle<engine::GameObject> head = GiveHead(*jailer);
+    jailer->Init();
+    animator->set_bool("is_move", true);
+    jailer->ChangeEventState({1.0f, 0.0f, 0.0f});
+    EXPECT_FALSE(animator->get_bool("is_move")) << "it stands still";
+    EXPECT_TRUE(animator->get_bool("is_afraid"));
+    EXPECT_TRUE(EffectPlaysUnder(EParticle::FX_Hit, head)) << "the hit mark with the first call";
+
+    // The frames at which a call for help starts over the head.
+    std::vector<int> calls;
+    bool was = false;
+    for (int f = 0; f <= 5 * kFps; ++f) {
+        const bool now = EffectPlaysUnder(EParticle::Text_Help, head);
+        if (now && !was) calls.push_back(f);
+        was = now;
+        rt().run_frames(1);
+    }
+    ASSERT_EQ(calls.size(), 3u) << "at 0, 2 and 4 s";
+    EXPECT_EQ(calls[0], 0);
+    EXPECT_NEAR(calls[1], 2 * kFps, 1);
+    EXPECT_NEAR(calls[2], 4 * kFps, 1);
+
+    jailer->IsEventDone();
+    EXPECT_TRUE(EffectPlaysUnder(EParticle::Emoji_Tired, head)) << "tired once the riot is over";
+    EXPECT_FALSE(animator->get_bool("is_afraid"));
+    auto* afraid = dynamic_cast<Zuzeze::Jailer::JailerPrisonerEvent*>(jailer->GetState(EJailerState::Event_Afraid));
+    ASSERT_NE(afraid, nullptr);
+    EXPECT_FALSE(afraid->IsCallingForHelp());
+    rt().run_frames(3 * kFps);
+    EXPECT_FALSE(EffectPlaysUnder(EParticle::Text_Help, head)) << "no more calls";
+}
+
+TEST_F(JailerTest, AnAfraidJailerWithoutAHeadOnlyTakesThePose)
+{
+    using Zuzeze::FX::EParticle;
+    Handle<InOutJailer> jailer = MakeJailer<InOutJailer>();
+    Handle<engine::Animator> animator = GiveAnimator(*jailer);
+    jailer->Init();
+    jailer->ChangeEventState({1.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(animator->get_bool("is_afraid"));
+    rt().run_frames(3 * kFps);
+    EXPECT_FALSE(EffectPlays(EParticle::Text_Help));
+    EXPECT_FALSE(EffectPlays(EParticle::FX_Hit));
+    jailer->IsEventDone();
+    EXPECT_FALSE(EffectPlays(EParticle::Emoji_Tired));
+    EXPECT_FALSE(animator->get_bool("is_afraid"));
+}
+
+TEST_F(JailerTest, AnAfraidJailerGoneDuringItsRiotLeavesNoCallRunning)
+{
+    Handle<InOutJailer> jailer = MakeJailer<InOutJailer>();
+    GiveHead(*jailer);
+    jailer->Init();
+    jailer->ChangeEventState({});
+    rt().run_frames(10);
+    rt().destroy(&jailer->game_object());
+    rt().run_frames(3 * kFps);
+    EXPECT_FALSE(jailer);
+}
+
 TEST_F(JailerTest, AFullTrainLeavesThePickUpZoneAndTheRestAreLinedUpAgain)
 {
     using Zuzeze::Common::FollowZone;

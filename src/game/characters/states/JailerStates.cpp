@@ -500,8 +500,46 @@ void JailerReleasePrisoner::Execute(JailerBase& jailer)
 
 // --- Event_Afraid -----------------------------------------------------------------------
 
-void JailerPrisonerEvent::Enter(JailerBase& jailer) { jailer.AnimationSetBool(JailerAnimations::ANIM_AFRAID, true); }
+JailerPrisonerEvent::~JailerPrisonerEvent() { StopRoutine(_coCallHelp); }
 
-void JailerPrisonerEvent::Exit(JailerBase& jailer) { jailer.AnimationSetBool(JailerAnimations::ANIM_AFRAID, false); }
+void JailerPrisonerEvent::Enter(JailerBase& jailer)
+{
+    jailer.AnimationSetBool(JailerAnimations::ANIM_MOVE, false);
+    jailer.AnimationSetBool(JailerAnimations::ANIM_AFRAID, true);
+    Execute(jailer);
+}
+
+void JailerPrisonerEvent::Execute(JailerBase& /*jailer*/)
+{
+    StopRoutine(_coCallHelp);
+    _coCallHelp = CoroutineUtil::CoroutineStart(Co_CallHelp(Owner(), this));
+}
+
+engine::Routine JailerPrisonerEvent::Co_CallHelp(engine::Handle<JailerBase> jailer, JailerPrisonerEvent* self)
+{
+    using Zuzeze::FX::EParticle;
+    using Zuzeze::FX::VFXManager;
+    const JailerBase::Transform head = jailer ? jailer->GetJailerParts(Zuzeze::Prisoner::EPartsType::Head)
+                                              : JailerBase::Transform{};
+    if (!head) {
+        self->_coCallHelp = {};
+        co_return;
+    }
+    while (jailer && head) {
+        const engine::Vector3 at = head->transform().position();
+        VFXManager::Show(EParticle::Text_Help, at, head);
+        VFXManager::Show(EParticle::FX_Hit, at, head);
+        co_await engine::wait_seconds(WAIT_EMOJI_LOOP);
+    }
+}
+
+void JailerPrisonerEvent::Exit(JailerBase& jailer)
+{
+    StopRoutine(_coCallHelp);
+    if (const JailerBase::Transform head = jailer.GetJailerParts(Zuzeze::Prisoner::EPartsType::Head)) {
+        Zuzeze::FX::VFXManager::Show(Zuzeze::FX::EParticle::Emoji_Tired, head->transform().position(), head);
+    }
+    jailer.AnimationSetBool(JailerAnimations::ANIM_AFRAID, false);
+}
 
 }  // namespace Zuzeze::Jailer

@@ -4,8 +4,8 @@
 // make it follow, gather more of the same condition until the train is full
 // or none is left, and deliver the train (beds, a facility, the release
 // desk); with nothing to do, patrol between the two ends. Beside it the
-// afraid state of a riot and the guard's state (the cleaner's has its own
-// file).
+// afraid state of a riot (the guard's and the cleaner's states have their
+// own files).
 //
 // No state ticks: each works from its Enter, from the done callback of a
 // walk and from timed routines on the stage-wide host, which it stops by
@@ -179,22 +179,27 @@ private:
     engine::RoutineHandle _coStart;
 };
 
-/// Event_Afraid: the jailer cowers while a riot it met runs.
+/// Event_Afraid: the jailer cowers while a riot it met runs, calling for
+/// help over its head every 2 s. Without a head anchor it only takes the pose.
 class JailerPrisonerEvent final : public JailerStateBase {
 public:
-    using JailerStateBase::JailerStateBase;
-    void Enter(JailerBase& jailer) override;
-    void Execute(JailerBase& /*jailer*/) override {}
-    void Exit(JailerBase& jailer) override;
-};
+    static constexpr float WAIT_EMOJI_LOOP = 2.0f;
 
-/// RV_Guard of the guard: walks to the running prison events.
-class JailerSearchEventPrisoner final : public JailerStateBase {
-public:
     using JailerStateBase::JailerStateBase;
-    void Enter(JailerBase& /*jailer*/) override {}
-    void Execute(JailerBase& /*jailer*/) override {}
-    void Exit(JailerBase& /*jailer*/) override {}
+    ~JailerPrisonerEvent() override;
+    /// The afraid pose, then the call for help.
+    void Enter(JailerBase& jailer) override;
+    /// (Re)starts the call for help; one runs at a time.
+    void Execute(JailerBase& jailer) override;
+    /// The call for help stops; the tired emoji over the head; the pose ends.
+    void Exit(JailerBase& jailer) override;
+
+    [[nodiscard]] bool IsCallingForHelp() const { return _coCallHelp.running(); }
+
+private:
+    static engine::Routine Co_CallHelp(engine::Handle<JailerBase> jailer, JailerPrisonerEvent* self);
+
+    engine::RoutineHandle _coCallHelp;
 };
 
 }  // namespace Zuzeze::Jailer

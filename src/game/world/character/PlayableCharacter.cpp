@@ -11,6 +11,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "framework/pool/PoolManager.h"
+#include "game/ads/TempProductDatabase.h"
 #include "game/boosts/BuffManager.h"
 #include "game/characters/PrisonerBase.h"
 #include "game/characters/PrisonerManager.h"
@@ -23,6 +24,7 @@
 #include "game/world/ResourceHelper.h"
 #include "game/world/WorldManager.h"
 #include "game/world/camera/CameraController.h"
+#include "game/world/character/SkinChangeHelper.h"
 #include "game/world/fx/VFXManager.h"
 #include "game/world/sound/SoundManager.h"
 
@@ -71,6 +73,8 @@ engine::Handle<PlayableCharacter> PlayableCharacter::Instance()
     }
     engine::keep_across_loads(s.instance->game_object_handle());
     s.instance->_Initialize();
+    // The first world build comes before the warden: its skin waits here.
+    if (Zuzeze::Character::Skin::SkinChangeHelper::Instance().IsPlayerSkinOn()) s.instance->SetPlayerSkin();
     return s.instance;
 }
 
@@ -408,6 +412,29 @@ void PlayableCharacter::AnimationOnTriggerAtCleaning(bool isOn)
 void PlayableCharacter::PlayCleaningSound()
 {
     Zuzeze::Sound::SoundManager::Play_SFX(Zuzeze::Sound::ESFX::playerCleaning, 1.0f, 1.0f);
+}
+
+void PlayableCharacter::SetPlayerSkin()
+{
+    const int stage = Zuzeze::Data::UserData::Stage();
+    const std::string path = Zuzeze::Shop::TempProductDatabase::Instance().GetPlayerSkinPath(stage);
+    const std::shared_ptr<engine::Mesh> mesh = path.empty() ? nullptr : engine::resources().load<engine::Mesh>(path);
+    if (mesh == nullptr || !skinnedMeshRenderer) {
+        engine::log(engine::LogType::Warning,
+                    engine::compat::format("[PlayableCharacter.SetPlayerSkin] no skin for stage {0} ({1})", stage, path));
+        return;
+    }
+    skinnedMeshRenderer->shared_mesh = mesh;
+}
+
+void PlayableCharacter::SetDefaultPlayerSkin()
+{
+    const std::shared_ptr<engine::Mesh> mesh = engine::resources().load<engine::Mesh>(DEFAULT_PLAYER_PATH);
+    if (mesh == nullptr || !skinnedMeshRenderer) {
+        engine::log(engine::LogType::Warning, "[PlayableCharacter.SetDefaultPlayerSkin] no default body");
+        return;
+    }
+    skinnedMeshRenderer->shared_mesh = mesh;
 }
 
 void PlayableCharacter::Visible(bool isVisible)

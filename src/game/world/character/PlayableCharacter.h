@@ -103,6 +103,11 @@ public:
     }
 
     [[nodiscard]] engine::Handle<engine::SkinnedMeshRenderer> SkinnedMeshRenderer() const { return skinnedMeshRenderer; }
+    /// The body wears the current stage's bought skin; without a skin path or
+    /// mesh for the stage it keeps its mesh (logged).
+    void SetPlayerSkin();
+    /// The body wears the mesh at DEFAULT_PLAYER_PATH.
+    void SetDefaultPlayerSkin();
     [[nodiscard]] engine::Handle<engine::GameObject> GetResourceTransform() const { return _resource_TR; }
     [[nodiscard]] engine::Handle<engine::GameObject> GetOnBoardTransform() const { return _onboard_TR; }
     [[nodiscard]] engine::Vector3 CamForward() const { return _camForward; }
