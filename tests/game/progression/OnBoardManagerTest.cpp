@@ -11,6 +11,8 @@
 #include "engine/Runtime.h"
 #include "engine/world/Camera.h"
 #include "game/ui/UIManager.h"
+#include "game/world/WorldManager.h"
+#include "game/world/common/ELocation.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/character/PlayableCharacter.h"
 #include "support/game/GameTest.h"
@@ -366,6 +368,19 @@ TEST_F(OnboardArrowTest, OneArrowRoutineAtATimeUntilTheOwnerCloses)
     EXPECT_EQ(OnBoardManager::Playing(), room.get());
     run_frames(1);
     EXPECT_TRUE(OnBoardManager::IsArrowActiveSelf()) << "the tracking step is back with its own routine";
+}
+
+TEST_F(OnboardTest, PrisonersAreLedToTheLocationOfTheirCondition)
+{
+    using Zuzeze::Common::ELocation;
+    using Zuzeze::Prisoner::EPrisonerCondition;
+    const auto& world = Zuzeze::WorldManager::Instance();
+    EXPECT_EQ(OnBoardManager::GetTargetLocation(EPrisonerCondition::Release), world.GetWorldLocation(ELocation::Release_Zone));
+    EXPECT_TRUE(OnBoardManager::GetTargetLocation(EPrisonerCondition::Release));
+    EXPECT_EQ(OnBoardManager::GetTargetLocation(EPrisonerCondition::Mining), world.GetWorldLocation(ELocation::Mine));
+    EXPECT_FALSE(OnBoardManager::GetTargetLocation(EPrisonerCondition::Arrest));
+    EXPECT_FALSE(OnBoardManager::GetTargetLocation(EPrisonerCondition::None));
+    EXPECT_FALSE(OnBoardManager::GetTargetLocation(EPrisonerCondition::Room)) << "no cell is bought: no free bed";
 }
 
 }  // namespace

@@ -170,6 +170,32 @@ INSTANTIATE_TEST_SUITE_P(Levels, PopupTable,
                                            PopupCase{"SkippedVideo", Answer::SkippedVideo, 1}),
                          [](const ::testing::TestParamInfo<PopupCase>& info) { return std::string(info.param.name); });
 
+TEST_F(LevelTest, ThePopupWaitsForTheBarsFillAndEveryLevelUpReportsTheFinalLevel)
+{
+    rt();
+    const int money = UserStageData::Money();
+    PlayablePrograssController::AddEXP(50);
+    const std::vector<Kavendro::Util::CallJournal::Entry> entries = CallJournal::Entries();
+    std::vector<std::string> levelUps;
+    std::vector<std::string> rewards;
+    for (const auto& entry : entries) {
+        if (entry.call == "AnalyticsHelper.SendLevelUpUserCurrentData") levelUps.push_back(entry.args);
+        if (entry.call == "AnalyticsHelper.SendRewardComplete") rewards.push_back(entry.args);
+    }
+    ASSERT_EQ(levelUps.size(), 2u) << "one pair per level-up";
+    ASSERT_EQ(rewards.size(), 2u);
+    for (const std::string& args : levelUps) EXPECT_EQ(args.rfind("1, 3, 1000, ", 0), 0u) << args;
+    // The x1 reward of the final level, although nothing is paid yet.
+    for (const std::string& args : rewards) {
+        EXPECT_EQ(args, "1, 300, LevelUp, " + std::to_string(money + 300) + ", " + std::to_string(money));
+    }
+    EXPECT_EQ(UserStageData::Money(), money);
+
+    run_for(0.3);
+    EXPECT_FALSE(popup_open()) << "the bar is still filling";
+    run_until_popup();
+}
+
 TEST_F(LevelTest, EachLevelPaysItsRowUpToTheTableAndTheLastRowBeyond)
 {
     rt();
