@@ -244,6 +244,22 @@ TEST_F(OnboardTest, RemovingThePlayingStepForgetsItAndPlaysNothingElse)
     EXPECT_EQ(OnBoardManager::Playing(), nullptr);
 }
 
+TEST_F(OnboardTest, ACheckedStepGoesRightAfterTheLastPriorityStep)
+{
+    auto room = Priority("Room");
+    auto place = Place("Place", 100);
+    auto checked = Place("Checked", 500);
+    OnBoardManager::CheckPrioritySequence(checked.get());
+    EXPECT_TRUE(queue().empty()) << "no priority step: nothing";
+
+    OnBoardManager::RegistOnboard(place.get(), false);
+    OnBoardManager::RegistOnboard(room.get(), false);
+    EXPECT_EQ(room->shows, 2) << "a priority step in front of a place is shown by the insertion and the pre-emption";
+    OnBoardManager::CheckPrioritySequence(checked.get());
+    EXPECT_EQ(queue(), (std::vector<IOnboard*>{room.get(), checked.get(), place.get()}));
+    EXPECT_EQ(room->shows, 3) << "the head is played again";
+}
+
 TEST_F(OnboardTest, TheViewportBoxIsStrict)
 {
     struct Case {
