@@ -18,6 +18,8 @@
 #include "game/progression/PlayablePrograssView.h"
 #include "game/progression/RewardView.h"
 #include "game/progression/UserLevelRewardData.h"
+#include "game/progression/WorldMapPopup.h"
+#include "game/ui/PopupManager.h"
 #include "game/ui/UIManager.h"
 #include "support/BuildFlavour.h"
 #include "support/game/GameTest.h"
@@ -339,6 +341,47 @@ TEST_F(LevelTest, TheDeveloperLevelUpButtonLevelsUpAtOnceAndThePopupPays)
     run_frames(2);
     EXPECT_EQ(UserStageData::Money(), money + 200);
     EXPECT_FALSE(PlayablePrograssController::isLock());
+}
+
+/// The shipped level rows: on stage 1 level 2 needs 20 and pays 100, level 3 needs 35.
+class LevelStageSwitchTest : public testsupport::GameTest {
+protected:
+    static void SwitchTo(int stage)
+    {
+        auto* map = Zuzeze::UI::Popup::PopupManager::GetPopup<Zuzeze::WorldMap::WorldMapPopup>(
+            Zuzeze::UI::Popup::EPopupType::WorldMap);
+        ASSERT_NE(map, nullptr);
+        map->OnClickFloor(stage);
+    }
+};
+
+TEST_F(LevelStageSwitchTest, ASwitchWithThePopupOpenLeavesNoLockAndTheStagePaysItsOwedLevelOnReturn)
+{
+    rt();
+    PlayablePrograssController::AddEXP(20);
+    ASSERT_TRUE(rt().run_until(
+        [] { return PlayablePrograssController::View() != nullptr && PlayablePrograssController::View()->IsOpendRewardView(); },
+        60 * 3));
+    ASSERT_TRUE(PlayablePrograssController::isLock());
+    const int money = UserStageData::Money();
+
+    SwitchTo(2);
+    ASSERT_TRUE(rt().run_until([] { return UserData::Stage() == 2; }, 60 * 5));
+    run_for(1.0);
+    EXPECT_FALSE(PlayablePrograssController::isLock());
+    EXPECT_FALSE(PlayablePrograssController::SaveLevelUpEvent());
+    EXPECT_EQ(UserStageData::Level(), 1);
+
+    SwitchTo(1);
+    ASSERT_TRUE(rt().run_until([] { return UserData::Stage() == 1; }, 60 * 5));
+    run_for(1.0);
+    EXPECT_EQ(UserStageData::Level(), 2);
+    EXPECT_EQ(UserStageData::Money(), money + 100) << "the owed level, once, x1";
+    EXPECT_FALSE(PlayablePrograssController::View()->IsOpendRewardView());
+
+    PlayablePrograssController::AddEXP(35);
+    ASSERT_TRUE(rt().run_until([] { return PlayablePrograssController::View()->IsOpendRewardView(); }, 60 * 3))
+        << "the next level-up still shows its popup";
 }
 
 }  // namespace
