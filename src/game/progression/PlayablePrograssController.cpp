@@ -165,6 +165,14 @@ void AddEXPStep(UserLevelRewardData& data, int addEXP)
     const float before = data.CurrentValue();
     data.UpdateExp(addEXP);
     if (!data.HasRows() || data.CurrentValue() < max) return;
+    if (max <= 0.0f) {
+        // Every later level would be reached by nothing: the surplus would
+        // level up without end.
+        engine::log(engine::LogType::Error,
+                    "[PlayablePrograssController.AddEXP] level " + std::to_string(data.Level()) +
+                        " needs no experience; no level-up");
+        return;
+    }
     if (s.saveLevelUpEvent) {
         const PlayablePrograssController::LevelUpAction pending = std::move(s.saveLevelUpEvent);
         s.saveLevelUpEvent = nullptr;

@@ -278,6 +278,18 @@ TEST_F(LevelTest, AStageWithoutLevelRowsLogsOneErrorAndNeverLevelsUp)
     EXPECT_EQ(errors(), 1);
 }
 
+TEST_F(LevelTest, ALevelThatNeedsNoExperienceIsNotLevelledUpWithoutEnd)
+{
+    plant_rows({{10, 100}, {20, 200}, {0, 300}});
+    rt();
+    PlayablePrograssController::AddEXP(20);
+    ASSERT_EQ(UserStageData::Level(), 2);
+    PlayablePrograssController::AddEXP(5);
+    EXPECT_EQ(UserStageData::Level(), 2);
+    EXPECT_EQ(UserStageData::EXP(), 5);
+    EXPECT_TRUE(logged_fragment("needs no experience"));
+}
+
 struct ShopCase {
     const char* name;
     const char* value;  // nullptr: the sheet has no row for the key
