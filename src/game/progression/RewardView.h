@@ -5,7 +5,7 @@
 // doubled one. A video that does not reward pays the single reward. While it
 // is open, prison events are held back. The unlock items, the stage-progress
 // count-up and the opening animation come with the level HUD; the stage
-// progress source is asked and kept. Part of the level bar's template.
+// progress source is asked and kept. It sits in the level bar's template.
 
 #include <functional>
 #include <optional>
