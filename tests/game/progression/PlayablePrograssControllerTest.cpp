@@ -92,6 +92,12 @@ TEST_F(LevelTest, ALevelZeroRecordBecomesLevelOneAndIsPaidTheFirstRowOnce)
     EXPECT_GE(money, 100);
     run_for(2.0);
     EXPECT_FALSE(popup_open()) << "the first level has no popup";
+    ASSERT_NE(view(), nullptr);
+    EXPECT_EQ(view()->_prograss_level->text(), "1");
+    EXPECT_EQ(view()->_prograss_Exp->text(), "0 / 20");
+    EXPECT_FALSE(view()->IsBarActive()) << "hidden until the counter tutorial is done";
+    PlayablePrograssController::SetActiveView(true);
+    EXPECT_TRUE(view()->IsBarActive());
 
     restart();
     EXPECT_EQ(UserStageData::Level(), 1);
