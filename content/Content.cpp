@@ -22,6 +22,7 @@
 #include "ui/FrameworkTemplates.h"
 #include "ui/PopupTemplates.h"
 #include "ui/PrisonEventTemplates.h"
+#include "ui/ProgressionTemplates.h"
 #include "pool/CurrencyPoolTemplates.h"
 #include "ui/UiKitContent.h"
 #include "world/BoostContent.h"
@@ -54,6 +55,7 @@ void register_all(engine::Resources& resources) {
     register_hud_templates(resources);
     register_popup_templates(resources);
     register_prison_event_templates(resources);
+    register_progression_templates(resources);
     register_currency_pool_templates(resources);
     register_poop_pool_template(resources);
     register_visitor_template(resources);

@@ -90,4 +90,24 @@ void AnalyticsHelper::SendBlockerEventFail(int stage, int userLevel, int step)
                         std::to_string(stage) + ", " + std::to_string(userLevel) + ", " + std::to_string(step));
 }
 
+void AnalyticsHelper::SendLevelUpUserCurrentData(int userMap, int userLevel, int groupID, int currentUserCash,
+                                                 int totalUserCash, long long totalPlayTime, int total_rv_count,
+                                                 int total_is_count, int unlocked_floors, bool ispaid)
+{
+    CallJournal::Record("AnalyticsHelper.SendLevelUpUserCurrentData",
+                        std::to_string(userMap) + ", " + std::to_string(userLevel) + ", " + std::to_string(groupID) +
+                            ", " + std::to_string(currentUserCash) + ", " + std::to_string(totalUserCash) + ", " +
+                            std::to_string(totalPlayTime) + ", " + std::to_string(total_rv_count) + ", " +
+                            std::to_string(total_is_count) + ", " + std::to_string(unlocked_floors) + ", " +
+                            (ispaid ? "True" : "False"));
+}
+
+void AnalyticsHelper::SendRewardComplete(int currencyType, int rewardAmount, const std::string& rewardLocation,
+                                         int currentUserCash, int beforeUserCash)
+{
+    CallJournal::Record("AnalyticsHelper.SendRewardComplete",
+                        std::to_string(currencyType) + ", " + std::to_string(rewardAmount) + ", " + rewardLocation +
+                            ", " + std::to_string(currentUserCash) + ", " + std::to_string(beforeUserCash));
+}
+
 }  // namespace Zuzeze::Analytics

@@ -38,6 +38,14 @@ public:
     /// A break-out was lost at `step` (1: a prisoner escaped, 2: the cell was repaired).
     static void SendBlockerEventFail(int stage, int userLevel, int step);
 
+    /// "Level_Upgrade".
+    static void SendLevelUpUserCurrentData(int userMap, int userLevel, int groupID, int currentUserCash,
+                                           int totalUserCash, long long totalPlayTime, int total_rv_count,
+                                           int total_is_count, int unlocked_floors, bool ispaid);
+    /// "Reward".
+    static void SendRewardComplete(int currencyType, int rewardAmount, const std::string& rewardLocation,
+                                   int currentUserCash, int beforeUserCash);
+
     AnalyticsHelper() = delete;
 };
 

@@ -3,7 +3,6 @@
 #include <map>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "data/save/UserData.h"
 #include "engine/PerRuntime.h"
@@ -23,7 +22,7 @@ struct State {
     std::map<std::pair<ECharacterType, EUpgradeType>, float> scripted;
     ITargetRoomRedDot* room = nullptr;
     std::int32_t minCost = 0;
-    std::vector<engine::Handle<Zuzeze::Character::CharacterBase>> characters;
+    std::map<ECharacterType, UpgradeCharacter> characters;
 };
 
 State& state()
@@ -38,35 +37,30 @@ void CharacterUpgradeManager::Release()
 {
     CallJournal::Record("CharacterUpgradeManager.Release");
     state().room = nullptr;
+    state().characters.clear();
 }
 
 void CharacterUpgradeManager::AddCharacter(const engine::Handle<Zuzeze::Character::CharacterBase>& character)
 {
     CallJournal::Record("CharacterUpgradeManager.AddCharacter",
                         character ? Zuzeze::Character::CharacterTypeName(character->CharacterType()) : "None");
-    if (character) {
-        state().characters.push_back(character);
-    }
+    if (character) state().characters[character->CharacterType()].AddCharacter(character);
 }
 
 bool CharacterUpgradeManager::HasWorkers()
 {
-    for (const engine::Handle<Zuzeze::Character::CharacterBase>& character : state().characters) {
-        if (const Zuzeze::Character::CharacterBase* c = character.get()) {
-            switch (c->CharacterType()) {
-            case ECharacterType::Jailer:
-            case ECharacterType::Miner:
-            case ECharacterType::RestaurantStaff:
-            case ECharacterType::Trainer:
-            case ECharacterType::Doctor:
-            case ECharacterType::Visit:
-                return true;
-            default:
-                break;
-            }
-        }
+    for (const ECharacterType type : {ECharacterType::Jailer, ECharacterType::Miner, ECharacterType::RestaurantStaff,
+                                      ECharacterType::Trainer, ECharacterType::Doctor, ECharacterType::Visit}) {
+        if (Characters(type).Size() > 0) return true;
     }
     return false;
+}
+
+const UpgradeCharacter& CharacterUpgradeManager::Characters(ECharacterType type)
+{
+    static const UpgradeCharacter none;
+    const auto it = state().characters.find(type);
+    return it != state().characters.end() ? it->second : none;
 }
 
 float CharacterUpgradeManager::SetCharacterAbility(ECharacterType type, EUpgradeType upgradeType)

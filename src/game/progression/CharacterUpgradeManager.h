@@ -15,6 +15,7 @@
 #include "engine/Handle.h"
 #include "game/progression/CharacterSheetData.h"
 #include "game/progression/ITargetRoomRedDot.h"
+#include "game/progression/UpgradeCharacter.h"
 
 namespace Zuzeze::Character {
 class CharacterBase;
@@ -25,11 +26,13 @@ namespace Zuzeze::UI::Upgrade {
 class CharacterUpgradeManager {
 public:
     static void Release();
-    /// Registers the character under its kind.
+    /// Registers the character under its kind (each character once).
     static void AddCharacter(const engine::Handle<Zuzeze::Character::CharacterBase>& character);
-    /// Whether a staff kind (jailer, miner, restaurant staff, trainer, doctor,
-    /// visiting-room staff) has a registered character still alive.
+    /// Whether any staff kind (Jailer, Miner, RestaurantStaff, Trainer,
+    /// Doctor, Visit) has a registered character that still exists.
     [[nodiscard]] static bool HasWorkers();
+    /// The registered characters of a kind; empty for none.
+    [[nodiscard]] static const UpgradeCharacter& Characters(Kavendro::Statics::ECharacterType type);
     /// Move speed for Speed, train capacity for Capacity. Before the records
     /// are loaded, the plain first-level value.
     [[nodiscard]] static float SetCharacterAbility(Kavendro::Statics::ECharacterType type, EUpgradeType upgradeType);

@@ -22,4 +22,10 @@ void WorldMapManager::UnlockNextWorld(int stage)
     Kavendro::Util::CallJournal::Record("WorldMapManager.UnlockNextWorld", std::to_string(stage));
 }
 
+std::optional<std::pair<float, std::vector<int>>> WorldMapManager::GetProgressAndRewards()
+{
+    Kavendro::Util::CallJournal::Record("WorldMapManager.GetProgressAndRewards");
+    return std::pair<float, std::vector<int>>{0.0f, {}};
+}
+
 }  // namespace Zuzeze::WorldMap

@@ -4,6 +4,9 @@
 // save point. The map and the rewards come with the progression subsystem.
 
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace Zuzeze::WorldMap {
 
@@ -16,6 +19,10 @@ public:
     /// The stage becomes open on the map with its pin effect (the map comes
     /// with its own work: only the call is recorded).
     static void UnlockNextWorld(int stage);
+    /// The current stage's progress (0..1) and its reward states (1 claimed,
+    /// 0 claimable, -1 below its threshold). Until the stage-progress rewards
+    /// come, no progress and no rewards.
+    [[nodiscard]] static std::optional<std::pair<float, std::vector<int>>> GetProgressAndRewards();
     WorldMapManager() = delete;
 };
 

@@ -88,6 +88,9 @@ TEST_F(NoCounterTest, BeforeAnyCounterIsEnabledTheStaticOperationsDoNothing)
 
 class GameCountersTest : public testsupport::GameTest {
 protected:
+    // A stage record whose first level is paid: the counters start from no money.
+    GameCountersTest() { user_level = 1; }
+
     void SetUp() override
     {
         rt();

@@ -31,6 +31,9 @@ namespace {
 
 class HudScenarioTest : public testsupport::GameTest {
 protected:
+    // A stage record whose first level is paid: the coin counter starts from no money.
+    HudScenarioTest() { user_level = 1; }
+
     void SetUp() override
     {
         rt();

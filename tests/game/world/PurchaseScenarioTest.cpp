@@ -50,7 +50,13 @@ constexpr int kCounterPrice = 40;
 
 class PurchaseScenarioTest : public testsupport::GameTest {
 protected:
-    PurchaseScenarioTest() { stage = 1; }
+    // Level 1 already paid: the first level's money would buy the whole
+    // loop below without the bills.
+    PurchaseScenarioTest()
+    {
+        stage = 1;
+        user_level = 1;
+    }
 
     void SetUp() override
     {

@@ -7,6 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "game/progression/PlayablePrograssController.h"
+#include "game/progression/PlayablePrograssView.h"
 #include "game/ui/JoyStickPanel.h"
 #include "game/ui/UIManager.h"
 #include "game/world/character/PlayableCharacter.h"
@@ -17,7 +19,17 @@ namespace testsupport {
 /// Distance on the ground, height ignored.
 [[nodiscard]] inline float FlatDistance(engine::Vector3 v) { return engine::Vector3{v.x, 0.0f, v.z}.magnitude(); }
 
-/// Drags `finger` on the joystick until the warden stands within 0.3 of
+/// The level-up popup covers the joystick: a player taps its close button
+/// (the single reward) before walking on. Nothing when it is not open.
+inline void CloseLevelUpPopup(Finger& finger)
+{
+    const Zuzeze::Progress::PlayablePrograssView* view = Zuzeze::Progress::PlayablePrograssController::View();
+    if (view == nullptr || !view->IsOpendRewardView()) return;
+    finger.tap(view->GetRewardView()->_close_BTN);
+    engine::runtime().step();
+}
+
+/// Closes an open level-up popup, then drags `finger` on the joystick until the warden stands within 0.3 of
 /// `target` or `seconds` have passed, then lifts it; fails the test when
 /// the warden is not within 0.5 a frame later.
 inline void WalkWardenTo(Finger& finger, engine::Vector3 target, double seconds = 30.0)
@@ -26,6 +38,7 @@ inline void WalkWardenTo(Finger& finger, engine::Vector3 target, double seconds 
     using engine::Vector3;
     const auto warden = Zuzeze::Playable::PlayableCharacter::Instance();
     const auto joystick = Zuzeze::UI::UIManager::Instance()->JoyStick()->self<Zuzeze::UI::JoyStickPanel>();
+    CloseLevelUpPopup(finger);
     finger.press(joystick);
     const Vector2 origin = finger.position();
     const int limit = engine::time::frame_count() + static_cast<int>(seconds * 60.0);

@@ -359,7 +359,7 @@ void NextWorldPlatform::ActiveWorldMapIcon()
         return;
     }
     if (ui != nullptr) ui->MainUI_Activity(UIManager::EMainUIType::WorldMap, true);
-    Zuzeze::Progress::PlayablePrograssController::SetProgressGorup(1);
+    Zuzeze::Progress::PlayablePrograssController::SetProgressGorup(true);
 }
 
 void NextWorldPlatform::WorldMapOpenPopup(int level)
@@ -377,7 +377,7 @@ void NextWorldPlatform::WorldMapOpenPopup(int level)
     }
     if (!Zuzeze::Data::UserData::PrisonStage::FirstOnWorldIcon()) {
         if (auto* ui = Zuzeze::UI::UIManager::Instance()) ui->MainUI_ActiveShowAni(Zuzeze::UI::UIManager::EMainUIType::WorldMap);
-        Zuzeze::Progress::PlayablePrograssController::SetProgressGorup(1);
+        Zuzeze::Progress::PlayablePrograssController::SetProgressGorup(true);
         Zuzeze::Analytics::AnalyticsHelper::SendWorldmap_Funnel(0, level);
         Zuzeze::Data::UserData::PrisonStage::FirstOnWorldIcon(false);
     }
