@@ -15,6 +15,7 @@
 #include "data/save/UserStageData.h"
 #include "data/save/VipPrisonerSave.h"
 #include "engine/Engine.h"
+#include "framework/util/CallJournal.h"
 #include "engine/ui/Button.h"
 #include "game/characters/PrisonerManager.h"
 #include "game/characters/kinds/PrisonerVip.h"
@@ -236,11 +237,14 @@ TEST_F(StageSwitchScenarioTest, PrisonOneToTwoAndBackKeepsBothPrisonsAcrossARest
     // After two switches one click saves the left prison once and loads once.
     const int saves = LoadLines("[Kavendro.GameInitializer.SaveALL] CALL | UserData.SaveData");
     const int loads = LoadLines("[Kavendro.GameInitializer.LoadNewStage] CALL | UserData.SaveUserStage");
+    const int vipSaves = Kavendro::Util::CallJournal::Count("PrisonerManager.SaveVipPrisoner");
     ChooseFloor(2);
     ASSERT_TRUE(RunUntil([] { return Zuzeze::Data::UserData::Stage() == 2 && WorldManager::Instance().IsBaked(); }, 5.0));
     run_for(1.0);
     EXPECT_EQ(LoadLines("[Kavendro.GameInitializer.SaveALL] CALL | UserData.SaveData") - saves, 1);
     EXPECT_EQ(LoadLines("[Kavendro.GameInitializer.LoadNewStage] CALL | UserData.SaveUserStage") - loads, 1);
+    EXPECT_EQ(Kavendro::Util::CallJournal::Count("PrisonerManager.SaveVipPrisoner") - vipSaves, 2)
+        << "the release's save and the build's: none while no stage is built";
     ExpectStageTwoAsLeft();
 
     // Closed and opened again: prison 2, then prison 1, as left.
