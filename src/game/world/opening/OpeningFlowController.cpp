@@ -199,6 +199,14 @@ engine::Routine OpeningFlowController::AnimationStart()
     SetActive(_actors, false);
 }
 
+void OpeningFlowController::on_destroy()
+{
+    if (_playableDirector && _stoppedToken) {
+        _playableDirector->stopped.remove(_stoppedToken);
+    }
+    _stoppedToken = {};
+}
+
 void OpeningFlowController::visit_refs(engine::RefVisitor& v)
 {
     for (auto& g : _decoGuards) {

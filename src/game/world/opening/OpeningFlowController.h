@@ -38,6 +38,8 @@ public:
     [[nodiscard]] bool OpenNarrative() const { return _openNarrative; }
     [[nodiscard]] bool IsPlaying() const { return _coOpening.running(); }
 
+    /// The game scene's director outlives the stage: its stop handler goes.
+    void on_destroy() override;
     void visit_refs(engine::RefVisitor& v) override;
 
     // Set in the stage template.
