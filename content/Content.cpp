@@ -27,6 +27,7 @@
 #include "ui/UiKitContent.h"
 #include "world/BoostContent.h"
 #include "world/StageTemplates.h"
+#include "world/StageSwitchContent.h"
 #include "game/ads/AdsAppHooks.h"
 #include "game/analytics/AnalyticsAppHooks.h"
 #include "data/DataAppHooks.h"
@@ -61,6 +62,7 @@ void register_all(engine::Resources& resources) {
     register_visitor_template(resources);
     register_framework_templates(resources);
     register_uikit_content(resources);
+    register_stage_switch_content(resources);
     // Last: only kinds that no template above serves get a stand-in.
     register_pool_placeholders(resources);
     // App sits below the subsystems it calls; they answer through its slots.

@@ -17,6 +17,7 @@
 #include "engine/world/AnimatorController.h"
 #include "engine/world/TimelineDirector.h"
 #include "game/world/GameInitializer.h"
+#include "world/StageSwitchContent.h"
 
 namespace content {
 
@@ -146,6 +147,7 @@ engine::SceneDef game_scene() {
                 initializer->_openingFlowHelper._directorCamera = camera;
                 initializer->_openingFlowHelper._backgroundDirector = background;
                 initializer->_openingFlowHelper._actors = actors;
+                DressOpeningHelper(initializer->_openingFlowHelper);
             }};
 }
 

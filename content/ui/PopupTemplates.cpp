@@ -8,6 +8,7 @@
 #include "game/progression/WorldMapPopup.h"
 #include "game/ui/EPopupType.h"
 #include "game/ui/SettingPanel.h"
+#include "world/StageSwitchContent.h"
 
 namespace {
 
@@ -31,8 +32,5 @@ void register_popup_templates(engine::Resources& resources)
         PopupRoot(root);
         root.add<Zuzeze::UI::SettingPanel>();
     });
-    resources.register_template(PathOf(EPopupType::WorldMap), [](engine::GameObject& root) {
-        PopupRoot(root);
-        root.add<Zuzeze::WorldMap::WorldMapPopup>();
-    });
+    resources.register_template(PathOf(EPopupType::WorldMap), content::BuildWorldMapPopup);
 }

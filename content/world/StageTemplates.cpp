@@ -49,6 +49,7 @@
 #include "game/world/currency/CurrencyPlace.h"
 #include "game/world/opening/OpeningFlowController.h"
 #include "game/world/building/NextStage.h"
+#include "world/StageSwitchContent.h"
 #include "game/world/platform/PlatformKinds.h"
 #include "game/world/purchase/CoinPurchasePlace.h"
 #include "settings/LayerNames.h"
@@ -660,6 +661,7 @@ private:
             controller->_decoGuards.push_back(guard->add<engine::Animator>());
         }
         controller->_backgroundOrigin = Child(*opening, "Background", {});
+        DressOpening(*controller);
         _world->_openingFlowController = controller;
     }
 
@@ -731,6 +733,7 @@ private:
         platform->_building = building->get_handle<BuildingBase>();
         if (auto* gate = building->get<Zuzeze::Common::NextStage>()) {
             gate->_nextStageLevel = _layout.stage < kStageCount ? _layout.stage + 1 : 0;
+            DressGate(*building, *gate);
         }
         if (e.kind == "counter" && _world->_followZone) {
             platform->_building->_followZone = _world->_followZone->game_object_handle();

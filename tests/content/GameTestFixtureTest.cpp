@@ -58,6 +58,7 @@ TEST_F(GameTestFixtureTest, StartsTheGameWithOrWithoutTheLoadingScreensTimer) {
         {"quick", StartUp::Quick, 33, 36},
         {"shipped", StartUp::Shipped, 420, 428},
     };
+    keep_opening = true;  // the frame of the start itself, not of the opening after it
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         start_up = c.start_up;

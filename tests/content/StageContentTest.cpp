@@ -477,7 +477,7 @@ TEST_F(StageContentTest, EveryStageBuildsHeadlessWithItsCarLoopWaitingForTheCoun
         SCOPED_TRACE("stage " + std::to_string(stage));
         if (stage != 1) {
             WorldMap().OnClickFloor(stage);
-            step();
+            run_for(1.1);  // the transition's show clip, the switch, the hide clip
         }
         run_for(15.0);
         World* world = Zuzeze::WorldManager::Instance().CurrentWorld();
@@ -506,7 +506,7 @@ TEST_F(StageContentTest, TheCanteenOfEveryStageOpensWithItsTablesKitchenAndNeed)
         SCOPED_TRACE("stage " + std::to_string(stage));
         if (stage != 1) {
             WorldMap().OnClickFloor(stage);
-            step();
+            run_for(1.1);  // the transition's show clip, the switch, the hide clip
         }
         run_for(15.0);
         const int id = Map(stage).object_data_group * 1000 + 500;

@@ -20,6 +20,8 @@ void AnalyticsHelper::SendStageOpenEvent(int stage)
     CallJournal::Record("AnalyticsHelper.SendStageOpenEvent", std::to_string(stage));
 }
 
+void AnalyticsHelper::SendCloseNarrative() { CallJournal::Record("AnalyticsHelper.SendCloseNarrative"); }
+
 void AnalyticsHelper::SendDailyFirstLoginStatus(int stage, int userLevel, double totalPlaySeconds, int cash)
 {
     CallJournal::Record("AnalyticsHelper.SendDailyFirstLoginStatus", std::to_string(stage) + ", " +

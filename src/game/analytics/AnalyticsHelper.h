@@ -27,6 +27,8 @@ public:
     static void SendBuildingUpgradeCompleted(int groupId, int indexOfLevel);
     /// "Worldmap_Funnel".
     static void SendWorldmap_Funnel(int step, int userLevel);
+    /// The opening cinematic of the first prison was closed.
+    static void SendCloseNarrative();
     /// The gate to the next prison was bought.
     static void SendNextStagePlacePurchase(int nextStage, int totalPlayTime, int totalRewardVideo, int totalInterstitial);
     /// "Sound" with status_change and user_map: the player switched the music.

@@ -17,6 +17,7 @@ struct State {
     engine::Vector3 upgradeCapPos{};
     bool hasDefault = false;
     engine::Vector3 defaultCapPos{};
+    engine::Handle<engine::UiRect> defaultRect;
 };
 
 State& state()
@@ -36,6 +37,11 @@ engine::Vector3 CapHUD::DEFAULT_CAP_POS()
     const State& s = state();
     if (!s.hasDefault) {
         return {static_cast<float>(engine::Screen::width() / 2), static_cast<float>(engine::Screen::height() / 2), 0.0f};
+    }
+    // Read when asked: the first prison's opening keeps the HUD collapsed
+    // while the counter starts, so the position at start is not where it shows.
+    if (const engine::UiRect* rect = s.defaultRect.get()) {
+        return rect->position();
     }
     return s.defaultCapPos;
 }
@@ -73,6 +79,7 @@ void CapHUD::_Start()
     if (const engine::UiRect* rect = _capUpgradeDefaultRect.get()) {
         State& s = state();
         s.defaultCapPos = rect->position();
+        s.defaultRect = _capUpgradeDefaultRect;
         s.hasDefault = true;
     }
 }

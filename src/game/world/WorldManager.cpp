@@ -128,12 +128,20 @@ void WorldManager::InitWorld(Zuzeze::Common::GameInitializer& initializer,
                              const Zuzeze::Common::OpeningFlowHelper& helper)
 {
     Initialize(helper);
+    // Once per initialiser, not once per build: every added handler would
+    // restart the stage load and save the left stage once more.
     const engine::Handle<Zuzeze::Common::GameInitializer> owner = initializer.self<Zuzeze::Common::GameInitializer>();
-    _eventNextStage.add([owner](int stage) {
-        if (owner) {
-            owner->NewLoadStage(stage);
+    if (_nextStageOwner != owner) {
+        if (_nextStageToken) {
+            _eventNextStage.remove(_nextStageToken);
         }
-    });
+        _nextStageOwner = owner;
+        _nextStageToken = _eventNextStage.add([owner](int stage) {
+            if (owner) {
+                owner->NewLoadStage(stage);
+            }
+        });
+    }
     if (_world) {
         _world->WorldSurface();
     }
@@ -371,7 +379,12 @@ void WorldManager::SaveAll()
         _owner->Building()->SetLastSequenceIndex(_unlockSequencer->LastCompleteSequenceIndex());
     }
     SetWorldInnersData();
-    Zuzeze::Prisoner::PrisonerManager::SaveVipPrisoner();
+    // Between a release and the next build the VIPs are back in their pool
+    // and the list holds none of the left stage: the file stays as the
+    // release's save wrote it.
+    if (_world) {
+        Zuzeze::Prisoner::PrisonerManager::SaveVipPrisoner();
+    }
     Zuzeze::Data::SaveDataManager::SaveAll();
 }
 

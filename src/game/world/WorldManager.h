@@ -69,11 +69,14 @@ public:
 
     // --- build and save ---------------------------------------------------------------------
     /// Builds the stage, subscribes the initialiser's NewLoadStage to the
-    /// next-stage event (once more at every build), then builds or updates
-    /// the walkable surface. A missing template is logged and leaves no stage.
+    /// next-stage event (once per initialiser, whatever the number of
+    /// builds), then builds or updates the walkable surface. A missing
+    /// template is logged and leaves no stage.
     void InitWorld(Zuzeze::Common::GameInitializer& initializer, const Zuzeze::Common::OpeningFlowHelper& helper);
     /// The sequence index, the inner records of the platforms and the
     /// warden's train, the VIP prisoners, then every registered record.
+    /// While no stage is built (after a release) neither the inner records
+    /// nor the VIP file are written.
     void SaveAll();
     /// Saves, destroys the stage at once, returns every pooled object, stops
     /// every stage-wide routine and raises the next-stage event.
@@ -161,6 +164,8 @@ private:
     void CheckWorldMap() const;
 
     engine::compat::Event<int> _eventNextStage;
+    engine::Handle<Zuzeze::Common::GameInitializer> _nextStageOwner;
+    engine::compat::EventToken _nextStageToken;
     std::unique_ptr<IUnlockSequence> _unlockSequencer;
     Zuzeze::Data::SaveData_World* _owner = nullptr;
     Zuzeze::Data::SaveData_WorldInners* _inners = nullptr;

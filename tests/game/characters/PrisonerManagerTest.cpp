@@ -69,6 +69,9 @@ TEST_F(PrisonerManagerTest, SavedVipsComeBackIntoTheWardensTrainUnknownPlatforms
     entries[2].Stage = 2;
     ASSERT_TRUE(VipPrisonerSave::Save(entries));
 
+    // Half a second after the start, the opening still at its dialog: the
+    // following VIP has dropped only its first coins.
+    keep_opening = true;
     restart();  // a kill: the files above are what the next start reads
     ASSERT_TRUE(game_started());
     run_for(0.5);

@@ -19,7 +19,7 @@
 #include "data/save/UserStageData.h"
 #include "framework/util/CallJournal.h"
 #include "game/characters/states/PrisonerStateSick.h"
-#include "game/progression/WorldMapPopup.h"
+#include "game/world/WorldManager.h"
 #include "game/ui/PopupManager.h"
 #include "game/characters/PrisonerBase.h"
 #include "game/characters/staff/HospitalStaff.h"
@@ -210,10 +210,9 @@ TEST_F(StaffScenarioTest, AStageSwitchDuringAPatientsLastFifthOfASecondTouchesNo
     const int paid = Kavendro::Util::CallJournal::Count("FacilitySeatBase.Pay");
     const std::size_t errors = log().count(engine::LogType::Error);
 
-    auto* map = Zuzeze::UI::Popup::PopupManager::GetPopup<Zuzeze::WorldMap::WorldMapPopup>(
-        Zuzeze::UI::Popup::EPopupType::WorldMap);
-    ASSERT_NE(map, nullptr);
-    map->OnClickFloor(2);
+    // The release itself, within that fifth of a second: a floor click
+    // would release only after the transition's show clip.
+    Zuzeze::WorldManager::Instance().ReleaseWorld(2);
     run_for(1.0);
     ASSERT_TRUE(game_started());
     EXPECT_EQ(Zuzeze::Data::UserData::Stage(), 2);

@@ -460,7 +460,7 @@ TEST_F(GameInitializerTest, TheFirstSwitchToStageThreeLoadsItInFourteenStepsAndS
     const std::size_t mark = rt().log().lines().size();
 
     WorldMap().OnClickFloor(3);
-    step();
+    run_for(1.1);  // the transition's show clip, the switch, the hide clip
 
     std::vector<std::string> load;
     const std::vector<engine::LogLine> lines = rt().log().lines();
@@ -480,27 +480,27 @@ TEST_F(GameInitializerTest, TheFirstSwitchToStageThreeLoadsItInFourteenStepsAndS
 
     // Back to stage 1 and to stage 3 again: no second funnel event.
     WorldMap().OnClickFloor(1);
-    step();
+    run_for(1.1);  // the transition's show clip, the switch, the hide clip
     EXPECT_EQ(UserData::Stage(), 1);
     EXPECT_EQ(CallJournal::Count("AnalyticsHelper.SendWorldmap_Funnel"), 1);
     WorldMap().OnClickFloor(3);
-    step();
+    run_for(1.1);  // the transition's show clip, the switch, the hide clip
     EXPECT_EQ(UserData::Stage(), 3);
     EXPECT_EQ(CallJournal::Count("AnalyticsHelper.SendWorldmap_Funnel"), 1);
     EXPECT_EQ(rt().log().count(engine::LogType::Error), 0u);
 }
 
-TEST_F(GameInitializerTest, EachBuildSubscribesTheStageLoadOnceMoreAndOnlyTheLastCallLoads)
+TEST_F(GameInitializerTest, AfterTwoSwitchesAClickSavesTheLeftStageOnceAndLoadsOnce)
 {
     StartAfterFalseReads(0);
     ASSERT_TRUE(game_started());
     WorldMap().OnClickFloor(2);
-    step();
+    run_for(1.1);  // the transition's show clip, the switch, the hide clip
     WorldMap().OnClickFloor(1);
-    step();
+    run_for(1.1);  // the transition's show clip, the switch, the hide clip
     const std::size_t mark = rt().log().lines().size();
-    WorldMap().OnClickFloor(2);  // after two switches: three handlers
-    step();
+    WorldMap().OnClickFloor(2);  // after two switches: three sets of floor listeners
+    run_for(1.1);  // the transition's show clip, the switch, the hide clip
     int saves = 0;
     int loads = 0;
     const std::vector<engine::LogLine> lines = rt().log().lines();
@@ -509,8 +509,8 @@ TEST_F(GameInitializerTest, EachBuildSubscribesTheStageLoadOnceMoreAndOnlyTheLas
         saves += text == "[Kavendro.GameInitializer.SaveALL] CALL | UserData.SaveData" ? 1 : 0;
         loads += text == "[Kavendro.GameInitializer.LoadNewStage] CALL | UserData.SaveUserStage | 2" ? 1 : 0;
     }
-    EXPECT_EQ(saves, 3) << "each call saves once";
-    EXPECT_EQ(loads, 1) << "each call stops the previous load: the second step runs once";
+    EXPECT_EQ(saves, 1) << "one stage-load handler, whatever the number of builds";
+    EXPECT_EQ(loads, 1);
     EXPECT_EQ(Zuzeze::WorldManager::Instance().CurrentWorld()->name(), "World/Stage_2");
 }
 
@@ -519,7 +519,7 @@ TEST_F(GameInitializerTest, SwitchingToStageOneSendsNoFunnelAndLeavesItsMarkUnse
     StartAfterFalseReads(0);
     ASSERT_TRUE(game_started());
     WorldMap().OnClickFloor(1);
-    step();
+    run_for(1.1);  // the transition's show clip, the switch, the hide clip
     EXPECT_EQ(UserData::Stage(), 1);
     EXPECT_EQ(CallJournal::Count("AnalyticsHelper.SendWorldmap_Funnel"), 0);
     EXPECT_FALSE(UserData::PrisonStage::FirstOpenedStage());

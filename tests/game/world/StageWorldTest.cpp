@@ -69,11 +69,11 @@ TEST_F(StageWorldTest, TheStageOneTemplateIsTheDarkOneOnlyWhileS1ColorIsOn)
         "TRUE";
     auto& map = *Zuzeze::UI::Popup::PopupManager::GetPopup<Zuzeze::WorldMap::WorldMapPopup>(Zuzeze::UI::Popup::EPopupType::WorldMap);
     map.OnClickFloor(1);
-    step();
+    run_for(1.1);  // the transition's show clip, the switch, the hide clip
     EXPECT_EQ(CurrentWorld().name(), "World/Stage_1_Dark");
     EXPECT_TRUE(WorldManager::Instance().UseFirstStageVariantAB());
     map.OnClickFloor(2);
-    step();
+    run_for(1.1);  // the transition's show clip, the switch, the hide clip
     EXPECT_EQ(CurrentWorld().name(), "World/Stage_2") << "the variant is stage 1's only";
 }
 

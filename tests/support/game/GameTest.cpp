@@ -9,7 +9,13 @@
 #include "app/Loader.h"
 #include "data/save/UserData.h"
 #include "data/save/UserStageData.h"
+#include "engine/Engine.h"
+#include "game/ui/DialogManager.h"
+#include "game/ui/DialogView.h"
 #include "game/world/GameInitializer.h"
+#include "game/world/World.h"
+#include "game/world/WorldManager.h"
+#include "game/world/camera/Tracker.h"
 
 namespace testsupport {
 
@@ -31,6 +37,30 @@ void GameTest::on_booted(engine::Runtime&) {
     if (start_up == StartUp::Booted) return;
     Kavendro::Core::Loader::SetQuickStartForTests(start_up == StartUp::Quick);
     run_to_game();
+    if (!keep_opening) close_welcome_dialog();
+}
+
+bool GameTest::opening_plays() {
+    const Zuzeze::World* world = Zuzeze::WorldManager::Instance().CurrentWorld();
+    return world != nullptr && world->_openingFlowController && world->_openingFlowController->IsPlaying();
+}
+
+void GameTest::close_welcome_dialog() {
+    if (!game_started() || !opening_plays()) return;
+    const auto closeShown = [] {
+        const auto view = Zuzeze::UI::DialogManager::View();
+        return view && view->BTN_Close && view->BTN_Close->active_in_hierarchy();
+    };
+    if (!rt().run_until(closeShown, static_cast<int>(10.0 / rt().config().frame_dt))) {
+        ADD_FAILURE() << "the opening's welcome dialog shows no close button";
+        return;
+    }
+    finger.tap(Zuzeze::UI::DialogManager::View()->BTN_Close);
+    // The camera goes back to the warden on a tour of its own.
+    const auto over = [] { return !opening_plays() && !Zuzeze::Common::Tracker::IsTacking(); };
+    if (!rt().run_until(over, static_cast<int>(10.0 / rt().config().frame_dt))) {
+        ADD_FAILURE() << "the opening goes on after its welcome dialog closed";
+    }
 }
 
 void GameTest::run_to_game() {
@@ -43,7 +73,7 @@ void GameTest::run_to_game() {
 }
 
 void GameTest::plant_stage() {
-    if (stage == 1 && user_level <= 0) return;
+    if (stage == 1 && user_level <= 0 && unlocked_stage <= 1) return;
     if (stage < 1 || stage > 5) {
         ADD_FAILURE() << "no stage " << stage << ": the game has stages 1 to 5";
         return;
@@ -56,6 +86,7 @@ void GameTest::plant_stage() {
         Zuzeze::Data::UserData::UnlcokUserStageLevel(stage);
         Zuzeze::Data::UserData::SaveUserStage(stage);
     }
+    if (unlocked_stage > stage) Zuzeze::Data::UserData::UnlcokUserStageLevel(unlocked_stage);
     // The stage's record as a player who has levelled up leaves it.
     if (user_level > 0) {
         Zuzeze::Data::UserStageData::LoadDatas();

@@ -48,6 +48,14 @@ protected:
     /// has not within kStartUpLimit.
     void run_to_game();
     [[nodiscard]] static bool game_started();
+    /// Stage 1's opening is running (it plays while the counter is not bought).
+    [[nodiscard]] static bool opening_plays();
+    /// When the opening plays: waits for its welcome dialog's close button
+    /// and taps it with `finger`, as a player does, then waits for the
+    /// opening to end (the HUD back, the warden free, the camera back on
+    /// the warden). Fails the test when
+    /// the dialog does not come or the opening does not end.
+    void close_welcome_dialog();
 
     /// A tap at the widget's centre by `finger`; fails the test, naming what
     /// took it, when the widget does not.
@@ -81,6 +89,12 @@ protected:
     /// The user level the first start's stage record holds; 0 leaves the
     /// fresh record. Restarts keep whatever the record holds by then.
     int user_level = 0;
+    /// The highest unlocked stage the first start's record holds, when above
+    /// `stage`.
+    int unlocked_stage = 0;
+    /// Every start runs on until the opening's welcome dialog is closed
+    /// (close_welcome_dialog), unless this is set.
+    bool keep_opening = false;
     /// The player's first finger; more are Finger(1), Finger(2)...
     Finger finger;
 

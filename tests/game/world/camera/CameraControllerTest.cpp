@@ -109,7 +109,14 @@ TEST_F(CameraControllerTest, TheCameraIsMadeOnceWithAMainCameraAndFollowsTheWard
     EXPECT_NEAR(CameraController::CameraRight().y, 0.0f, 1e-5f) << "the steering axes lie flat";
 }
 
-TEST_F(CameraControllerTest, SetPositionPlacesTheCameraAndTheRigKeepsFollowingTheWardenFromThere)
+/// A prison played before: no opening, so the rig still follows the warden
+/// as the start set it (the opening's way back to the warden is a tour).
+class CameraControllerPlayedStageTest : public CameraControllerTest {
+protected:
+    CameraControllerPlayedStageTest() { stage = 2; }
+};
+
+TEST_F(CameraControllerPlayedStageTest, SetPositionPlacesTheCameraAndTheRigKeepsFollowingTheWardenFromThere)
 {
     const Handle<GameObject> spawn = engine::create_object("CameraStart");
     spawn->transform().set_position({3.0f, 20.0f, -30.0f});
