@@ -13,6 +13,7 @@
 #include "framework/util/CallJournal.h"
 #include "game/characters/PrisonerBase.h"
 #include "game/characters/PrisonerStateHelper.h"
+#include "game/ui/OnboardTextView.h"
 #include "game/ui/UIManager.h"
 #include "game/world/WorldManager.h"
 #include "game/world/GenerateManager.h"
@@ -249,17 +250,36 @@ void OnBoardManager::Refresh()
 
 // --- text ---------------------------------------------------------------------------------
 
+namespace {
+
+Zuzeze::UI::OnboardTextView* TextView()
+{
+    const OnBoardManager::Transform& view = state().textView;
+    return view ? view->get<Zuzeze::UI::OnboardTextView>() : nullptr;
+}
+
+}  // namespace
+
 void OnBoardManager::ShowText(const std::string& text)
 {
     CallJournal::Record("OnBoardManager.ShowText", text);
     State& s = state();
     s.text = text;
     s.textShown = true;
+    if (Zuzeze::UI::OnboardTextView* view = TextView()) view->View(text);
 }
 
-void OnBoardManager::ShowText() { state().textShown = true; }
+void OnBoardManager::ShowText()
+{
+    state().textShown = true;
+    if (Zuzeze::UI::OnboardTextView* view = TextView()) view->Show();
+}
 
-void OnBoardManager::HideText() { state().textShown = false; }
+void OnBoardManager::HideText()
+{
+    state().textShown = false;
+    if (Zuzeze::UI::OnboardTextView* view = TextView()) view->Hide();
+}
 
 std::string OnBoardManager::CurrentText()
 {
@@ -540,6 +560,7 @@ engine::Handle<engine::UiRect> OnBoardManager::Arrow2dWorld() { return state().a
 engine::Handle<engine::UiRect> OnBoardManager::Arrow2dCanvas() { return state().arrow2dCanvas; }
 
 OnBoardManager::Transform OnBoardManager::Arrow3d() { return state().arrow3d; }
+OnBoardManager::Transform OnBoardManager::TextViewObject() { return state().textView; }
 
 void PopupViewOnboardManager::Initialize() { CallJournal::Record("PopupViewOnboardManager.Initialize"); }
 

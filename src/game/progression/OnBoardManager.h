@@ -144,6 +144,7 @@ public:
     [[nodiscard]] static engine::Handle<engine::UiRect> Arrow2dWorld();
     [[nodiscard]] static engine::Handle<engine::UiRect> Arrow2dCanvas();
     [[nodiscard]] static Transform Arrow3d();
+    [[nodiscard]] static Transform TextViewObject();
 
     OnBoardManager() = delete;
 };

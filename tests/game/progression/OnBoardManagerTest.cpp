@@ -10,6 +10,7 @@
 #include "data/save/UserStageData.h"
 #include "engine/Runtime.h"
 #include "engine/world/Camera.h"
+#include "game/ui/OnboardTextView.h"
 #include "game/ui/UIManager.h"
 #include "game/world/WorldManager.h"
 #include "game/world/common/ELocation.h"
@@ -202,6 +203,24 @@ TEST_F(OnboardTest, AForeignCloseOnlyHidesTheText)
     EXPECT_EQ(b->releases, 1) << "forced, the queued step leaves";
     EXPECT_EQ(queue(), std::vector<IOnboard*>{a.get()});
     EXPECT_EQ(a->shows, 2) << "and the head is shown again";
+}
+
+TEST_F(OnboardTest, TheTextLineIsWrittenIntoTheShippedTextView)
+{
+    const OnBoardManager::Transform object = OnBoardManager::TextViewObject();
+    ASSERT_TRUE(object) << "made from its template with the arrows";
+    const Zuzeze::UI::OnboardTextView* view = object->get<Zuzeze::UI::OnboardTextView>();
+    ASSERT_NE(view, nullptr);
+    OnBoardManager::SetActiveTextView(true);
+    OnBoardManager::ShowText("첫 번째 감방을 구매하세요");
+    EXPECT_TRUE(object->active_self());
+    EXPECT_TRUE(view->IsShown());
+    EXPECT_EQ(view->_onboard_TMP->text(), "첫 번째 감방을 구매하세요");
+    OnBoardManager::HideText();
+    EXPECT_FALSE(view->IsShown());
+    OnBoardManager::ShowText();
+    EXPECT_TRUE(view->IsShown()) << "shown again with its last text";
+    EXPECT_EQ(view->_onboard_TMP->text(), "첫 번째 감방을 구매하세요");
 }
 
 TEST_F(OnboardTest, ReleaseEmptiesTheQueueWithoutReleasingAndClearsTheLock)

@@ -82,6 +82,7 @@ protected:
 
 TEST_F(LevelTest, ALevelZeroRecordBecomesLevelOneAndIsPaidTheFirstRowOnce)
 {
+    keep_opening = true;
     rt();
     EXPECT_EQ(UserStageData::Level(), 1);
     EXPECT_EQ(UserStageData::EXP(), 0);
@@ -95,9 +96,9 @@ TEST_F(LevelTest, ALevelZeroRecordBecomesLevelOneAndIsPaidTheFirstRowOnce)
     ASSERT_NE(view(), nullptr);
     EXPECT_EQ(view()->_prograss_level->text(), "1");
     EXPECT_EQ(view()->_prograss_Exp->text(), "0 / 20");
-    EXPECT_FALSE(view()->IsBarActive()) << "hidden until the counter tutorial is done";
-    PlayablePrograssController::SetActiveView(true);
-    EXPECT_TRUE(view()->IsBarActive());
+    EXPECT_FALSE(view()->IsBarActive()) << "hidden while the opening waits at its welcome dialog";
+    close_welcome_dialog();
+    EXPECT_TRUE(view()->IsBarActive()) << "the opening shows it once the dialog is closed";
 
     restart();
     EXPECT_EQ(UserStageData::Level(), 1);

@@ -20,6 +20,7 @@
 #include "game/characters/PrisonerManager.h"
 #include "game/characters/kinds/PrisonerVip.h"
 #include "game/facilities/StageOneScenario.h"
+#include "game/progression/UserLevelRewardData.h"
 #include "game/progression/WorldMapPopup.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIManager.h"
@@ -148,20 +149,22 @@ protected:
         EXPECT_EQ(StageOneVipsInTheFile(), 1);
     }
 
-    /// Prison 2 as it was left: 20 paid into its counter, 20 money, no VIP.
+    /// Prison 2 as it was left: 20 paid into its counter, 20 money above its
+    /// first level's reward, no VIP.
     void ExpectStageTwoAsLeft()
     {
         EXPECT_EQ(Zuzeze::Data::UserData::Stage(), 2);
         ASSERT_NE(Platform(kStageTwoCounter), nullptr);
         EXPECT_FALSE(Platform(kStageTwoCounter)->IsPurchase());
         EXPECT_EQ(Platform(kStageTwoCounter)->BuildingData()->PurchaseStatus().PaymentCost(), 20);
-        EXPECT_EQ(UserStageData::Money(), 20);
+        EXPECT_EQ(UserStageData::Money(), stageTwoStartMoney + 20);
         EXPECT_TRUE(PrisonerManager::VipPrisoners().empty()) << "prison 1's VIP never shows here";
         EXPECT_EQ(Platform(kFirstCell), nullptr);
         EXPECT_EQ(StageOneVipsInTheFile(), 1) << "the file keeps prison 1's VIP";
     }
 
     int stageOneMoney = 0;
+    int stageTwoStartMoney = 0;
 };
 
 TEST_F(StageSwitchScenarioTest, PrisonOneToTwoAndBackKeepsBothPrisonsAcrossARestart)
@@ -219,7 +222,12 @@ TEST_F(StageSwitchScenarioTest, PrisonOneToTwoAndBackKeepsBothPrisonsAcrossARest
     const auto cameraStart = WorldManager::Instance().GetWorldLocation(ELocation::CameraStartPos);
     ASSERT_TRUE(cameraStart);
     EXPECT_EQ(Zuzeze::CameraController::Position(), cameraStart->transform().position());
-    EXPECT_EQ(UserStageData::Money(), 0) << "prison 2's own money";
+    // Prison 2's own money: nothing but its first level's reward, paid on arrival.
+    stageTwoStartMoney = UserStageData::Money();
+    EXPECT_NE(stageTwoStartMoney, stageOneMoney);
+    EXPECT_TRUE(logged_fragment(std::string(Zuzeze::StaticData::UserLevelRewardData::REWARDED) +
+                                std::to_string(stageTwoStartMoney)))
+        << "prison 2's own money";
     EXPECT_TRUE(PrisonerManager::VipPrisoners().empty());
     EXPECT_EQ(StageOneVipsInTheFile(), 1) << "no empty VIP file written between release and build";
 
