@@ -1,0 +1,100 @@
+// A vehicle boost on the shipped stage, end to end: the warden walks faster
+// by its amount, the "buff" file follows the time left every second, a torn
+// write leaves the previous file readable, and a killed game resumes the
+// boost from the file with at most a second lost.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/FileSaveUtil.h"
+#include "data/save/SaveNode.h"
+#include "data/save/SaveTextReader.h"
+#include "engine/Engine.h"
+#include "game/boosts/BuffInst.h"
+#include "game/boosts/BuffManager.h"
+#include "game/ui/JoyStickPanel.h"
+#include "game/ui/UIManager.h"
+#include "game/world/character/PlayableCharacter.h"
+#include "support/game/GameTest.h"
+#include "support/game/WalkWarden.h"
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+using Zuzeze::Buff::BuffManager;
+using Zuzeze::Buff::EBuffType;
+using Zuzeze::Playable::PlayableCharacter;
+
+class BuffRestartScenarioTest : public testsupport::GameTest {
+protected:
+    /// The vehicle's seconds left as the file holds them; -1 when the file
+    /// does not read.
+    static float SavedVehicleLeft()
+    {
+        const std::string text = Kavendro::Core::FileSaveUtil::Load(BuffManager::FILE_NAME, true, true);
+        const auto tree = Zuzeze::Data::SaveTextReader::Tree(text);
+        if (!tree.has_value() || !tree->contains("0")) return -1.0f;
+        return Zuzeze::Data::SaveNode::Float(&tree->at("0"), Zuzeze::Buff::BuffInst::JNN_CUR_DURATION);
+    }
+
+    /// Holds the thumb `thumb` off the joystick's centre for `seconds`; the
+    /// ground the warden covered.
+    float Walk(Vector2 thumb, double seconds)
+    {
+        const auto joystick = Zuzeze::UI::UIManager::Instance()->JoyStick()->self<Zuzeze::UI::JoyStickPanel>();
+        const auto warden = PlayableCharacter::Current();
+        finger.press(joystick);
+        finger.drag_by(thumb, 2);
+        const Vector3 from = warden->transform().position();
+        run_for(seconds);
+        const float moved = testsupport::FlatDistance(warden->transform().position() - from);
+        finger.release();
+        step();
+        return moved;
+    }
+};
+
+TEST_F(BuffRestartScenarioTest, AVehicleBoostSpeedsTheWardenSurvivesATornWriteAndResumesAfterAKill)
+{
+    rt();
+    const float plain = Walk({0.0f, 120.0f}, 1.0);
+    // The warden's speed is its parts' sum held within its limits; a
+    // fresh warden's level speed is below the lower one.
+    const float parts = PlayableCharacter::Current()->CharacterBase::MoveSpeed();
+    const float expected = std::clamp(parts + 4.0f, PlayableCharacter::MIN_MOVE_SPEED,
+                                      PlayableCharacter::MAX_MOVE_SPEED) -
+                           std::clamp(parts, PlayableCharacter::MIN_MOVE_SPEED, PlayableCharacter::MAX_MOVE_SPEED);
+    ASSERT_GT(expected, 1.0f);
+    BuffManager::ActiveBuff(EBuffType::Vehicle, 60.0f, 4.0f);
+    const float boosted = Walk({0.0f, -120.0f}, 1.0);
+    EXPECT_NEAR(boosted - plain, expected, 0.15f) << "faster by the amount on the vehicle";
+    EXPECT_TRUE(PlayableCharacter::Current()->CurrentVehicleIdx() >= 0) << "the warden rides";
+
+    // Every second the file follows the time left.
+    float previous = SavedVehicleLeft();
+    for (int second = 0; second < 3; ++second) {
+        run_for(1.0);
+        const float saved = SavedVehicleLeft();
+        EXPECT_NEAR(previous - saved, 1.0f, 0.05f) << "second " << second;
+        previous = saved;
+    }
+
+    rt().files().tear_next_write();
+    run_for(1.0);
+    EXPECT_FLOAT_EQ(SavedVehicleLeft(), previous) << "the torn save left the previous file";
+    run_for(1.5);
+    const float live = BuffManager::GetBuffCurrentDuration(EBuffType::Vehicle);
+
+    restart();
+    // A loaded timer's full length is the time the file held.
+    const float resumed = BuffManager::Timer(EBuffType::Vehicle)->Duration();
+    EXPECT_GE(resumed, live);
+    EXPECT_LE(resumed - live, 1.0f + 1.0f / 60.0f) << "at most the second since the last save is lost";
+    EXPECT_TRUE(BuffManager::Timer(EBuffType::Vehicle)->IsActive()) << "the boost runs on";
+    EXPECT_TRUE(PlayableCharacter::Current()->CurrentVehicleIdx() >= 0) << "the warden rides again";
+}
+
+}  // namespace
