@@ -13,6 +13,7 @@
 #include "game/boosts/BuffInst.h"
 #include "game/boosts/BuffManager.h"
 #include "game/boosts/IBuffView.h"
+#include "game/world/character/CharacterBase.h"
 #include "game/world/character/PlayableCharacter.h"
 #include "support/SaveFiles.h"
 #include "support/game/GameTest.h"
@@ -226,5 +227,29 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"Garbage", "{\"0\":", EBuffType::Vehicle, 0.0f, 0.0f, BuffManager::PARSE_FAILED},
         LoadCase{"Missing", nullptr, EBuffType::Vehicle, 0.0f, 0.0f, BuffManager::NOT_FOUND}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST_F(BuffManagerTest, AWorkerSpeedBoostRunsWithoutWorkersAndReachesEachOneThatRegisters)
+{
+    rt();
+    BuffManager::BuffRelease();
+    BuffManager::ActiveBuff(EBuffType::WorkerSpeedUp, 30.0f, 2.7f);
+    EXPECT_TRUE(Timer(EBuffType::WorkerSpeedUp).IsActive()) << "the timer runs with nobody to reach";
+    run_for(1.0);
+    engine::Handle<Zuzeze::Character::CharacterBase> worker =
+        engine::create_object("Worker")->add<Zuzeze::Character::CharacterBase>();
+    worker->_characterType = Kavendro::Statics::ECharacterType::Jailer;
+    const float before = worker->MoveSpeed();
+    BuffManager::AddCharacter(worker);
+    BuffManager::AddCharacter(worker);
+    EXPECT_EQ(BuffManager::Characters().size(), 1u);
+    EXPECT_FLOAT_EQ(worker->MoveSpeed(), before + 2.0f) << "a worker's speed bonus is a whole number";
+    EXPECT_FLOAT_EQ(BuffManager::GetCurrentWorkerSpeed(), before + 2.0f);
+    EXPECT_NEAR(BuffManager::GetBuffCurrentDuration(EBuffType::WorkerSpeedUp), 29.0f, 0.1f)
+        << "the registration re-applies without adding time";
+}
 
 }  // namespace
