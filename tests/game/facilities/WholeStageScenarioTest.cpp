@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,6 +65,29 @@ TEST_F(WholeStageScenarioTest, TheScriptedPlayerBuildsStageOneFromAFreshInstall)
 
     EXPECT_TRUE(log().lines_of(engine::LogType::Error).empty()) << Joined(log().lines_of(engine::LogType::Error));
     EXPECT_EQ(log().count(engine::LogType::Exception), 0u);
+}
+
+// Same content, same frames, same log: the second play starts from a fresh
+// data folder again, in a new runtime.
+TEST_F(WholeStageScenarioTest, TheSameFramesOnAFreshInstallGiveTheSameLog)
+{
+    constexpr double kPlay = 150.0;
+    rt();
+    std::vector<std::string> first;
+    {
+        testsupport::ScriptedPlayer player(finger);
+        player.play_until([] { return false; }, kPlay);
+        first = player.log_lines();
+    }
+    ASSERT_GT(first.size(), 4u) << "the player did something";
+
+    // A kill leaves the folder as it is; emptied, the next start is a fresh install.
+    for (const auto& entry : std::filesystem::directory_iterator(data_dir())) std::filesystem::remove_all(entry.path());
+    restart();
+    ASSERT_TRUE(game_started());
+    testsupport::ScriptedPlayer again(finger);
+    again.play_until([] { return false; }, kPlay);
+    EXPECT_EQ(again.log_lines(), first) << "first:\n" << Joined(first) << "again:\n" << Joined(again.log_lines());
 }
 
 }  // namespace
