@@ -83,40 +83,8 @@ protected:
 
     void SetUp() override
     {
-        // No VIP ever comes by car: the sheet's level gate is out of reach.
-        WriteSheet("text/statics/VipSpawnData_1.json",
-                   "[\n  {\"id\": \"id\", \"map_id\": \"map_id\", \"min_user_level\": \"min_user_level\", \"weight\": "
-                   "\"weight\"},\n  {\"id\": \"1\", \"map_id\": \"0\", \"min_user_level\": \"99\", \"weight\": \"10\"}\n]\n");
+        NoVipByCar();
         StageOneScenario::SetUp();
-    }
-
-    void WriteSheet(const std::string& relative, const std::string& text)
-    {
-        const std::string path = content_dir() + "/" + relative;
-        std::FILE* f = std::fopen(path.c_str(), "wb");
-        ASSERT_NE(f, nullptr) << path;
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::fclose(f);
-    }
-
-    /// The save of a player who has built these and nothing else, then a
-    /// fresh start on it.
-    void PlantBuilt(const std::vector<int>& ids)
-    {
-        for (const int id : ids) {
-            Zuzeze::Building::BuildingPlatform* platform = Platform(id);
-            ASSERT_NE(platform, nullptr) << id;
-            auto* record = platform->BuildingData();
-            ASSERT_NE(record, nullptr) << id;
-            record->PurchaseStatus().PurchaseSuccecs();
-            record->PurchaseStatus().FirstShowSuccecs();
-            record->PurchaseStatus().Status(Zuzeze::Data::PurchaseStatus::STATUS::OpenedPlatform);
-            record->SetLevel(1);
-            record->SetIndexOfLevel(1);
-        }
-        ASSERT_TRUE(Zuzeze::Data::SaveDataManager::SaveAll());
-        graceful_restart();
-        ASSERT_TRUE(game_started());
     }
 
     template <class T>

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "data/save/SaveDataManager.h"
 #include "engine/Engine.h"
 #include "game/world/WorldManager.h"
 #include "game/world/camera/Tracker.h"
@@ -72,6 +76,43 @@ protected:
         WalkTo(place, 60.0);
         ASSERT_TRUE(RunUntil([platform] { return platform->IsPurchase(); }, 10.0)) << "platform " << id << " is bought";
         ASSERT_TRUE(RunUntil([] { return !Zuzeze::Common::Tracker::IsTacking(); }, 30.0));
+    }
+    /// Writes a sheet into this test's copy of the content (before the start).
+    void WriteSheet(const std::string& relative, const std::string& text)
+    {
+        const std::string path = content_dir() + "/" + relative;
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr) << path;
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+
+    /// No VIP ever comes by car: the sheet's level gate is out of reach.
+    void NoVipByCar()
+    {
+        WriteSheet("text/statics/VipSpawnData_1.json",
+                   "[\n  {\"id\": \"id\", \"map_id\": \"map_id\", \"min_user_level\": \"min_user_level\", \"weight\": "
+                   "\"weight\"},\n  {\"id\": \"1\", \"map_id\": \"0\", \"min_user_level\": \"99\", \"weight\": \"10\"}\n]\n");
+    }
+
+    /// The save of a player who has built these and nothing else, then a
+    /// fresh start on it.
+    void PlantBuilt(const std::vector<int>& ids)
+    {
+        for (const int id : ids) {
+            Zuzeze::Building::BuildingPlatform* platform = Platform(id);
+            ASSERT_NE(platform, nullptr) << id;
+            auto* record = platform->BuildingData();
+            ASSERT_NE(record, nullptr) << id;
+            record->PurchaseStatus().PurchaseSuccecs();
+            record->PurchaseStatus().FirstShowSuccecs();
+            record->PurchaseStatus().Status(Zuzeze::Data::PurchaseStatus::STATUS::OpenedPlatform);
+            record->SetLevel(1);
+            record->SetIndexOfLevel(1);
+        }
+        ASSERT_TRUE(Zuzeze::Data::SaveDataManager::SaveAll());
+        graceful_restart();
+        ASSERT_TRUE(game_started());
     }
 };
 

@@ -30,6 +30,16 @@ protected:
         cell->_expandPrisonerMaximum = places;
         return cell;
     }
+
+    /// A cell building with its zone and a hole view.
+    Handle<Zuzeze::Room::Room> CellBuilding()
+    {
+        Handle<engine::GameObject> obj = rt().create_object("CellBuilding");
+        Handle<Zuzeze::Room::Room> room = obj->add<Zuzeze::Room::Room>();
+        room->_triggerCollider = obj->add<engine::BoxCollider>();
+        obj->create_child("Hole")->add<Zuzeze::Room::RoomHoleUpdater>();
+        return room;
+    }
 };
 
 TEST_F(RoomPlatformTest, FourCellsRaiseTheLimitByTwelveOnceEach)
@@ -53,14 +63,7 @@ TEST_F(RoomPlatformTest, ASwappedCellBuildingGetsTheRememberedHoleRepairAndEvent
     using Zuzeze::Room::Room;
     using Zuzeze::Room::RoomHoleUpdater;
     const Handle<RoomPlatform> platform = Cell();
-    const auto building = [this] {
-        Handle<engine::GameObject> obj = rt().create_object("CellBuilding");
-        Handle<Room> room = obj->add<Room>();
-        room->_triggerCollider = obj->add<engine::BoxCollider>();
-        obj->create_child("Hole")->add<RoomHoleUpdater>();
-        return room;
-    };
-    platform->_building = building();
+    platform->_building = CellBuilding();
     platform->_eventBlocker = rt().create_object("Blocker");
     platform->_eventBlocker->set_active(false);
     platform->InitHole(platform->_building);
@@ -71,7 +74,7 @@ TEST_F(RoomPlatformTest, ASwappedCellBuildingGetsTheRememberedHoleRepairAndEvent
     EXPECT_TRUE(platform->_eventBlocker->active_self());
     EXPECT_FALSE(platform->_building->Collider()->enabled()) << "the cell's zone is off during the event";
 
-    const Handle<Room> swapped = building();
+    const Handle<Room> swapped = CellBuilding();
     platform->_building = swapped;
     platform->InitHole(swapped);
     auto* view = swapped->game_object().get_in_children<RoomHoleUpdater>(true);
@@ -89,14 +92,7 @@ TEST_F(RoomPlatformTest, AClosedHoleIsNotOfferedForRepairAgainByALaterBuildingSw
     using Zuzeze::Room::Room;
     using Zuzeze::Room::RoomHoleUpdater;
     const Handle<RoomPlatform> platform = Cell();
-    const auto building = [this] {
-        Handle<engine::GameObject> obj = rt().create_object("CellBuilding");
-        Handle<Room> room = obj->add<Room>();
-        room->_triggerCollider = obj->add<engine::BoxCollider>();
-        obj->create_child("Hole")->add<RoomHoleUpdater>();
-        return room;
-    };
-    platform->_building = building();
+    platform->_building = CellBuilding();
     platform->InitHole(platform->_building);
     int repaired = 0;
     platform->SetHoleUpdate(0);
@@ -104,7 +100,7 @@ TEST_F(RoomPlatformTest, AClosedHoleIsNotOfferedForRepairAgainByALaterBuildingSw
     // The break-out is over: its repair closes the hole.
     platform->SetHoleUpdate(-1);
 
-    const Handle<Room> swapped = building();
+    const Handle<Room> swapped = CellBuilding();
     platform->_building = swapped;
     platform->InitHole(swapped);
     auto* view = swapped->game_object().get_in_children<RoomHoleUpdater>(true);
