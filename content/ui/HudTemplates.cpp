@@ -1,5 +1,7 @@
 #include "ui/HudTemplates.h"
 
+#include "ui/BoostHudTemplates.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -338,7 +340,7 @@ void BuildUIManager(GameObject& root)
     // The boost offers' pager, over the HUD and under the popups.
     Handle<GameObject> pager = top->create_child("RVPlatformPopupView");
     Stretch(*pager);
-    hud->_rvPlatformPopupView = pager->add<Zuzeze::UI::RVPlatformPopupView>();
+    hud->_rvPlatformPopupView = build_boost_popup_pager(*pager);
 
     // The input blocker covers everything while it is on.
     Handle<GameObject> block = top->create_child("BlockPanel");
@@ -377,13 +379,6 @@ void BuildGuideLine(GameObject& root)
 {
     Rect(root, {40.0f, 400.0f}, {0.5f, 0.5f});
     Picture(root);
-}
-
-/// A boost-spot icon strip; its icons come with the boost spots.
-void BuildRVPlatformView(GameObject& root)
-{
-    Rect(root, {140.0f, 140.0f}, {1.0f, 0.0f}, {-90.0f, 320.0f});
-    root.add<Zuzeze::RV::RVPlatformView>();
 }
 
 /// The facility indicators: the busiest facility's at the top left, the
@@ -425,7 +420,6 @@ void register_hud_templates(engine::Resources& resources)
     resources.register_template(UIManager::PATH, BuildUIManager);
     resources.register_template(UIManager::JOYSTICK_PATH, BuildJoyStick);
     resources.register_template(UIManager::GUIDE_LINE_PATH, BuildGuideLine);
-    resources.register_template(UIManager::RV_VIEW_PATH, BuildRVPlatformView);
-    resources.register_template(UIManager::RV_VIP_VIEW_PATH, BuildRVPlatformView);
+    register_boost_hud_templates(resources);
     resources.register_template(Zuzeze::Common::ForFacility::FacilityManager::VIEW_PATH, BuildFacilityView);
 }

@@ -15,6 +15,30 @@ std::string Num(double v) { return engine::compat::to_text(v); }
 
 }  // namespace
 
+void AnalyticsHelper::SendRewardVideoFunnel(const std::string& placement, int step, int userMap, int userLevel)
+{
+    CallJournal::Record("AnalyticsHelper.SendRewardVideoFunnel", placement + ", " + std::to_string(step) + ", " +
+                                                                      std::to_string(userMap) + ", " +
+                                                                      std::to_string(userLevel));
+}
+
+void AnalyticsHelper::SendFreeRewardComplete(const std::string& placement, int stage, int level)
+{
+    CallJournal::Record("AnalyticsHelper.SendFreeRewardComplete",
+                        placement + ", " + std::to_string(stage) + ", " + std::to_string(level));
+}
+
+void AnalyticsHelper::SendReturnToInGameAfterRewardVideo(EAdType adType, const std::string& placement,
+                                                         int watchedCount, int stage, int level, int levelDataGroup,
+                                                         double totalPlayTime)
+{
+    CallJournal::Record("AnalyticsHelper.SendReturnToInGameAfterRewardVideo",
+                        std::to_string(static_cast<int>(adType)) + ", " + placement + ", " +
+                            std::to_string(watchedCount) + ", " + std::to_string(stage) + ", " +
+                            std::to_string(level) + ", " + std::to_string(levelDataGroup) + ", " +
+                            Num(totalPlayTime));
+}
+
 void AnalyticsHelper::SendStageOpenEvent(int stage)
 {
     CallJournal::Record("AnalyticsHelper.SendStageOpenEvent", std::to_string(stage));

@@ -12,6 +12,16 @@ namespace Zuzeze::Analytics {
 
 class AnalyticsHelper {
 public:
+    enum class EAdType : int { Unknown = -1, Interstitial = 0, Reward = 1 };
+
+    /// "RV_Funnel" with step, user_map, user_level and Ad_placement.
+    static void SendRewardVideoFunnel(const std::string& placement, int step, int userMap, int userLevel);
+    /// "AD" for a free reward: Ad_placement, user_map and user_level.
+    static void SendFreeRewardComplete(const std::string& placement, int stage, int level);
+    /// "AD" after a rewarded video: Ad_placement, Ad_type, user_map,
+    /// user_level, Ad_view_count, user_level_data_group_ID and totalplaytime.
+    static void SendReturnToInGameAfterRewardVideo(EAdType adType, const std::string& placement, int watchedCount,
+                                                   int stage, int level, int levelDataGroup, double totalPlayTime);
     /// "start_stage_{0}"; the pipeline sends it only the first time per stage.
     static void SendStageOpenEvent(int stage);
     /// "Map_Status"; the cash is not sent.

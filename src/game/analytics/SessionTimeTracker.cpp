@@ -82,7 +82,13 @@ bool SessionTimeTracker::IsStopped()
     return t != nullptr && t->stopped;
 }
 
-double SessionTimeTracker::GetTotalPlayTimeSeconds() { return state().totalPlayTimeSeconds; }
+double SessionTimeTracker::GetTotalPlayTimeSeconds()
+{
+    if (tracker() == nullptr) {
+        throw NotInitialized();
+    }
+    return state().totalPlayTimeSeconds;
+}
 
 int SessionTimeTracker::GetSessionCount() { return state().sessionCount; }
 

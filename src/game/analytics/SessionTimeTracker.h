@@ -5,10 +5,18 @@
 // nothing. The tick thread and the saved session data come with the rest of
 // the telemetry. State belongs to the current runtime.
 
+#include <stdexcept>
+
 namespace Kavendro::Analytics {
 
 class SessionTimeTracker {
 public:
+    /// Raised by the totals when the tracker was never created.
+    class NotInitialized : public std::logic_error {
+    public:
+        NotInitialized() : std::logic_error("SessionTimeTracker instance has not been initialized.") {}
+    };
+
     /// Creates the tracker once; the creation is guarded by a lock.
     static void Initialize();
     [[nodiscard]] static bool IsInitialized();
@@ -20,6 +28,7 @@ public:
     [[nodiscard]] static bool IsStopped();
     /// Play time of every session so far; 0 until the saved session data
     /// exists (the analytics pipeline keeps it). A test scripts the figures.
+    /// Throws NotInitialized before Initialize.
     [[nodiscard]] static double GetTotalPlayTimeSeconds();
     [[nodiscard]] static int GetSessionCount();
     static void ScriptTotals(double totalPlayTimeSeconds, int sessionCount);

@@ -334,7 +334,9 @@ engine::Routine GameInitializer::Co_Start()
     // 21. Analytics.
     log.Call("AnalyticsHelper.SendStageOpenEvent", std::to_string(stage));
     Zuzeze::Analytics::AnalyticsHelper::SendStageOpenEvent(stage);
-    const double totalPlay = Kavendro::Analytics::SessionTimeTracker::GetTotalPlayTimeSeconds();
+    const double totalPlay = Kavendro::Analytics::SessionTimeTracker::IsInitialized()
+                                 ? Kavendro::Analytics::SessionTimeTracker::GetTotalPlayTimeSeconds()
+                                 : 0.0;
     if (UserData::UserDailyLoginData::HasMoreThanOneDayPassed()) {
         log.Warning(TODAY_FIRST_LOGIN);
         log.Call("AnalyticsHelper.SendDailyFirstLoginStatus");
