@@ -276,9 +276,17 @@ TEST_F(PrisonerRoadScenarioTest, PrisonersWalkFromTheCarThroughTheMineToTheRelea
     EXPECT_GT(Experience(), experience) << "the released prisoners' experience lies on the desk's pile";
     ASSERT_TRUE(Watch([&] { return RoadsWalked(CheckedIn, Gone) >= 1; }, 900.0)) << AllRoads();
     // Nobody collects the pile: it holds one reward per prisoner stamped
-    // since the restart.
+    // since the restart. A stamped prisoner may still be walking out, so
+    // one that queued and has left the line counts, gone or not.
+    Observe();
+    const Handle<Zuzeze::Common::ReleaseZone> desk = BuildingOf<Zuzeze::Common::ReleaseZone>(kReleaseDesk);
+    ASSERT_TRUE(desk);
     int stamped = 0;
-    for (const auto& [id, road] : roads) stamped += road.seen.count(InDeskLine) != 0 && road.seen.count(Gone) != 0 ? 1 : 0;
+    for (const auto& [id, road] : roads) {
+        if (road.seen.count(InDeskLine) == 0) continue;
+        const bool left = road.done || !desk->IsContainsInReleasePrisoner(handles[id]);
+        stamped += left ? 1 : 0;
+    }
     const int reward = Zuzeze::Common::ForFacility::FacilityManager::GetFacilityRewardData(
         kReleaseDesk, Zuzeze::Prisoner::EPrisonerType::Common);
     ASSERT_GT(reward, 0);

@@ -354,6 +354,14 @@ protected:
         user_level = 7;
     }
 
+    void SetUp() override
+    {
+        // No VIP comes by car: its arrival takes the camera and the warden's
+        // path, and this round is about the cell's paper.
+        NoVipByCar();
+        ToiletStageTest::SetUp();
+    }
+
     void on_booted(engine::Runtime& runtime) override
     {
         if (nearlyOut) {
