@@ -65,7 +65,7 @@ std::shared_ptr<const engine::AnimatorController> ItemController()
         auto c = std::make_shared<engine::AnimatorController>();
         c->name = "BuffItemView";
         engine::AnimatorParameter state;
-        state.name = BuffItemView::HASH_STATE_NAME;
+        state.name = BuffItemView::HASH_STATE;
         state.type = engine::AnimatorParamType::Int;
         c->parameters.push_back(state);
         engine::AnimatorLayerDef layer;
@@ -79,7 +79,7 @@ std::shared_ptr<const engine::AnimatorController> ItemController()
             engine::AnimatorTransition t;
             t.to = to;
             t.conditions.push_back(
-                {BuffItemView::HASH_STATE_NAME, engine::ConditionMode::Equals, static_cast<float>(value)});
+                {BuffItemView::HASH_STATE, engine::ConditionMode::Equals, static_cast<float>(value)});
             layer.transitions.push_back(t);
         }
         c->layers.push_back(layer);

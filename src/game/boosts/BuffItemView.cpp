@@ -41,12 +41,6 @@ std::string TimeText(float seconds)
 
 }  // namespace
 
-int BuffItemView::HASH_STATE()
-{
-    static const int hash = engine::Animator::string_to_hash(HASH_STATE_NAME);
-    return hash;
-}
-
 void BuffItemView::Init(const IBuffInst* inst, OnActive onActive)
 {
     if (!_onActive) _onActive = std::move(onActive);
@@ -100,7 +94,7 @@ void BuffItemView::ApplyState(int state, int& current, engine::RoutineHandle& sl
 
 void BuffItemView::SetAnimatorState(int state)
 {
-    if (_animator) _animator->set_int(HASH_STATE(), state);
+    if (_animator) _animator->set_int(HASH_STATE, state);
 }
 
 engine::Routine BuffItemView::Co_InvokeAfterAnimation(engine::Handle<BuffItemView> self, bool isActive)

@@ -45,14 +45,14 @@ public:
     /// The item's transform and whether it became active.
     using OnActive = std::function<void(engine::Handle<engine::UiRect>, bool)>;
 
-    static constexpr const char* HASH_STATE_NAME = "iState";
+    /// The animator's int parameter of the item's state.
+    static constexpr const char* HASH_STATE = "iState";
     static constexpr float ANIM_WAIT_S = 0.0f;
     static constexpr float ANIM_WAIT_L = 0.5f;
     static constexpr int STATE_DEFAULT = 0;
     static constexpr int STATE_ACTIVE = 1;
     static constexpr int STATE_INACTIVE = 2;
     static constexpr double UPDATE_PERIOD = 1.0;
-    [[nodiscard]] static int HASH_STATE();
 
     /// The first action given stays; then Init with the timer.
     virtual void Init(const IBuffInst* inst, OnActive onActive);

@@ -46,7 +46,7 @@ protected:
     static float Fill(EBuffType type) { return Item(type).IMG_Progress->fill_amount(); }
     static int AnimatorState(EBuffType type)
     {
-        return Item(type)._animator->get_int(BuffItemView::HASH_STATE_NAME);
+        return Item(type)._animator->get_int(BuffItemView::HASH_STATE);
     }
 
     /// The item's place in the list, -1 when not listed; a listed item must
