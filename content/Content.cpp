@@ -19,13 +19,13 @@
 #include "settings/CountryLookupSettingsAsset.h"
 #include "settings/ServiceSettingsAssets.h"
 #include "ui/HudTemplates.h"
+#include "ui/BuffViewTemplate.h"
 #include "ui/FrameworkTemplates.h"
 #include "ui/PopupTemplates.h"
 #include "ui/PrisonEventTemplates.h"
 #include "ui/ProgressionTemplates.h"
 #include "pool/CurrencyPoolTemplates.h"
 #include "ui/UiKitContent.h"
-#include "ui/BuffViewPlaceholder.h"
 #include "world/BoostContent.h"
 #include "world/StageTemplates.h"
 #include "world/StageSwitchContent.h"
@@ -55,6 +55,7 @@ void register_all(engine::Resources& resources) {
     content::register_prisoner_kind_templates(resources);
     register_camera_template(resources);
     register_hud_templates(resources);
+    register_buff_view_template(resources);
     register_popup_templates(resources);
     register_prison_event_templates(resources);
     register_progression_templates(resources);
@@ -66,7 +67,6 @@ void register_all(engine::Resources& resources) {
     register_stage_switch_content(resources);
     // Last: only kinds that no template above serves get a stand-in.
     register_pool_placeholders(resources);
-    register_buff_view_placeholder(resources);
     // App sits below the subsystems it calls; they answer through its slots.
     Kavendro::Statics::DataAppHooks::Register();
     Kavendro::Ads::AdsAppHooks::Register();

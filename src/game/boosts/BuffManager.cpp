@@ -250,8 +250,13 @@ void BuffManager::Init()
 {
     CallJournal::Record("BuffManager.Init");
     State& s = state();
+    // The old view's items read the old timers: they go out before the
+    // timers do (the destroy itself waits for the frame's end).
+    if (s.buffView) {
+        s.buffView->set_active(false);
+        engine::destroy(s.buffView);
+    }
     BuildTables();
-    if (s.buffView) engine::destroy(s.buffView);
     s.buffView = MakeView();
     if (!s.buffView) {
         engine::log(engine::LogType::Error, NO_VIEW);

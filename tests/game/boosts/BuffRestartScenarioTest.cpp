@@ -1,7 +1,7 @@
 // A vehicle boost on the shipped stage, end to end: the warden walks faster
-// by its amount, the "buff" file follows the time left every second, a torn
-// write leaves the previous file readable, and a killed game resumes the
-// boost from the file with at most a second lost.
+// by its amount and the HUD lists its item, the "buff" file follows the time
+// left every second, a torn write leaves the previous file readable, and a
+// killed game resumes the boost from the file with at most a second lost.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,9 @@
 #include "data/save/SaveTextReader.h"
 #include "engine/Engine.h"
 #include "game/boosts/BuffInst.h"
+#include "game/boosts/BuffItemView.h"
 #include "game/boosts/BuffManager.h"
+#include "game/boosts/BuffView.h"
 #include "game/ui/JoyStickPanel.h"
 #include "game/ui/UIManager.h"
 #include "game/world/character/PlayableCharacter.h"
@@ -24,6 +26,7 @@ namespace {
 
 using engine::Vector2;
 using engine::Vector3;
+using Zuzeze::Buff::BuffItemView;
 using Zuzeze::Buff::BuffManager;
 using Zuzeze::Buff::EBuffType;
 using Zuzeze::Playable::PlayableCharacter;
@@ -55,6 +58,32 @@ protected:
         step();
         return moved;
     }
+
+    /// The vehicle boost's HUD item is up: running, first in the list and
+    /// on the first slot, showing the whole seconds the timer has left
+    /// (as of its last update, at most a second ago).
+    static void ExpectVehicleItemShows()
+    {
+        const auto* view = engine::find_first_of_type<Zuzeze::Buff::BuffView>();
+        ASSERT_NE(view, nullptr);
+        const BuffItemView* item = view->Item(EBuffType::Vehicle);
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->game_object().active_in_hierarchy());
+        EXPECT_EQ(item->State(), BuffItemView::STATE_ACTIVE);
+        EXPECT_EQ(item->_animator->get_int(BuffItemView::HASH_STATE), BuffItemView::STATE_ACTIVE);
+        ASSERT_FALSE(view->ListedItems().empty());
+        EXPECT_EQ(view->ListedItems().front(), item->Rect());
+        const engine::Vector3 at = item->Rect()->position();
+        const engine::Vector3 slot = view->_viewBasePositions.front()->position();
+        EXPECT_NEAR(at.x, slot.x, 0.01f);
+        EXPECT_NEAR(at.y, slot.y, 0.01f);
+        const float left = BuffManager::GetBuffCurrentDuration(EBuffType::Vehicle);
+        const std::string& text = item->TMP_Duration->text();
+        const std::string now = "0m " + std::to_string(static_cast<int>(left)) + "s";
+        const std::string earlier = "0m " + std::to_string(static_cast<int>(left) + 1) + "s";
+        EXPECT_TRUE(text == now || text == earlier) << text << " with " << left << " s left";
+        EXPECT_GT(item->IMG_Progress->fill_amount(), 0.0f);
+    }
 };
 
 TEST_F(BuffRestartScenarioTest, AVehicleBoostSpeedsTheWardenSurvivesATornWriteAndResumesAfterAKill)
@@ -72,6 +101,10 @@ TEST_F(BuffRestartScenarioTest, AVehicleBoostSpeedsTheWardenSurvivesATornWriteAn
     const float boosted = Walk({0.0f, -120.0f}, 1.0);
     EXPECT_NEAR(boosted - plain, expected, 0.15f) << "faster by the amount on the vehicle";
     EXPECT_TRUE(PlayableCharacter::Current()->CurrentVehicleIdx() >= 0) << "the warden rides";
+    {
+        SCOPED_TRACE("after the grant");
+        ExpectVehicleItemShows();
+    }
 
     // Every second the file follows the time left.
     float previous = SavedVehicleLeft();
@@ -95,6 +128,11 @@ TEST_F(BuffRestartScenarioTest, AVehicleBoostSpeedsTheWardenSurvivesATornWriteAn
     EXPECT_LE(resumed - live, 1.0f + 1.0f / 60.0f) << "at most the second since the last save is lost";
     EXPECT_TRUE(BuffManager::Timer(EBuffType::Vehicle)->IsActive()) << "the boost runs on";
     EXPECT_TRUE(PlayableCharacter::Current()->CurrentVehicleIdx() >= 0) << "the warden rides again";
+    run_for(1.1);
+    {
+        SCOPED_TRACE("after the restart");
+        ExpectVehicleItemShows();
+    }
 }
 
 }  // namespace
