@@ -26,6 +26,7 @@
 #include "pool/CurrencyPoolTemplates.h"
 #include "ui/UiKitContent.h"
 #include "ui/BuffViewPlaceholder.h"
+#include "ui/WorldMapTemplates.h"
 #include "world/BoostContent.h"
 #include "world/StageTemplates.h"
 #include "world/StageSwitchContent.h"
@@ -67,6 +68,7 @@ void register_all(engine::Resources& resources) {
     // Last: only kinds that no template above serves get a stand-in.
     register_pool_placeholders(resources);
     register_buff_view_placeholder(resources);
+    register_world_map_templates(resources);
     // App sits below the subsystems it calls; they answer through its slots.
     Kavendro::Statics::DataAppHooks::Register();
     Kavendro::Ads::AdsAppHooks::Register();
