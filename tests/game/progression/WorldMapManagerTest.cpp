@@ -305,6 +305,8 @@ TEST_F(WorldMapManagerTest, AStagesInfoPanelShowsItsFiguresAndMarksTheNarrative)
     EXPECT_TRUE(UserData::WorldMapNarrative::FirstClickWorldIcon());
     const auto* element = Zuzeze::UI::UIManager::Instance()->GetMainUI(Zuzeze::UI::UIManager::EMainUIType::WorldMap);
     EXPECT_FALSE(Active(element->Arrow_FirstOpen));
+    WorldMapManager::OnClickWorldRewarded(1101);
+    EXPECT_TRUE(logged("[Kavendro.PrisonEventManager.OnClickWorldRewarded] Onclick : 1101"));
 }
 
 // --- the reward gift -----------------------------------------------------------------------

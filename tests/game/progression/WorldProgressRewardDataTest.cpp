@@ -176,7 +176,13 @@ TEST_F(RewardTest, AMoneyRewardPaysItsTypesStageOnceAndItsPurseIsSavedWithTheCla
     const int stageOne = UserStageData::Money();
     const int stageThree = UserStageData::Stage(3).Money;
     int done = 0;
-    Rewards::GetReward(3101, [&done] { ++done; });  // type 10: stage 3's money
+    int reportedBeforeDone = -1;
+    Rewards::GetReward(3101, [&] {
+        ++done;
+        reportedBeforeDone = CallJournal::Count("AnalyticsHelper.SendCompleteMisstion");
+        EXPECT_TRUE(Rewards::IsRewarded(3101)) << "recorded before done";
+    });  // type 10: stage 3's money
+    EXPECT_EQ(reportedBeforeDone, 0) << "done runs before the claim is reported";
     EXPECT_EQ(UserStageData::Stage(3).Money, stageThree + 4000);
     EXPECT_EQ(UserStageData::Money(), stageOne);
     EXPECT_EQ(done, 1);
