@@ -18,9 +18,6 @@
 #include "game/progression/WorldInfo.h"
 #include "game/progression/WorldProgressRewardData.h"
 
-namespace Zuzeze::Data::Building {
-class BuildingDataBase;
-}
 namespace Zuzeze::Data {
 class SimpleSaveData_Building;
 }
