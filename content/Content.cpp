@@ -26,6 +26,7 @@
 #include "ui/ProgressionTemplates.h"
 #include "pool/CurrencyPoolTemplates.h"
 #include "ui/UiKitContent.h"
+#include "ui/WorldMapTemplates.h"
 #include "world/BoostContent.h"
 #include "world/StageTemplates.h"
 #include "world/StageSwitchContent.h"
@@ -67,6 +68,7 @@ void register_all(engine::Resources& resources) {
     register_stage_switch_content(resources);
     // Last: only kinds that no template above serves get a stand-in.
     register_pool_placeholders(resources);
+    register_world_map_templates(resources);
     // App sits below the subsystems it calls; they answer through its slots.
     Kavendro::Statics::DataAppHooks::Register();
     Kavendro::Ads::AdsAppHooks::Register();

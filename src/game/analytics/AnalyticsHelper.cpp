@@ -136,4 +136,12 @@ void AnalyticsHelper::SendRewardComplete(int currencyType, int rewardAmount, con
                             ", " + std::to_string(currentUserCash) + ", " + std::to_string(beforeUserCash));
 }
 
+void AnalyticsHelper::SendCompleteMisstion(int user_map, int user_level, int unlocked_floors, int reward_id)
+{
+    CallJournal::Record("AnalyticsHelper.SendCompleteMisstion", std::to_string(user_map) + ", " +
+                                                                    std::to_string(user_level) + ", " +
+                                                                    std::to_string(unlocked_floors) + ", " +
+                                                                    std::to_string(reward_id));
+}
+
 }  // namespace Zuzeze::Analytics

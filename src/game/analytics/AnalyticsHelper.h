@@ -57,6 +57,8 @@ public:
     /// "Reward".
     static void SendRewardComplete(int currencyType, int rewardAmount, const std::string& rewardLocation,
                                    int currentUserCash, int beforeUserCash);
+    /// "Complete_mission": a stage-progress reward was claimed.
+    static void SendCompleteMisstion(int user_map, int user_level, int unlocked_floors, int reward_id);
 
     AnalyticsHelper() = delete;
 };

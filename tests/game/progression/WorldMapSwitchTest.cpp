@@ -1,6 +1,6 @@
-// The world map's two ways to another prison: the stage button (another
-// stage: the transition, its hide, then the release; the map closes in
-// every case) and the floor-list popup, whose floors show the current,
+// The world map's two ways to another prison: the stage button of the pin
+// map (another stage: the transition, its hide, then the release; the map
+// closes in every case) and the floor-list popup, whose floors show the current,
 // open and locked prisons and whose click releases the world and then
 // hides the transition.
 
@@ -16,6 +16,7 @@
 #include "framework/util/CallJournal.h"
 #include "game/progression/WorldMapManager.h"
 #include "game/progression/WorldMapPopup.h"
+#include "game/progression/WorldMapPopupView.h"
 #include "game/ui/PopupManager.h"
 #include "game/world/WorldManager.h"
 #include "game/world/transition/TransitionScreen.h"
@@ -33,6 +34,7 @@ protected:
     WorldMapSwitchTest() { unlocked_stage = 3; }
     void SetUp() override { rt(); }
 
+    [[nodiscard]] static Zuzeze::WorldMap::WorldMapPopupView& PinMap() { return *WorldMapManager::WorldView(); }
     [[nodiscard]] static WorldMapPopup& Map()
     {
         return *Zuzeze::UI::Popup::PopupManager::GetPopup<WorldMapPopup>(Zuzeze::UI::Popup::EPopupType::WorldMap);
@@ -60,10 +62,10 @@ TEST_P(StageButtonTest, TheMapClosesAtOnceAndOnlyAnotherStageIsSwitchedToAfterTh
 {
     const StageButton& c = GetParam();
     WorldMapManager::ShowWorldMap();
-    ASSERT_TRUE(Map().game_object().active_self());
+    ASSERT_TRUE(PinMap().IsOpen());
     const std::size_t mark = rt().log().lines().size();
     WorldMapManager::SelectStageButtonEvent(c.chosen);
-    EXPECT_FALSE(Map().game_object().active_self()) << "closed at once";
+    EXPECT_FALSE(PinMap().IsOpen()) << "closed at once";
     run_for(1.5);
     EXPECT_EQ(UserData::Stage(), c.switches ? c.chosen : 1);
     EXPECT_EQ(FirstLine(mark, "[Kavendro.TransitionScreen.Show] BEGIN") >= 0, c.switches);
@@ -102,7 +104,7 @@ TEST_F(WorldMapSwitchTest, TheFloorsShowTheCurrentOpenAndLockedPrisons)
 
 TEST_F(WorldMapSwitchTest, AFloorClickReleasesTheWorldThenHidesTheTransitionAndClosesThePopup)
 {
-    WorldMapManager::ShowWorldMap();
+    Zuzeze::UI::Popup::PopupManager::Pop(Zuzeze::UI::Popup::EPopupType::WorldMap);
     run_for(0.3);
     const std::size_t mark = rt().log().lines().size();
     tap(Map().Floor(3)->Btn_Stage);

@@ -9,6 +9,7 @@
 #include "data/DataBase.h"
 #include "data/RemoteConfig.h"
 #include "data/save/UserData.h"
+#include "game/progression/WorldMapManager.h"
 #include "data/save/UserStageData.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -496,12 +497,15 @@ TEST_F(UIManagerTest, EveryShownHudButtonTakesATapAtItsCentre)
     hud.MainUI_Activity(UIManager::EMainUIType::WorldMap, true);
     hud.AddEventAlertCount(1);
     hud.AddToilerCount(1);
+    // The map's first opening and its story dialog are the map's own tests.
+    UserData::PrisonStage::FirstClickWorldIcon(false);
     int checked = 0;
     for (Button* button : hud.game_object().get_all_in_children<Button>(false)) {
         if (button->game_object().get_in_parent<Zuzeze::UI::Popup::PopupBase>() != nullptr) continue;
         const TapResult result = Pointer::tap(button->game_object());
         EXPECT_TRUE(result) << result.failure;
         PopupManager::AllPushPopup();  // the settings button opens its popup over the HUD
+        Zuzeze::WorldMap::WorldMapManager::HideWorldMap();  // and the world-map button the map
         ++checked;
     }
     EXPECT_GE(checked, 8);

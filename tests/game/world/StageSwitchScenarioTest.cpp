@@ -21,13 +21,15 @@
 #include "game/characters/kinds/PrisonerVip.h"
 #include "game/facilities/StageOneScenario.h"
 #include "game/progression/UserLevelRewardData.h"
-#include "game/progression/WorldMapPopup.h"
+#include "game/progression/WorldMapManager.h"
+#include "game/progression/WorldMapPopupView.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIManager.h"
 #include "game/world/WorldManager.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/common/ELocation.h"
 #include "game/world/transition/TransitionScreen.h"
+#include "support/game/MapTraveller.h"
 
 namespace {
 
@@ -66,22 +68,13 @@ protected:
         set_remote_default("WM_ICON_LV", "0");
     }
 
-    [[nodiscard]] static Zuzeze::WorldMap::WorldMapPopup& Map()
+    [[nodiscard]] static Zuzeze::WorldMap::WorldMapPopupView& Map()
     {
-        return *Zuzeze::UI::Popup::PopupManager::GetPopup<Zuzeze::WorldMap::WorldMapPopup>(
-            Zuzeze::UI::Popup::EPopupType::WorldMap);
+        return *Zuzeze::WorldMap::WorldMapManager::WorldView();
     }
 
-    /// The HUD's world-map button, then the floor of `stage`.
-    void ChooseFloor(int stage)
-    {
-        const auto* element = Zuzeze::UI::UIManager::Instance()->GetMainUI(Zuzeze::UI::UIManager::EMainUIType::WorldMap);
-        ASSERT_NE(element, nullptr);
-        tap(element->BTN_UI);
-        run_for(0.3);  // the popup grows in
-        ASSERT_NE(Map().Floor(stage), nullptr);
-        tap(Map().Floor(stage)->Btn_Stage);
-    }
+    /// The HUD's world-map button, then the pin of `stage` and its panel's agree button.
+    void ChooseFloor(int stage) { testsupport::ChooseStageOnMap(rt(), finger, stage); }
 
     /// Lines of the stage load that start with `text`.
     [[nodiscard]] int LoadLines(const std::string& text)

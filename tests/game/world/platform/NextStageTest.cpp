@@ -11,7 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "framework/util/CallJournal.h"
+#include "game/progression/WorldMapManager.h"
 #include "game/progression/WorldMapPopup.h"
+#include "game/progression/WorldMapPopupView.h"
 #include "game/ui/PopupManager.h"
 #include "game/world/building/NextStage.h"
 #include "support/game/GameTest.h"
@@ -96,7 +98,7 @@ TEST_F(NextStageTest, LeavingBeforeHalfASecondEmptiesTheGaugeAndTheNextVisitStar
     EXPECT_EQ(MapOpens(), before);
     run_for(0.15);
     EXPECT_EQ(MapOpens(), before + 1) << "0.5 s after the second entry";
-    EXPECT_TRUE(Map().game_object().active_self()) << "the world map is open";
+    EXPECT_TRUE(Zuzeze::WorldMap::WorldMapManager::WorldView()->IsOpen()) << "the world map is open";
 }
 
 TEST_F(NextStageTest, StayingInTheGateAfterTheMapOpenedOpensItAgainOnlyAfterLeavingAndComingBack)
@@ -107,7 +109,7 @@ TEST_F(NextStageTest, StayingInTheGateAfterTheMapOpenedOpensItAgainOnlyAfterLeav
     gate->EnterEvent();
     run_for(0.6);
     ASSERT_EQ(MapOpens(), before + 1);
-    Map().Push();  // the player closes the map and stays
+    Zuzeze::WorldMap::WorldMapManager::WorldView()->CloseWorldMap();  // the player closes the map and stays
     gate->EnterEvent();  // another collider of the warden's
     run_for(2.0);
     EXPECT_EQ(MapOpens(), before + 1);
