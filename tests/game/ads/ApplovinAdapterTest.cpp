@@ -24,6 +24,8 @@
 #include "services/AdMediation.h"
 #include "services/ConsentService.h"
 #include "services/HeaderBidding.h"
+#include "services/TraceService.h"
+#include "engine/system/Platform.h"
 #include "services/ServiceHub.h"
 #include "support/game/GameTest.h"
 #include "game/ads/AdTestSupport.h"
@@ -322,6 +324,80 @@ TEST_F(ApplovinAdapterConsentTest, ConsentIsGivenOnlyWhenObtainedOrNotRequired)
         EXPECT_EQ(mediation().has_user_consent(), std::optional<bool>(c.consent));
         EXPECT_EQ(mediation().do_not_sell(), std::optional<bool>(false));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// On Android, with header bidding on: the eight traces and their attributes.
+class ApplovinAdapterTracesTest : public ApplovinAdapterTest {
+protected:
+    void SetUp() override
+    {
+        config.configure_platform = [](engine::Platform& platform) {
+            engine::AppInfo app = platform.app();
+            app.platform = engine::RuntimePlatform::Android;
+            platform.set_app(app);
+        };
+        rt();
+    }
+    void on_booted(engine::Runtime& runtime) override
+    {
+        services::ServiceHub::Current().traces->set_android(true);
+        auto amazon = std::make_shared<Kavendro::Ads::AmazonSetting>();
+        amazon->_aosPlatformInfo.Id = "bid-app-id";
+        amazon->_aosPlatformInfo.SlotIds = {"", "slot-is", "slot-rv"};
+        runtime.resources().override_asset<Kavendro::Ads::AmazonSetting>(Kavendro::Ads::AmazonSetting::RESOURCE_PATH,
+                                                                          amazon);
+        GameTest::on_booted(runtime);
+    }
+    /// The attribute keys put on `trace`, in order.
+    std::vector<std::string> keys(const std::string& trace)
+    {
+        std::vector<std::string> out;
+        for (const services::Call& call : services::ServiceHub::Current().traces->call_log().calls("trace.put_attribute")) {
+            if (call.args["trace"] == trace) {
+                out.push_back(call.args["key"]);
+            }
+        }
+        return out;
+    }
+};
+
+TEST_F(ApplovinAdapterTracesTest, EveryStepOfALoadAndAShowIsTraced)
+{
+    using Strings = std::vector<std::string>;
+    ASSERT_EQ(ApplovinAdapter::RewardedAdUnitId(), "stand-in-rv-aos");
+    const Strings loaded = {"AdUnitId", "AdUnitId_", "Network_", "Placement_"};
+    EXPECT_EQ(keys("KV_IS_LOAD_AZ"), Strings{"AdUnitId"});
+    EXPECT_EQ(keys("KV_RV_LOAD_AZ"), Strings{"AdUnitId"});
+    EXPECT_EQ(keys("KV_IS_LOAD"), loaded);
+    EXPECT_EQ(keys("KV_RV_LOAD"), loaded);
+
+    Kavendro::Ads::AdsHelper::RewardedVideo::ScriptResult(true);
+    AdManager::ShowRewardedVideo([](Code) {}, "money_box", true, 5.0f);
+    AdManager::ShowInterstitial([](bool) {}, "x", true, 5.0f);  // refused: the rewarded one is pending
+    run_for(1.0);
+    AdManager::ShowInterstitial([](bool) {}, "x", true, 5.0f);
+    run_for(1.0);
+    const Strings shown = {"Placement", "AdUnitId", "AdUnitId_", "Network_", "Placement_"};
+    const Strings completed = {"AdUnitId", "Network", "Placement", "AdUnitId_", "Network_", "Placement_"};
+    EXPECT_EQ(keys("KV_RV_SHOW"), shown);
+    EXPECT_EQ(keys("KV_IS_SHOW"), shown);
+    EXPECT_EQ(keys("KV_RV_COMPLETE"), completed);
+    EXPECT_EQ(keys("KV_IS_COMPLETE"), completed);
+
+    // A failed load adds the error.
+    mediation().then("load_rewarded", Outcome::fail(204, "no fill"));
+    const std::size_t before = keys("KV_RV_LOAD").size();
+    auto* adapter = dynamic_cast<ApplovinAdapter*>(AdManager::adapter());
+    ASSERT_NE(adapter, nullptr);
+    adapter->LoadRewardedAd();
+    run_for(1.0);
+    const Strings after = keys("KV_RV_LOAD");
+    ASSERT_GE(after.size(), before + 3);
+    EXPECT_EQ((Strings{after.begin() + before, after.begin() + before + 3}), (Strings{"AdUnitId", "AdUnitId_", "Error"}));
 }
 
 }  // namespace
