@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "game/ads/AdManager.h"
 #include "game/ads/AdsHelper.h"
 #include "services/AdMediation.h"
+#include "services/FakeService.h"
 #include "services/ServiceHub.h"
 #include "support/game/GameTest.h"
 #include "game/ads/AdTestSupport.h"
@@ -65,6 +68,32 @@ TEST_F(AdThreadsTest, WorkerDeliveredNoticesReachTheAdapterAndHandlersOnTheMainT
     for (const services::Call& call : mediation.call_log().calls("load_rewarded")) {
         EXPECT_TRUE(call.main_thread) << "loads are asked from the main thread";
     }
+}
+
+TEST_F(AdThreadsTest, AResultPostedFromAWorkerInOneFrameReachesItsCallerInTheNextFramesUpdateRewardedFirst)
+{
+    auto owned = std::make_unique<adtest::ScriptedAdapter>();
+    adtest::ScriptedAdapter& adapter = *owned;
+    Kavendro::Ads::AdManager::UseAdapterForTests(std::move(owned));
+    std::vector<std::string> answers;
+    Kavendro::Ads::AdManager::ShowInterstitial(
+        [&](bool) { answers.push_back("is " + std::to_string(engine::time::frame_count())); }, "x", true, 5.0f);
+    Kavendro::Ads::AdManager::ShowRewardedVideo(
+        [&](Kavendro::Ads::Code) { answers.push_back("rv " + std::to_string(engine::time::frame_count())); }, "p",
+        true, 5.0f);
+    // The network's notices, as an SDK thread hands them over.
+    auto interstitial = services::main_thread<bool>(adapter.interstitial);
+    auto rewarded = services::main_thread<Kavendro::Ads::Code>(adapter.rewarded);
+    step();
+    const int n = engine::time::frame_count();
+    std::thread sdk([&] {
+        interstitial(true);
+        rewarded(Kavendro::Ads::Code::REWARED);
+    });
+    sdk.join();
+    EXPECT_TRUE(answers.empty());
+    step();
+    EXPECT_EQ(answers, (std::vector<std::string>{"rv " + std::to_string(n + 1), "is " + std::to_string(n + 1)}));
 }
 
 }  // namespace

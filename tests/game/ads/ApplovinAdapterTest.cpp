@@ -23,6 +23,7 @@
 #include "game/analytics/AnalyticsSender.h"
 #include "services/AdMediation.h"
 #include "services/ConsentService.h"
+#include "services/GameAnalyticsService.h"
 #include "services/HeaderBidding.h"
 #include "services/TraceService.h"
 #include "engine/system/Platform.h"
@@ -234,6 +235,19 @@ TEST_F(ApplovinAdapterTest, WithoutAHeaderBiddingAppIdNoPreBidIsEverAsked)
     const services::HeaderBidding& bidding = *services::ServiceHub::Current().header_bidding;
     EXPECT_EQ(bidding.requests(), 0);
     EXPECT_FALSE(bidding.call_log().called("initialize"));
+}
+
+TEST_F(ApplovinAdapterTest, APauseDuringARewardedVideoPausesItsGameAnalyticsTimer)
+{
+    services::GameAnalyticsService& ga = *services::ServiceHub::Current().game_analytics;
+    AdManager::singleton()->on_app_pause(true);
+    EXPECT_FALSE(ga.call_log().called("pause_timer")) << "no video pending";
+    Kavendro::Ads::AdsHelper::RewardedVideo::ScriptResult(std::nullopt);
+    AdManager::ShowRewardedVideo([](Code) {}, "money_box", true, 5.0f);
+    AdManager::singleton()->on_app_pause(true);
+    AdManager::singleton()->on_app_pause(false);
+    EXPECT_EQ(ga.call_log().last("pause_timer").args["name"], "money_box");
+    EXPECT_EQ(ga.call_log().last("resume_timer").args["name"], "money_box");
 }
 
 TEST_F(ApplovinAdapterTest, TheHighestRevenueShowIsNotSupported)
