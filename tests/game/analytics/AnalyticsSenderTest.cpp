@@ -162,6 +162,18 @@ TEST_F(AnalyticsSenderTest, AForeignIdentifierLeavesEveryListEmptyWithOneDebugLi
     AnalyticsSender::CustomEvent().Send("any");
 }
 
+TEST_F(AnalyticsSenderTest, TheFirstUseOfAnyFamilySetsTheRouterUp)
+{
+    rt();
+    ASSERT_FALSE(AnalyticsSender::IsInited());
+    AnalyticsSender::FunnelEvent().SendFunnelEvent(EFunnelCategory::Normal, EFunnelAction::Start, "step");
+    EXPECT_TRUE(AnalyticsSender::IsInited());
+    EXPECT_NE(AnalyticsSender::Settings(), nullptr);
+    EXPECT_EQ(services::ServiceHub::Current().attribution->call_log().count("track_event"), 1u);
+    EXPECT_TRUE(services::ServiceHub::Current().game_analytics->initialized());
+    EXPECT_EQ(Names(AnalyticsSender::UserLevelEvent()), Strings{"UserLevelEventHandlerAdjust"});
+}
+
 TEST_F(AnalyticsSenderTest, FirstOpenIsSentOncePerInstallAcrossARestart)
 {
     rt();
