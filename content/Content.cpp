@@ -18,6 +18,7 @@
 #include "settings/BuildSettingAsset.h"
 #include "settings/CountryLookupSettingsAsset.h"
 #include "settings/ServiceSettingsAssets.h"
+#include "settings/AdsAnalyticsSettingsAssets.h"
 #include "ui/HudTemplates.h"
 #include "ui/BuffViewTemplate.h"
 #include "ui/FrameworkTemplates.h"
@@ -43,6 +44,7 @@ void register_all(engine::Resources& resources) {
     register_build_setting_asset(resources);
     register_pool_data_asset(resources);
     register_service_settings_assets(resources);
+    register_ads_analytics_settings_assets(resources);
     register_country_lookup_settings_asset(resources);
     register_curve_data_assets(resources);
     register_prisoner_icon_assets(resources);

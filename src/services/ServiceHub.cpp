@@ -5,12 +5,15 @@
 #include "engine/PerRuntime.h"
 #include "engine/Runtime.h"
 #include "services/AbConfigService.h"
+#include "services/AdMediation.h"
 #include "services/AnalyticsService.h"
 #include "services/AttributionService.h"
 #include "services/ConsentService.h"
 #include "services/CrashLogService.h"
 #include "services/DependencyCheck.h"
+#include "services/GameAnalyticsService.h"
 #include "services/Haptics.h"
+#include "services/HeaderBidding.h"
 #include "services/InGameAdsService.h"
 #include "services/LocalNotifications.h"
 #include "services/RemoteConfigService.h"
@@ -33,7 +36,10 @@ ServiceHub::ServiceHub()
       notifications(std::make_shared<LocalNotifications>()),
       store_review(std::make_shared<StoreReview>()),
       in_game_ads(std::make_shared<InGameAdsService>()),
-      haptics(std::make_shared<Haptics>()) {}
+      haptics(std::make_shared<Haptics>()),
+      ad_mediation(std::make_shared<AdMediation>()),
+      header_bidding(std::make_shared<HeaderBidding>()),
+      game_analytics(std::make_shared<GameAnalyticsService>()) {}
 
 ServiceHub::~ServiceHub() = default;
 

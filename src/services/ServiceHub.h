@@ -10,12 +10,15 @@
 namespace services {
 
 class AbConfigService;
+class AdMediation;
 class AnalyticsService;
 class AttributionService;
 class ConsentService;
 class CrashLogService;
 class DependencyCheck;
+class GameAnalyticsService;
 class Haptics;
+class HeaderBidding;
 class InGameAdsService;
 class LocalNotifications;
 class RemoteConfigService;
@@ -43,6 +46,9 @@ public:
     std::shared_ptr<StoreReview> store_review;
     std::shared_ptr<InGameAdsService> in_game_ads;
     std::shared_ptr<Haptics> haptics;
+    std::shared_ptr<AdMediation> ad_mediation;
+    std::shared_ptr<HeaderBidding> header_bidding;
+    std::shared_ptr<GameAnalyticsService> game_analytics;
 
     /// The stand-ins of the current runtime. Main thread.
     [[nodiscard]] static ServiceHub& Current();

@@ -52,11 +52,13 @@ TEST_F(GameTestFixtureTest, StartsTheGameWithOrWithoutTheLoadingScreensTimer) {
         StartUp start_up;
         int min_frame, max_frame;  ///< the frame in which the game scene has started
     };
-    // App's start-up ends in frame 33. As shipped, the logo takes 2 s and
-    // then the ad waits run out the gauge's 5 s, no ad being ready yet.
+    // App's start-up ends in frame 33. As shipped, the logo takes 2 s; the
+    // stand-in network has an interstitial loaded within a few frames of the
+    // ad manager's start, so the gauge's rest then fills at five times the
+    // speed instead of running out its 5 s.
     const Case cases[] = {
         {"quick", StartUp::Quick, 33, 36},
-        {"shipped", StartUp::Shipped, 420, 428},
+        {"shipped", StartUp::Shipped, 175, 195},
     };
     keep_opening = true;  // the frame of the start itself, not of the opening after it
     for (const Case& c : cases) {

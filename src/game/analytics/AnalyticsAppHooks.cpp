@@ -5,8 +5,6 @@
 #include "game/analytics/PerformanceManager.h"
 #include "game/analytics/SessionTimeTracker.h"
 #include "app/AppHooks.h"
-#include "services/AnalyticsService.h"
-#include "services/ServiceHub.h"
 
 namespace Kavendro::Analytics {
 
@@ -47,7 +45,7 @@ void AnalyticsAppHooks::Register()
         }
     };
     hooks.AnalyticsInit = [] { AnalyticsSender::Init(); };
-    hooks.CustomEvent = [](const std::string& name) { services::ServiceHub::Current().analytics->log_event(name); };
+    hooks.CustomEvent = [](const std::string& name) { AnalyticsSender::CustomEvent().Send(name); };
 }
 
 }  // namespace Kavendro::Analytics

@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "data/DataBase.h"
 #include "engine/GameObject.h"
+#include "engine/PerRuntime.h"
 #include "engine/Runtime.h"
 
 namespace Kavendro::DevTools {
@@ -46,5 +47,22 @@ engine::Routine TestLabManager::Co_Initialize()
     }
     _isTestEnabled = *enabled == "1" || lower == "true";
 }
+
+namespace {
+
+struct AdSwitch {
+    bool disableAds = false;
+};
+
+AdSwitch& adSwitch()
+{
+    static engine::PerRuntime<AdSwitch> current;
+    return current.get();
+}
+
+}  // namespace
+
+bool TestLabManager::IsDisableAds() { return adSwitch().disableAds; }
+void TestLabManager::IsDisableAds(bool value) { adSwitch().disableAds = value; }
 
 }  // namespace Kavendro::DevTools

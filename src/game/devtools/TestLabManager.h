@@ -22,6 +22,11 @@ public:
     /// The remote configuration switched the harness on.
     [[nodiscard]] bool IsTestEnabled() const { return _isTestEnabled; }
 
+    /// The harness's ad switch: while on, every ad show is refused. Off
+    /// unless set; nothing sets it until the test run lands.
+    [[nodiscard]] static bool IsDisableAds();
+    static void IsDisableAds(bool value);
+
 private:
     engine::Routine Co_Initialize();
 

@@ -4,15 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/User.h"
 #include "data/save/UserData.h"
 #include "data/save/UserStageData.h"
 #include "engine/Engine.h"
 #include "framework/util/CallJournal.h"
+#include "game/ads/AdManager.h"
 #include "game/ads/AdsHelper.h"
+#include "game/ads/StubAdapters.h"
 #include "game/analytics/SessionTimeTracker.h"
 #include "game/boosts/CachedVariables.h"
 #include "game/boosts/RVPlatformHelper.h"
@@ -116,23 +120,29 @@ TEST_F(RVPlatformHelperTest, FiveRequestsDuringAVideoAreRefusedAndTheSixthPasses
     EXPECT_EQ(count_lines(log(), engine::LogType::Warning, "PlayAd Fail, is AD Played"), 5);
     EXPECT_EQ(CallJournal::Count("AnalyticsHelper.SendRewardVideoFunnel"), 1);
 
-    // The sixth goes through to the ad service, which refuses it while its
-    // own video still shows: nobody is called back.
+    // The sixth goes through to the ad service and takes over its waiting
+    // slot; the refusals start over at once.
     play(EPlatformType::Money);
-    EXPECT_EQ(count_lines(log(), engine::LogType::Warning, "PlayAd Fail, is AD Played"), 5);
     EXPECT_EQ(CallJournal::Count("AnalyticsHelper.SendRewardVideoFunnel"), 2);
-    EXPECT_EQ(CallJournal::Count("AdsHelper.RewardedVideo.Refused"), 1);
-    run_frames(3);
-    EXPECT_TRUE(results.empty());
-
-    // The refusals start over after a request passes.
+    EXPECT_EQ(CallJournal::Count("AdsHelper.RewardedVideo.Show"), 2);
     play(EPlatformType::Money);
     EXPECT_EQ(count_lines(log(), engine::LogType::Warning, "PlayAd Fail, is AD Played"), 6);
 
-    // The first video ends: its caller is called back and the door opens.
-    AdsHelper::RewardedVideo::Finish(false);
+    // The caller it displaced is not left hanging: it hears false at the
+    // next delivery, and the door opens.
+    run_frames(3);
     EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_TRUE(Helper::IsPlayable());
+
+    // The first video is still up, so no video is loaded for the sixth: it
+    // ends with the wait's time-out.
+    run_for(6.0);
+    EXPECT_EQ(results, (std::vector<bool>{false, false}));
+
+    // Closing the first video now answers nobody a second time.
+    AdsHelper::RewardedVideo::Finish(false);
+    run_for(1.0);
+    EXPECT_EQ(results.size(), 2u);
 }
 
 TEST_F(RVPlatformHelperTest, AWatchedVideoCountsAndReportsOnALaterFrame)
@@ -146,7 +156,8 @@ TEST_F(RVPlatformHelperTest, AWatchedVideoCountsAndReportsOnALaterFrame)
     EXPECT_TRUE(logged_fragment("placement: special_force"));
     EXPECT_TRUE(results.empty());
 
-    run_frames(2);
+    // The answer follows the video's close by half a second.
+    run_for(1.0);
     ASSERT_EQ(results, std::vector<bool>{true});
     EXPECT_EQ(Zuzeze::Data::UserStageData::Total_Watch_RV(), watchedBefore + 1);
     const std::string back = CallJournal::LastArgs("AnalyticsHelper.SendReturnToInGameAfterRewardVideo");
@@ -253,10 +264,21 @@ TEST_F(RVPlatformHelperBareTest, ATrackerNeverStartedReadsZeroAndTheVideoStillEn
     ASSERT_FALSE(Kavendro::Analytics::SessionTimeTracker::IsInitialized());
     EXPECT_THROW((void)Kavendro::Analytics::SessionTimeTracker::GetTotalPlayTimeSeconds(),
                  Kavendro::Analytics::SessionTimeTracker::NotInitialized);
+    // No App here to host the network's routines: a network that has the
+    // video watched as soon as it is asked.
+    struct WatchedAtOnce : Kavendro::Ads::Adapter::DummyAdapter {
+        void ShowRewardedVideo(RewardedCallback callback, const std::string&, bool, float) override
+        {
+            callback(Kavendro::Ads::Code::REWARED);
+        }
+    };
+    Kavendro::Core::User::Init(false);
+    Kavendro::Ads::AdManager::Init({});
+    Kavendro::Ads::AdManager::UseAdapterForTests(std::make_unique<WatchedAtOnce>());
     std::vector<bool> results;
-    AdsHelper::RewardedVideo::ScriptResult(std::nullopt);
     Helper::PlayAd(EPlatformType::Money, [&results](bool r) { results.push_back(r); });
-    AdsHelper::RewardedVideo::Finish(true);
+    EXPECT_TRUE(results.empty()) << "answered at the ad manager's next update";
+    run_frames(2);
     EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_TRUE(Helper::IsPlayable());
     EXPECT_EQ(count_lines(log(), engine::LogType::Warning,

@@ -1,0 +1,167 @@
+#pragma once
+// The per-service handler interfaces of the analytics router and the handler
+// classes its delegators register. Every operation does nothing unless a
+// handler overrides it; the classes below send nothing yet: each service's
+// handlers fill their own bodies. A handler tells its class name, which is
+// how the registered lists are read.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/analytics/AnalyticsRecords.h"
+
+namespace Kavendro::Analytics {
+
+class IEventHandler {
+public:
+    virtual ~IEventHandler() = default;
+    [[nodiscard]] virtual std::string_view Name() const = 0;
+};
+
+class IAdsEventHandler : public IEventHandler {
+public:
+    virtual void Load(const std::string& placement) {}
+    virtual void FailedToLoad(const std::string& placement, ErrorInfo errorInfo) {}
+    virtual void Loaded(const std::string& placement) {}
+    virtual void Prompt(const std::string& placement) {}
+    virtual void Start(const std::string& placement) {}
+    virtual void FailedToStart(const std::string& placement, ErrorInfo errorInfo) {}
+    virtual void Show(const std::string& placement) {}
+    virtual void FailedToShow(const std::string& placement, ErrorInfo errorInfo) {}
+    virtual void Complete(const std::string& placement) {}
+    virtual void FailedToComplete(const std::string& placement, ErrorInfo errorInfo) {}
+    virtual void Click(const std::string& adUnitId) {}
+    virtual void RevenuePaid(const std::string& adUnitId, RevenuePaidInfo info) {}
+};
+
+class IStageEventHandler : public IEventHandler {
+public:
+    virtual void StartStage(int stageId) {}
+    virtual void StartStage(int worldId, int stageId) {}
+    virtual void StartStage(int worldId, int stageId, const std::string& stateName) {}
+    virtual void StartStage(const std::string& stageType, int stageId) {}
+    virtual void StartStage(const std::string& worldType, int worldId, const std::string& stageType, int stageId) {}
+    virtual void StartStage(const std::string& worldType, int worldId, const std::string& stageType, int stageId,
+                            const std::string& stateName) {}
+    virtual void CompleteStage(int stageId, int score) {}
+    virtual void CompleteStage(int worldId, int stageId, int score) {}
+    virtual void CompleteStage(int worldId, int stageId, const std::string& stateName, int score) {}
+    virtual void CompleteStage(const std::string& stageType, int stageId, int score) {}
+    virtual void CompleteStage(const std::string& worldType, int worldId, const std::string& stageType, int stageId,
+                               int score) {}
+    virtual void CompleteStage(const std::string& worldType, int worldId, const std::string& stageType, int stageId,
+                               const std::string& stateName, int score) {}
+    virtual void FailStage(int stageId) {}
+    virtual void FailStage(int worldId, int stageId) {}
+    virtual void FailStage(int worldId, int stageId, const std::string& stateName) {}
+    virtual void FailStage(const std::string& stageType, int stageId) {}
+    virtual void FailStage(const std::string& worldType, int worldId, const std::string& stageType, int stageId) {}
+    virtual void FailStage(const std::string& worldType, int worldId, const std::string& stageType, int stageId,
+                           const std::string& stateName) {}
+};
+
+class IResourceEventHandler : public IEventHandler {
+public:
+    virtual void Source(const std::string& currency, int amount, const std::string& placement,
+                        const std::string& itemId) {}
+    virtual void Sink(const std::string& currency, int amount, const std::string& placement,
+                      const std::string& itemId) {}
+};
+
+class IFunnelEventHandler : public IEventHandler {
+public:
+    virtual void SendFunnelEvent(EFunnelCategory category, EFunnelAction action, const std::string& eventLog) {}
+};
+
+/// The parameter lists may be absent (null).
+class ICustomEventHandler : public IEventHandler {
+public:
+    virtual void Send(const std::string& eventName, const std::vector<CustomEventStringParam>* stringParams,
+                      const std::vector<CustomEventLongParam>* longParams,
+                      const std::vector<CustomEventDoubleParam>* doubleParams, bool useKvAPI, bool immediately) {}
+};
+
+class IDesignEventHandler : public IEventHandler {
+public:
+    virtual void SendEvent(const std::string& eventName) {}
+    virtual void SendEvent(const std::string& eventName, float eventValue) {}
+    virtual void SendEvent(const std::string& category, const std::string& eventName) {}
+    virtual void SendEvent(const std::string& category, const std::string& eventName, float eventValue) {}
+    virtual void SendEvent(const std::string& mainCategory, const std::string& subCategory,
+                           const std::string& eventName) {}
+    virtual void SendEvent(const std::string& mainCategory, const std::string& subCategory,
+                           const std::string& eventName, float eventValue) {}
+    virtual void SendEvent(const std::string& mainCategory, const std::string& subCategory1,
+                           const std::string& subCategory2, const std::string& eventName) {}
+    virtual void SendEvent(const std::string& mainCategory, const std::string& subCategory1,
+                           const std::string& subCategory2, const std::string& eventName, float eventValue) {}
+};
+
+class IMobileNotificationEventHandler : public IEventHandler {
+public:
+    virtual void Send(const std::string& action, const std::string& placement) {}
+};
+
+class IUserLevelEventHandler : public IEventHandler {
+public:
+    virtual void StartLevel(int userLevel) {}
+};
+
+// One handler class per (family, service): a class that only names itself
+// until its service's sending is written.
+#define KV_ANALYTICS_HANDLER(Interface, ClassName)                                   \
+    class ClassName : public Interface {                                             \
+    public:                                                                          \
+        [[nodiscard]] std::string_view Name() const override { return #ClassName; } \
+    };
+
+KV_ANALYTICS_HANDLER(IStageEventHandler, StageEventHandler_GameAnalytics)
+KV_ANALYTICS_HANDLER(IStageEventHandler, StageEventHandler_Firebase)
+KV_ANALYTICS_HANDLER(IStageEventHandler, StageEventHandler_Adjust)
+KV_ANALYTICS_HANDLER(IStageEventHandler, StageEventHandler_Funnel)
+KV_ANALYTICS_HANDLER(IStageEventHandler, StageEventHandler_ByteBrew)
+KV_ANALYTICS_HANDLER(IStageEventHandler, StageEventHandler_Dummy)
+KV_ANALYTICS_HANDLER(IAdsEventHandler, OpenAdEventHandler_Firebase)
+KV_ANALYTICS_HANDLER(IAdsEventHandler, OpenAdEventHandler_ByteBrew)
+KV_ANALYTICS_HANDLER(IAdsEventHandler, OpenAdEventHandler_Dummy)
+KV_ANALYTICS_HANDLER(IAdsEventHandler, InterstitialEventHandler_GameAnalytics)
+KV_ANALYTICS_HANDLER(IAdsEventHandler, InterstitialEventHandler_Firebase)
+KV_ANALYTICS_HANDLER(IAdsEventHandler, InterstitialEventHandler_Adjust)
+KV_ANALYTICS_HANDLER(IAdsEventHandler, InterstitialEventHandler_ByteBrew)
+KV_ANALYTICS_HANDLER(IAdsEventHandler, InterstitialEventHandler_Dummy)
+KV_ANALYTICS_HANDLER(IAdsEventHandler, RewardedEventHandler_Firebase)
+KV_ANALYTICS_HANDLER(IAdsEventHandler, RewardedEventHandler_GameAnalytics)
+KV_ANALYTICS_HANDLER(IAdsEventHandler, RewardedEventHandler_Adjust)
+KV_ANALYTICS_HANDLER(IAdsEventHandler, RewardedEventHandler_ByteBrew)
+KV_ANALYTICS_HANDLER(IAdsEventHandler, RewardedEventHandler_Dummy)
+KV_ANALYTICS_HANDLER(IAdsEventHandler, BannerEventHandler_GameAnalytics)
+KV_ANALYTICS_HANDLER(IAdsEventHandler, BannerEventHandler_Firebase)
+KV_ANALYTICS_HANDLER(IAdsEventHandler, BannerEventHandler_Adjust)
+KV_ANALYTICS_HANDLER(IAdsEventHandler, BannerEventHandler_ByteBrew)
+KV_ANALYTICS_HANDLER(IAdsEventHandler, BannerEventHanlder_Dummy)
+KV_ANALYTICS_HANDLER(IAdsEventHandler, NativeAdEventHandler_GameAnalytics)
+KV_ANALYTICS_HANDLER(IAdsEventHandler, NativeAdEventHandler_Firebase)
+KV_ANALYTICS_HANDLER(IAdsEventHandler, NativeAdEventHandler_Dummy)
+KV_ANALYTICS_HANDLER(IResourceEventHandler, ResourceEventHandler_GameAnalytics)
+KV_ANALYTICS_HANDLER(IResourceEventHandler, ResourceEventHandler_Firebase)
+KV_ANALYTICS_HANDLER(IResourceEventHandler, ResourceEventHandler_ByteBrew)
+KV_ANALYTICS_HANDLER(IResourceEventHandler, ResourceEventHandler_Dummy)
+KV_ANALYTICS_HANDLER(IFunnelEventHandler, FunnelEventHandler_GameAnalytics)
+KV_ANALYTICS_HANDLER(IFunnelEventHandler, FunnelEventHandler_ByteBrew)
+KV_ANALYTICS_HANDLER(IFunnelEventHandler, FunnelEventHandler_Dummy)
+KV_ANALYTICS_HANDLER(ICustomEventHandler, CustomEventHandler_Firebase)
+KV_ANALYTICS_HANDLER(ICustomEventHandler, CustomEventHandler_ByteBrew)
+KV_ANALYTICS_HANDLER(ICustomEventHandler, CustomEventHandler_Dummy)
+KV_ANALYTICS_HANDLER(IDesignEventHandler, DesignEventHandler_GameAnalytics)
+KV_ANALYTICS_HANDLER(IDesignEventHandler, DesignEventHandler_ByteBrew)
+KV_ANALYTICS_HANDLER(IDesignEventHandler, DesignEventHandler_Dummy)
+KV_ANALYTICS_HANDLER(IMobileNotificationEventHandler, MobileNotificationEventHandler_Firebase)
+KV_ANALYTICS_HANDLER(IMobileNotificationEventHandler, MobileNotificationEventHandler_Dummy)
+KV_ANALYTICS_HANDLER(IUserLevelEventHandler, UserLevelEventHandlerAdjust)
+KV_ANALYTICS_HANDLER(IUserLevelEventHandler, UserLevelEventHandlerDummy)
+
+#undef KV_ANALYTICS_HANDLER
+
+}  // namespace Kavendro::Analytics

@@ -1,0 +1,111 @@
+#pragma once
+// The ad-mediation stand-in: interstitial and rewarded units that load, show
+// and close, the consent flags the game hands over, and the notices the
+// service raises. The SDK key is a setting: it is recorded as "<redacted>".
+//
+// Scripted calls: "initialize" (the initialised notice), "load_interstitial"
+// and "load_rewarded" (succeed: the unit is ready and `loaded` is raised;
+// fail: `load_failed` with the code and message), "show_interstitial" and
+// "show_rewarded" (succeed: `displayed`, then for a rewarded unit the reward
+// unless the payload says {"rewarded": false}, then `hidden`, unless the
+// payload says {"stay_open": true}, which leaves the ad up until
+// close_shown(); fail: `display_failed`). Every notice comes on the outcome's
+// delivery, so a Worker outcome raises it on a thread of the service's own,
+// as the real service does for failures, clicks and revenue.
+// Loads are counted per unit.
+
+#include "services/FakeService.h"
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace services {
+
+struct AdInfo {
+    std::string unit;
+    std::string network;
+    std::string placement;
+};
+
+struct AdError {
+    int code = 0;
+    std::string message;
+};
+
+/// The notices of one ad kind. Any may be empty.
+struct AdCallbacks {
+    std::function<void(const AdInfo&)> loaded;
+    std::function<void(const std::string& unit, const AdError&)> load_failed;
+    std::function<void(const AdInfo&)> displayed;
+    std::function<void(const AdInfo&, const AdError&)> display_failed;
+    std::function<void(const AdInfo&)> hidden;
+    std::function<void(const AdInfo&)> clicked;
+    std::function<void(const AdInfo&)> reward_received;
+    std::function<void(const AdInfo&, double revenue)> revenue_paid;
+};
+
+class AdMediation : public FakeService {
+public:
+    static constexpr const char* kNetwork = "StandInNetwork";
+
+    AdMediation() : FakeService("AdMediation") {}
+
+    void set_sdk_key(const std::string& key);
+    void set_verbose_logging(bool on);
+    void initialize(std::function<void()> on_initialized);
+    [[nodiscard]] bool initialized() const;
+
+    void set_has_user_consent(bool consent);
+    void set_do_not_sell(bool do_not_sell);
+    /// None until the game set the flag.
+    [[nodiscard]] std::optional<bool> has_user_consent() const;
+    [[nodiscard]] std::optional<bool> do_not_sell() const;
+
+    void set_interstitial_callbacks(AdCallbacks callbacks);
+    void set_rewarded_callbacks(AdCallbacks callbacks);
+
+    void load_interstitial(const std::string& unit);
+    void load_rewarded(const std::string& unit);
+    [[nodiscard]] bool is_interstitial_ready(const std::string& unit) const;
+    [[nodiscard]] bool is_rewarded_ready(const std::string& unit) const;
+    void show_interstitial(const std::string& unit, const std::string& placement);
+    void show_rewarded(const std::string& unit, const std::string& placement);
+    void set_local_extra(const std::string& unit, const std::string& key, const std::string& value);
+
+    // Controls.
+    /// Loads asked for the unit so far.
+    [[nodiscard]] int loads(const std::string& unit) const;
+    /// Makes a unit ready (or not) without any notice.
+    void set_ready(const std::string& unit, bool ready);
+    /// An ad is up (shown and not closed yet).
+    [[nodiscard]] bool showing() const;
+    /// Closes the ad that is up, on the calling thread: the reward first when
+    /// `rewarded` (rewarded units only), then `hidden`. Nothing when none is up.
+    void close_shown(bool rewarded);
+    /// Raises `clicked` / `revenue_paid` of the kind on the calling thread.
+    void raise_click(bool rewarded_kind, const std::string& unit);
+    void raise_revenue(bool rewarded_kind, const std::string& unit, double revenue);
+    void reset() override;
+
+private:
+    enum class Kind { Interstitial, Rewarded };
+    void load(Kind kind, const std::string& call, const std::string& unit);
+    void show(Kind kind, const std::string& call, const std::string& unit, const std::string& placement);
+    [[nodiscard]] AdCallbacks callbacks(Kind kind);
+
+    mutable std::mutex mutex_;
+    bool initialized_ = false;
+    std::optional<bool> consent_;
+    std::optional<bool> do_not_sell_;
+    AdCallbacks interstitial_;
+    AdCallbacks rewarded_;
+    std::map<std::string, bool> ready_;
+    std::map<std::string, int> loads_;
+    std::optional<AdInfo> shown_;
+    Kind shown_kind_ = Kind::Interstitial;
+};
+
+}  // namespace services

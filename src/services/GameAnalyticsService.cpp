@@ -1,0 +1,43 @@
+#include "services/GameAnalyticsService.h"
+
+namespace services {
+
+void GameAnalyticsService::configure_build(const std::string& build) {
+    record("configure_build", CallArgs().add("build", build));
+}
+
+void GameAnalyticsService::initialize() {
+    record("initialize");
+    std::lock_guard lock(mutex_);
+    initialized_ = true;
+}
+
+bool GameAnalyticsService::initialized() const {
+    std::lock_guard lock(mutex_);
+    return initialized_;
+}
+
+void GameAnalyticsService::subscribe_ad_revenue() { record("subscribe_ad_revenue"); }
+
+void GameAnalyticsService::set_custom_dimension01(const std::string& value) {
+    record("set_custom_dimension01", CallArgs().add("value", value));
+    std::lock_guard lock(mutex_);
+    dimension01_ = value;
+}
+
+std::string GameAnalyticsService::custom_dimension01() const {
+    std::lock_guard lock(mutex_);
+    return dimension01_;
+}
+
+void GameAnalyticsService::pause_timer(const std::string& name) { record("pause_timer", CallArgs().add("name", name)); }
+void GameAnalyticsService::resume_timer(const std::string& name) { record("resume_timer", CallArgs().add("name", name)); }
+
+void GameAnalyticsService::add_design_event(const std::string& event_id, std::optional<double> value) {
+    CallArgs args;
+    args.add("event", event_id);
+    if (value) args.add("value", *value);
+    record("add_design_event", std::move(args));
+}
+
+}  // namespace services

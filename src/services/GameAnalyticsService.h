@@ -1,0 +1,35 @@
+#pragma once
+// The game-analytics stand-in: a recorder of its set-up ("configure_build",
+// "initialize", "subscribe_ad_revenue"), its first custom dimension
+// ("set_custom_dimension01") and its named timers ("pause_timer",
+// "resume_timer"), and of the events the handlers send.
+
+#include "services/FakeService.h"
+
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace services {
+
+class GameAnalyticsService : public FakeService {
+public:
+    GameAnalyticsService() : FakeService("GameAnalytics") {}
+
+    void configure_build(const std::string& build);
+    void initialize();
+    [[nodiscard]] bool initialized() const;
+    void subscribe_ad_revenue();
+    void set_custom_dimension01(const std::string& value);
+    [[nodiscard]] std::string custom_dimension01() const;
+    void pause_timer(const std::string& name);
+    void resume_timer(const std::string& name);
+    void add_design_event(const std::string& event_id, std::optional<double> value = std::nullopt);
+
+private:
+    mutable std::mutex mutex_;
+    bool initialized_ = false;
+    std::string dimension01_;
+};
+
+}  // namespace services
