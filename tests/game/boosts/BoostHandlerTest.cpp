@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "game/boosts/PrisonEvnetGuardHandler.h"
 #include "game/boosts/RVPlatformHelper.h"
 #include "game/boosts/RVPlatformManager.h"
+#include "game/boosts/RVPlatformView.h"
 #include "game/boosts/VehicleHandler.h"
 #include "game/boosts/WorkerSpeedHandler.h"
 #include "game/world/World.h"
@@ -222,6 +224,74 @@ TEST_F(BoostHandlerTest, TheTimedSingleKindsGrantTheirBoostsAndAddUp)
         EXPECT_NEAR(once, static_cast<float>(row.seconds), 0.1f);
         handler->OnReceiveReward();
         EXPECT_NEAR(BuffManager::GetBuffCurrentDuration(row.buff), once + static_cast<float>(row.seconds), 0.1f);
+    }
+}
+
+/// Records what the handlers tell the HUD's icon strip.
+class RecordingView : public Zuzeze::RV::IRVPlatformView {
+public:
+    struct Spawn {
+        bool needRvRefresh;
+        EPlatformType type;
+        float value;
+        int idx;
+    };
+    void OnSpawnRvPlatform(bool needRvRefresh, EPlatformType type, float rewardValue, std::function<void()> onClickIcon,
+                           int idx) override
+    {
+        spawns.push_back({needRvRefresh, type, rewardValue, idx});
+        click = std::move(onClickIcon);
+    }
+    void OnDisappearRvPlatform(EPlatformType type) override { gone.push_back(type); }
+    void OnUpdateData(EPlatformType /*type*/, float /*data*/) override {}
+    void Show() override {}
+    void Hide() override {}
+
+    std::vector<Spawn> spawns;
+    std::vector<EPlatformType> gone;
+    std::function<void()> click;
+};
+
+TEST_F(BoostHandlerTest, EachKindAnnouncesItsPadToTheIconStripWithItsFigureAndIndex)
+{
+    using Zuzeze::RVPlatform::Helper;
+    struct Row {
+        EPlatformType kind;
+        float value;
+        int idx;
+    };
+    MoneyHandler* money = Handler<MoneyHandler>(EPlatformType::Money);
+    ASSERT_NE(money, nullptr);
+    const std::vector<Row> rows = {
+        {EPlatformType::Money, static_cast<float>(money->GetRewardMoney()), 0},
+        {EPlatformType::Vehicle, 250.0f, 1},
+        {EPlatformType::WorkerSpeed, 300.0f, 0},
+        {EPlatformType::PlayerCapacity, Helper::GetPlayerCapacity(), 0},
+        {EPlatformType::PrisonEventGuard, static_cast<float>(Helper::GetEventGuardCount()), 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(Zuzeze::RV::ToString(row.kind));
+        RecordingView view;
+        Zuzeze::RV::IHandler* handler = RVPlatformManager::GetHandler(row.kind);
+        handler->RegistFloatingView(&view);
+        handler->ActiveForcePlacement();
+        ASSERT_EQ(view.spawns.size(), 1u) << "a pad at the nearest spot";
+        EXPECT_TRUE(view.spawns[0].needRvRefresh) << "shown fresh";
+        EXPECT_EQ(view.spawns[0].type, row.kind);
+        EXPECT_FLOAT_EQ(view.spawns[0].value, row.value);
+        EXPECT_EQ(view.spawns[0].idx, row.idx);
+
+        ASSERT_TRUE(view.click);
+        view.click();
+        EXPECT_TRUE(RVPlatformManager::PopupView()->CurrentPopup() != nullptr) << "the icon opens the offer";
+        EXPECT_TRUE(RVPlatformManager::PopupView()->CurrentPopup()->Root()->active_self());
+        RVPlatformManager::PopupView()->CurrentPopup()->Hide();
+        RVPlatformManager::PopupView()->OnChangeActivation(RVPlatformManager::PopupView()->CurrentPopup(), false);
+
+        handler->InactiveForcePlacement();
+        EXPECT_EQ(view.gone, (std::vector<EPlatformType>{row.kind})) << "the icon goes with the pad";
+        handler->RegistFloatingView(nullptr);
+        run_for(0.6);
     }
 }
 
