@@ -61,9 +61,6 @@ public:
     void on_destroy() override;
     void visit_refs(engine::RefVisitor& v) override;
 
-    /// A clip is running (show, receive or hide).
-    [[nodiscard]] bool IsAnimating() const { return _coAnimate.running(); }
-
 protected:
     void Store(PlayAdCall onPlayAd, std::function<void()> onReceiveReward, std::function<void()> onHide);
     /// The kind's texts (Show's second step).
