@@ -3,9 +3,7 @@
 #include <utility>
 
 #include "app/LogClassPrinter.h"
-#include "engine/compat/Format.h"
 #include "game/boosts/BuffManager.h"
-#include "game/boosts/CachedVariables.h"
 #include "game/boosts/StatPopupText.h"
 
 namespace Zuzeze::RV {

@@ -3,28 +3,14 @@
 #include <utility>
 
 #include "app/LogClassPrinter.h"
-#include "data/save/UserData.h"
 #include "engine/compat/Format.h"
-#include "game/analytics/AnalyticsHelper.h"
 #include "game/boosts/BuffManager.h"
-#include "game/boosts/CachedVariables.h"
 #include "game/boosts/OfferPopup.h"
-#include "game/boosts/RVPlatformHelper.h"
 #include "game/boosts/StatPopupText.h"
 #include "game/characters/PrisonEventManager.h"
 #include "game/world/sound/SoundManager.h"
 
 namespace Zuzeze::RV {
-
-namespace {
-
-/// The minutes as the caller passes them, "+" while the boost runs.
-[[maybe_unused]] std::string Minutes(bool running, int minutes)
-{
-    return engine::compat::format("{0}{1}<size=30> MIN</size>", running ? "+" : "", minutes);
-}
-
-}  // namespace
 
 Kavendro::Util::LogClassPrinter& PrisonEventGuardRewardPopup::Printer() const
 {
