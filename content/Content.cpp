@@ -29,6 +29,7 @@
 #include "ui/UiKitContent.h"
 #include "ui/WorldMapTemplates.h"
 #include "world/BoostContent.h"
+#include "world/BoostKindTemplates.h"
 #include "world/StageTemplates.h"
 #include "world/StageSwitchContent.h"
 #include "game/ads/AdsAppHooks.h"
@@ -50,6 +51,7 @@ void register_all(engine::Resources& resources) {
     register_prisoner_icon_assets(resources);
     content::register_stage_templates(resources);
     content::register_boost_templates(resources);
+    content::register_boost_kind_templates(resources);
     register_effect_templates(resources);
     register_sound_templates(resources);
     register_playable_template(resources);

@@ -11,8 +11,6 @@
 #include "engine/ui/UiRect.h"
 #include "engine/world/Animator.h"
 #include "engine/world/AnimatorController.h"
-#include "game/boosts/IPopup_Reward.h"
-#include "game/boosts/RewardPopup_Base.h"
 #include "game/progression/MapInfoPopupView.h"
 #include "game/progression/PrisonWorldmapRewardPopupView.h"
 #include "game/progression/WorldMapManager.h"
@@ -196,17 +194,6 @@ void BuildGift(GameObject& root)
     contents->set_active(false);
 }
 
-/// A boost reward popup that shows nothing and grants nothing, until the
-/// boost reward popups are authored.
-class RewardPopupPlaceholder final : public Zuzeze::RV::RewardPopup_Base, public Zuzeze::RV::IPopup_Reward {
-public:
-    [[nodiscard]] bool IsVisible() const override { return false; }
-    void Show(int /*amount*/, int /*rewardId*/) override {}
-    void ShowInfo(int /*amount*/, int /*rewardId*/) override {}
-    void Hide() override {}
-    void Refresh() override {}
-};
-
 }  // namespace
 
 void register_world_map_templates(engine::Resources& resources)
@@ -214,13 +201,6 @@ void register_world_map_templates(engine::Resources& resources)
     resources.register_template(Zuzeze::WorldMap::WorldMapManager::WORLD_VIEW_PATH, BuildPinMap);
     resources.register_template(Zuzeze::WorldMap::WorldMapManager::INFO_VIEW_PATH, BuildInfoPanel);
     resources.register_template(Zuzeze::WorldMap::WorldMapManager::REWARD_VIEW_PATH, BuildGift);
-    using Rewards = Zuzeze::WorldMap::WorldProgressRewardData;
-    for (const char* name : {Rewards::VEHICLE_REWARD_POPUP, Rewards::PLAYER_CAPACITY_REWARD_POPUP,
-                             Rewards::WORKER_SPEED_REWARD_POPUP, Rewards::GUARD_REWARD_POPUP}) {
-        const std::string path = std::string(Rewards::POPUP_PREFAB_ROOT_PATH) + "/" + name;
-        if (resources.has_template(path)) continue;
-        resources.register_template(path, [](GameObject& root) { root.add<RewardPopupPlaceholder>(); });
-    }
 }
 
 }  // namespace content

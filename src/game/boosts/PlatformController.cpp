@@ -40,6 +40,9 @@ PlatformController::~PlatformController()
     // runtime is dropped when the next one first asks for it.
     if (const engine::Runtime* rt = engine::Runtime::current(); rt != nullptr && rt->serial() == _runtimeSerial) {
         App::ReleaseCoroutine(_coShow);
+        // A pad still playing its hide clip would hand itself back to this
+        // pool once the clip ends: end every pad with the pool.
+        _pool->Clear(false);
     }
 }
 

@@ -6,7 +6,7 @@
 // their time); moved elsewhere it starts with the full time, or with 3 s more
 // when at most 3 s were left. The time does not run while the warden stands
 // ready on the pad. The show routine is hosted by App; the destructor
-// cancels it.
+// cancels it and ends every pad of the pool.
 
 #include <cstdint>
 #include <functional>

@@ -13,6 +13,12 @@
 #include "framework/CollectionExtensions.h"
 #include "framework/util/CallJournal.h"
 #include "game/boosts/CachedVariables.h"
+#include "game/boosts/MoneyHandler.h"
+#include "game/boosts/PlayerCapacityHandler.h"
+#include "game/boosts/PrisonCleanerHandler.h"
+#include "game/boosts/PrisonEvnetGuardHandler.h"
+#include "game/boosts/VehicleHandler.h"
+#include "game/boosts/WorkerSpeedHandler.h"
 #include "game/boosts/RVPlatformView.h"
 #include "game/ui/UIManager.h"
 
@@ -102,6 +108,20 @@ IHandler* Served(EPlatformType type)
     return handler;
 }
 
+/// The kind's own handler; the inert one for the kinds not built yet.
+std::shared_ptr<IHandler> MakeHandler(EPlatformType type, const engine::Handle<Zuzeze::UI::RVPlatformPopupView>& view)
+{
+    switch (type) {
+    case EPlatformType::Money: return std::make_shared<MoneyHandler>(view);
+    case EPlatformType::Vehicle: return std::make_shared<VehicleHandler>(view);
+    case EPlatformType::PlayerCapacity: return std::make_shared<PlayerCapacityHandler>(view);
+    case EPlatformType::WorkerSpeed: return std::make_shared<WorkerSpeedHandler>(view);
+    case EPlatformType::PrisonEventGuard: return std::make_shared<PrisonEvnetGuardHandler>(view);
+    case EPlatformType::PrisonCleaner: return std::make_shared<PrisonCleanerHandler>(view);
+    default: return std::make_shared<InertHandler>();
+    }
+}
+
 }  // namespace
 
 void RVPlatformManager::Init(const engine::Handle<Zuzeze::UI::RVPlatformPopupView>& view)
@@ -125,7 +145,7 @@ void RVPlatformManager::Init(const engine::Handle<Zuzeze::UI::RVPlatformPopupVie
     s.popupView = view;
     s.handlers.clear();
     for (EPlatformType type : kRegistryOrder) {
-        s.handlers.emplace_back(type, std::make_shared<InertHandler>());
+        s.handlers.emplace_back(type, MakeHandler(type, view));
     }
     s.initialized = true;
 }

@@ -304,3 +304,24 @@ TEST_F(PlatformControllerTest, APadWithoutItsClipsLogsAndAMissingHideClipLeavesI
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlatformControllerTest, AControllerEndedWhileItsPadHidesTakesThePadWithIt)
+{
+    Make(5.0f);
+    controller->Show(kSpotA);
+    run_for(0.6);
+    const Pad pad = controller->CurrentPlatform();
+    ASSERT_TRUE(pad);
+    controller->Hide();
+    ASSERT_TRUE(pad);
+    // The pad is still playing its hide clip, which ends by handing the pad
+    // back to the pool being ended here.
+    controller.reset();
+    run_for(1.0);
+    EXPECT_FALSE(pad) << "ended with its pool";
+    EXPECT_EQ(hides, 0) << "its hide callback never ran for an ended pool";
+}
+
+}  // namespace

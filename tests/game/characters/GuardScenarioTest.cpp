@@ -151,8 +151,9 @@ TEST_F(GuardTest, TurnedOnWithNoEventItPlaysItsEntranceBeforeItPatrolsAndPolls)
 TEST_F(GuardTest, OnItsFirstWorkTheCameraShowsTheCellFiveAndAHalfSecondsWhileTheGuardWaitsThreeThenSprints)
 {
     StartEvent();
-    const Vector3 start = guard->transform().position();
     Grant(3);
+    // Where it came out: beside the warden, towards the guard's boost spot.
+    const Vector3 start = guard->transform().position();
     EXPECT_FALSE(state->IsStartingUp()) << "no entrance animation with an event to go to";
     EXPECT_TRUE(state->IsApproaching());
     EXPECT_FALSE(state->IsPolling());

@@ -1,0 +1,38 @@
+#include "game/boosts/WorkerSpeedPopup.h"
+
+#include <utility>
+
+#include "app/LogClassPrinter.h"
+#include "engine/compat/Format.h"
+#include "game/boosts/BuffManager.h"
+#include "game/boosts/CachedVariables.h"
+#include "game/boosts/StatPopupText.h"
+
+namespace Zuzeze::RV {
+
+Kavendro::Util::LogClassPrinter& WorkerSpeedPopup::Printer() const
+{
+    static Kavendro::Util::LogClassPrinter printer("WorkerSpeedPopup", "#B46821");
+    return printer;
+}
+
+void WorkerSpeedPopup::Init(std::function<int()> onGetVehicleDuration, std::function<int()> onGetVehicleSpeed, PlayAdCall onPlayAd,
+                            std::function<void()> onReceiveReward, std::function<void()> onHide)
+{
+    _onGetVehicleDuration = std::move(onGetVehicleDuration);
+    _onGetVehicleSpeed = std::move(onGetVehicleSpeed);
+    Store(std::move(onPlayAd), std::move(onReceiveReward), std::move(onHide));
+}
+
+void WorkerSpeedPopup::WriteTexts()
+{
+    const int seconds = _onGetVehicleDuration ? _onGetVehicleDuration() : 0;
+    if (_onGetVehicleSpeed) {
+        // Asked, not shown: the offer shows the fixed figure.
+        static_cast<void>(_onGetVehicleSpeed());
+    }
+    SetLabel(TMP_Number, MinutesText(Running(Zuzeze::Buff::EBuffType::WorkerSpeedUp), seconds));
+    SetLabel(TMP_Effect, engine::compat::format("+{0}%", CachedVariables::WORKER_SPEED_PERCENTAGE));
+}
+
+}  // namespace Zuzeze::RV
