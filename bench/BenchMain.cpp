@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Figures.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -114,6 +116,7 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.print_ratios();
+    bench::print_figures();
     benchmark::Shutdown();
     return 0;
 }

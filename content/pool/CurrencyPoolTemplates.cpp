@@ -42,6 +42,7 @@ void PileObject(GameObject& root, const std::string& kind)
 
 void Bill(GameObject& root)
 {
+    root.set_layer(content::kMoneyLayer);
     Handle<Zuzeze::Currency::AcquireableMoney> bill = root.add<Zuzeze::Currency::AcquireableMoney>();
     bill->_layerMask = engine::LayerMask::of_layer(content::kPlayableLayer);
     Handle<engine::BoxCollider> trigger = root.add<engine::BoxCollider>();

@@ -1,5 +1,7 @@
 #include "engine/Component.h"
 
+#include "engine/world/TriggerListener.h"
+
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/system/TypeName.h"
@@ -18,6 +20,14 @@ Transform& Component::transform() const { return game_object().transform(); }
 const std::string& Component::name() const { return game_object().name(); }
 
 std::string Component::type_name() const { return demangled_name(typeid(*this)); }
+
+TriggerListener* Component::trigger_listener() const {
+    if (!listener_cache_.known) {
+        listener_cache_.listener = dynamic_cast<TriggerListener*>(const_cast<Component*>(this));
+        listener_cache_.known = true;
+    }
+    return listener_cache_.listener;
+}
 
 void Behaviour::set_enabled(bool value) {
     if (enabled_ == value) return;

@@ -14,6 +14,7 @@
 #include "engine/EngineObject.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "engine/world/TriggerListener.h"
 
 namespace engine {
 
@@ -57,9 +58,25 @@ public:
     /// Demangled dynamic type name, for diagnostics.
     [[nodiscard]] std::string type_name() const;
 
+    /// This component as a trigger listener, or null; looked up once, since
+    /// the contact step asks for it on every step of every touching pair.
+    [[nodiscard]] TriggerListener* trigger_listener() const;
+    /// Whether this listener's stay callback does something.
+    [[nodiscard]] bool wants_trigger_stay() const;
+
 private:
+    /// A lookup that a copy does not take over: the copy is another object.
+    struct ListenerCache {
+        TriggerListener* listener = nullptr;
+        bool known = false;
+        ListenerCache() = default;
+        ListenerCache(const ListenerCache&) {}
+        ListenerCache& operator=(const ListenerCache&) { return *this; }
+    };
+
     friend class Runtime;
     friend class GameObject;
+    mutable ListenerCache listener_cache_;
     GameObject* owner_ = nullptr;
     std::unique_ptr<Component> (*cloner_)(const Component&) = nullptr;
     std::uint8_t callbacks_ = 0;  ///< CallbackMask bits
@@ -73,6 +90,9 @@ private:
 /// Which per-frame virtuals a behaviour type overrides.
 enum CallbackMask : std::uint8_t {
     kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4, kOnGui = 8,
+    /// A trigger listener that keeps the empty stay callback: the contact
+    /// step does not call it for every step of a touching pair.
+    kNoTriggerStay = 16,
 };
 
 class Behaviour : public Component {
@@ -142,10 +162,17 @@ constexpr std::uint8_t callback_mask() {
         if constexpr (!std::is_same_v<decltype(&T::late_update), void (Behaviour::*)()>) m |= kLateUpdate;
         if constexpr (!std::is_same_v<decltype(&T::on_gui), void (Behaviour::*)()>) m |= kOnGui;
     }
+    if constexpr (std::is_base_of_v<TriggerListener, T>) {
+        if constexpr (std::is_same_v<decltype(&T::on_trigger_stay), void (TriggerListener::*)(Collider&)>) {
+            m |= kNoTriggerStay;
+        }
+    }
     return m;
 }
 std::uint32_t current_serial() noexcept;
 }  // namespace detail
+
+inline bool Component::wants_trigger_stay() const { return (callbacks_ & kNoTriggerStay) == 0; }
 
 template <class T>
 Handle<T> Component::self() const {

@@ -36,6 +36,7 @@
 #include "data/sheets/UnlockSeqData.h"
 #include "data/sheets/UpgradeData.h"
 #include "engine/Engine.h"
+#include "engine/world/Layers.h"
 #include "engine/world/Mesh.h"
 #include "framework/pool/EPool.h"
 #include "framework/pool/IPool.h"
@@ -468,6 +469,13 @@ TEST_F(StageContentTest, ThePilesAndBillsHaveALookPerStageAndThreeModels)
     ASSERT_NE(bill, nullptr) << path;
     EXPECT_EQ(bill->_mesh_models.size(), 3u);
     EXPECT_TRUE(bill->_colliderBox && bill->_collisionBox && bill->_rigid);
+    // Bills lie in heaps: on a layer of their own that does not meet itself,
+    // but meets the warden who picks them up.
+    EXPECT_EQ(bill->game_object().layer(), content::kMoneyLayer);
+    EXPECT_EQ(engine::Layers::layer_to_name(content::kMoneyLayer), "Money");
+    EXPECT_FALSE(engine::Layers::collide(content::kMoneyLayer, content::kMoneyLayer));
+    EXPECT_TRUE(engine::Layers::collide(content::kMoneyLayer, content::kPlayableLayer));
+    EXPECT_TRUE(bill->_layerMask.has_layer(content::kPlayableLayer));
 }
 
 TEST_F(StageContentTest, EveryStageBuildsHeadlessWithItsCarLoopWaitingForTheCounter)

@@ -12,27 +12,36 @@ namespace engine {
 
 namespace {
 
-Collider* live_collider(std::int32_t id) {
+constexpr float kSlack = 1e-4f;
+
+Collider* resolve_collider(std::int32_t id) {
     Runtime* rt = Runtime::current();
     if (rt == nullptr) return nullptr;
     return dynamic_cast<Collider*>(rt->resolve(id));
 }
 
-bool in_world(std::int32_t id) {
-    const Collider* c = live_collider(id);
-    return c != nullptr && c->in_world();
-}
-
 struct Entry {
     Collider* collider;
+    const GameObject* owner;
+    int layer;
+    bool trigger;
     WorldShape shape;
     Vector3 min, max;
 };
 
-bool boxes_apart(const Entry& p, const Entry& q) {
-    constexpr float slack = 1e-4f;
-    return p.max.x + slack < q.min.x || q.max.x + slack < p.min.x || p.max.y + slack < q.min.y ||
-           q.max.y + slack < p.min.y || p.max.z + slack < q.min.z || q.max.z + slack < p.min.z;
+bool boxes_apart_yz(const Entry& p, const Entry& q) {
+    return p.max.y + kSlack < q.min.y || q.max.y + kSlack < p.min.y || p.max.z + kSlack < q.min.z ||
+           q.max.z + kSlack < p.min.z;
+}
+
+void insert_sorted(std::vector<ContactPair>& v, const ContactPair& p) {
+    const auto it = std::lower_bound(v.begin(), v.end(), p);
+    if (it == v.end() || *it != p) v.insert(it, p);
+}
+
+void erase_sorted(std::vector<ContactPair>& v, const ContactPair& p) {
+    const auto it = std::lower_bound(v.begin(), v.end(), p);
+    if (it != v.end() && *it == p) v.erase(it);
 }
 
 }  // namespace
@@ -44,43 +53,67 @@ ContactPair ContactStep::make_pair(const Collider& a, const Collider& b) {
     return {hi.instance_id(), lo.instance_id()};
 }
 
+Collider* ContactStep::live(std::int32_t id) const {
+    // Colliders of this step are known by pointer; the slot tells whether
+    // the object still lives (a destroyed one leaves its slot at once).
+    const auto it = std::lower_bound(in_world_.begin(), in_world_.end(), id,
+                                     [](const auto& e, std::int32_t key) { return e.first < key; });
+    if (it != in_world_.end() && it->first == id) {
+        Runtime* rt = Runtime::current();
+        return rt != nullptr && rt->resolve(id) == it->second ? it->second : nullptr;
+    }
+    return resolve_collider(id);
+}
+
+bool ContactStep::known(const ContactPair& pair) const {
+    return std::binary_search(known_.begin(), known_.end(), pair);
+}
+
+bool ContactStep::in_world_now(std::int32_t id) const {
+    const Collider* c = live(id);
+    return c != nullptr && c->in_world();
+}
+
 void ContactStep::run() {
     std::vector<Entry> entries;
+    in_world_.clear();
     for (Collider* c : world_.live<Collider>(WorldKind::Collider)) {
         if (!c->in_world()) continue;
-        Entry e{c, c->world_shape(), {}, {}};
+        Entry e{c, &c->game_object(), c->layer(), c->is_trigger(), c->world_shape(), {}, {}};
         c->world_bounds(e.min, e.max);
         entries.push_back(e);
+        in_world_.emplace_back(c->instance_id(), c);
     }
+    std::sort(in_world_.begin(), in_world_.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
 
-    std::set<ContactPair> current;
+    // Sweep along x: a pair is looked at only while its boxes meet on x.
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.min.x < b.min.x; });
+    std::vector<ContactPair> current;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& p = entries[i];
         for (std::size_t j = i + 1; j < entries.size(); ++j) {
             const Entry& q = entries[j];
-            if (!p.collider->is_trigger() && !q.collider->is_trigger()) continue;
-            if (&p.collider->game_object() == &q.collider->game_object()) continue;
-            if (!world_.layers_collide(p.collider->layer(), q.collider->layer())) continue;
-            if (boxes_apart(p, q) || !WorldShape::overlap(p.shape, q.shape)) continue;
-            current.insert(make_pair(*p.collider, *q.collider));
+            if (p.max.x + kSlack < q.min.x) break;
+            if (!p.trigger && !q.trigger) continue;
+            if (p.owner == q.owner) continue;
+            if (!world_.layers_collide(p.layer, q.layer)) continue;
+            if (boxes_apart_yz(p, q) || !WorldShape::overlap(p.shape, q.shape)) continue;
+            current.push_back(make_pair(*p.collider, *q.collider));
         }
     }
-    for (auto it = held_.begin(); it != held_.end();) {
-        if (in_world(it->trigger) && in_world(it->other)) {
-            current.insert(*it);
-            ++it;
-        } else {
-            it = held_.erase(it);
-        }
-    }
+    std::erase_if(held_, [this](const ContactPair& h) { return !in_world_now(h.trigger) || !in_world_now(h.other); });
+    current.insert(current.end(), held_.begin(), held_.end());
+    std::sort(current.begin(), current.end());
+    current.erase(std::unique(current.begin(), current.end()), current.end());
 
     std::vector<ContactPair> exits, enters, stays;
     for (const ContactPair& k : known_) {
-        if (current.count(k) != 0) stays.push_back(k);
-        else if (in_world(k.trigger) && in_world(k.other)) exits.push_back(k);
+        if (std::binary_search(current.begin(), current.end(), k)) stays.push_back(k);
+        else if (in_world_now(k.trigger) && in_world_now(k.other)) exits.push_back(k);
     }
     for (const ContactPair& c : current)
-        if (known_.count(c) == 0) enters.push_back(c);
+        if (!known(c)) enters.push_back(c);
     known_ = std::move(current);
 
     for (const ContactPair& p : exits) dispatch(Kind::Exit, p);
@@ -89,11 +122,8 @@ void ContactStep::run() {
 }
 
 void ContactStep::forget(std::int32_t collider) {
-    auto drop = [collider](std::set<ContactPair>& s) {
-        for (auto it = s.begin(); it != s.end();) {
-            if (it->trigger == collider || it->other == collider) it = s.erase(it);
-            else ++it;
-        }
+    auto drop = [collider](std::vector<ContactPair>& v) {
+        std::erase_if(v, [collider](const ContactPair& p) { return p.trigger == collider || p.other == collider; });
     };
     drop(known_);
     drop(held_);
@@ -101,21 +131,20 @@ void ContactStep::forget(std::int32_t collider) {
 
 void ContactStep::inject_enter(Collider& trigger, Collider& other) {
     const ContactPair p{trigger.instance_id(), other.instance_id()};
-    held_.insert(p);
-    known_.insert(p);
+    insert_sorted(held_, p);
+    insert_sorted(known_, p);
     dispatch(Kind::Enter, p);
 }
 
 void ContactStep::inject_exit(Collider& trigger, Collider& other) {
     const ContactPair p{trigger.instance_id(), other.instance_id()};
-    held_.erase(p);
-    known_.erase(p);
+    erase_sorted(held_, p);
+    erase_sorted(known_, p);
     dispatch(Kind::Exit, p);
 }
 
 bool ContactStep::touching(const Collider& a, const Collider& b) const {
-    return known_.count(ContactPair{a.instance_id(), b.instance_id()}) != 0 ||
-           known_.count(ContactPair{b.instance_id(), a.instance_id()}) != 0;
+    return known(ContactPair{a.instance_id(), b.instance_id()}) || known(ContactPair{b.instance_id(), a.instance_id()});
 }
 
 void ContactStep::dispatch(Kind kind, const ContactPair& pair) {
@@ -125,22 +154,30 @@ void ContactStep::dispatch(Kind kind, const ContactPair& pair) {
 
 void ContactStep::tell(Kind kind, std::int32_t listener_side, std::int32_t collider_side, const ContactPair& pair) {
     Runtime& rt = runtime();
-    Collider* own = live_collider(listener_side);
-    if (own == nullptr || live_collider(collider_side) == nullptr) return;
-    if (kind != Kind::Exit && known_.count(pair) == 0) return;  // an earlier callback ended the pair
-    std::vector<std::int32_t> ids;
-    for (const Component* c : own->game_object().components()) ids.push_back(c->instance_id());
-    for (std::int32_t id : ids) {
-        auto* comp = dynamic_cast<Component*>(rt.resolve(id));
-        auto* listener = dynamic_cast<TriggerListener*>(comp);
-        if (listener == nullptr || comp->dying()) continue;
-        Collider* other = live_collider(collider_side);
+    Collider* own = live(listener_side);
+    if (own == nullptr || live(collider_side) == nullptr) return;
+    if (kind != Kind::Exit && !known(pair)) return;  // an earlier callback ended the pair
+    // The listeners as they are now; each is checked again before its call,
+    // since an earlier one may destroy it.
+    struct Target {
+        std::int32_t id;
+        Component* component;
+        TriggerListener* listener;
+    };
+    std::vector<Target> targets;
+    for (Component* c : own->game_object().components()) {
+        if (kind == Kind::Stay && !c->wants_trigger_stay()) continue;
+        if (TriggerListener* l = c->trigger_listener()) targets.push_back({c->instance_id(), c, l});
+    }
+    for (const Target& t : targets) {
+        if (rt.resolve(t.id) != t.component || t.component->dying()) continue;
+        Collider* other = live(collider_side);
         if (other == nullptr) return;
-        if (kind != Kind::Exit && known_.count(pair) == 0) return;
+        if (kind != Kind::Exit && !known(pair)) return;
         switch (kind) {
-            case Kind::Enter: rt.guarded(*comp, "OnTriggerEnter", [&] { listener->on_trigger_enter(*other); }); break;
-            case Kind::Stay: rt.guarded(*comp, "OnTriggerStay", [&] { listener->on_trigger_stay(*other); }); break;
-            case Kind::Exit: rt.guarded(*comp, "OnTriggerExit", [&] { listener->on_trigger_exit(*other); }); break;
+            case Kind::Enter: rt.guarded(*t.component, "OnTriggerEnter", [&] { t.listener->on_trigger_enter(*other); }); break;
+            case Kind::Stay: rt.guarded(*t.component, "OnTriggerStay", [&] { t.listener->on_trigger_stay(*other); }); break;
+            case Kind::Exit: rt.guarded(*t.component, "OnTriggerExit", [&] { t.listener->on_trigger_exit(*other); }); break;
         }
     }
 }

@@ -8,7 +8,7 @@
 // A pair whose collider leaves the world is forgotten without an exit.
 
 #include <cstdint>
-#include <set>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -40,7 +40,7 @@ public:
     /// at the next step).
     void inject_exit(Collider& trigger, Collider& other);
 
-    [[nodiscard]] std::vector<ContactPair> pairs() const { return {known_.begin(), known_.end()}; }
+    [[nodiscard]] std::vector<ContactPair> pairs() const { return known_; }
     [[nodiscard]] bool touching(const Collider& a, const Collider& b) const;
 
 private:
@@ -48,10 +48,17 @@ private:
     [[nodiscard]] static ContactPair make_pair(const Collider& a, const Collider& b);
     void dispatch(Kind kind, const ContactPair& pair);
     void tell(Kind kind, std::int32_t listener_side, std::int32_t collider_side, const ContactPair& pair);
+    /// The collider of `id` while it lives, else null.
+    [[nodiscard]] Collider* live(std::int32_t id) const;
+    [[nodiscard]] bool known(const ContactPair& pair) const;
+    [[nodiscard]] bool in_world_now(std::int32_t id) const;
 
     WorldRegistry& world_;
-    std::set<ContactPair> known_;
-    std::set<ContactPair> held_;
+    /// Sorted, no duplicates.
+    std::vector<ContactPair> known_;
+    std::vector<ContactPair> held_;
+    /// The colliders in the world at the start of the running step, by id.
+    std::vector<std::pair<std::int32_t, Collider*>> in_world_;
 };
 
 }  // namespace engine
