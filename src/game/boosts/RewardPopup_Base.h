@@ -21,6 +21,11 @@ public:
     static constexpr int MaxUpdateCount = 5;
     static constexpr int MinToSec = 60;
 
+    using IntValue = std::function<int()>;
+    using FloatValue = std::function<float()>;
+    using Receive = std::function<void(int)>;
+    using Counted = std::function<void(float)>;
+
     virtual void Init(std::function<int()> /*onGetValue*/, std::function<void(int)> /*onReceiveReward*/) {}
     virtual void Init(std::function<int()> /*onGetValue*/, std::function<void(int)> /*onReceiveReward*/,
                       std::function<void(float)> /*onAction*/)
