@@ -13,6 +13,7 @@
 #include "game/progression/PlayablePrograssController.h"
 #include "game/progression/PlayablePrograssView.h"
 #include "game/progression/PopupViewOnboardView.h"
+#include "game/progression/UpgradePopupOnboard.h"
 #include "game/progression/RewardView.h"
 
 namespace {
@@ -122,6 +123,13 @@ void BuildPopupViewOnboardView(GameObject& root)
     view->_2d_Arrow = hand->get_handle<UiRect>();
 }
 
+/// The character-upgrade popup's first-upgrade step; the popup sets its control.
+void BuildCharacterUpgradeOnboard(GameObject& root)
+{
+    Rect(root, {10.0f, 10.0f});
+    root.add<Zuzeze::Onboard::UpgradePopupOnboard>();
+}
+
 }  // namespace
 
 void register_progression_templates(engine::Resources& resources)
@@ -131,4 +139,5 @@ void register_progression_templates(engine::Resources& resources)
     resources.register_template(Zuzeze::Onboard::OnBoardManager::ARROW_3D_PATH, Build3dArrow);
     resources.register_template(Zuzeze::Onboard::OnBoardManager::ARROW_CANVAS_PATH, Build2dArrowCanvas);
     resources.register_template(Zuzeze::Onboard::PopupViewOnboardManager::OBJ_2D_ARROW_CANVAS, BuildPopupViewOnboardView);
+    resources.register_template(Zuzeze::Onboard::UpgradePopupOnboard::TEMPLATE_PATH, BuildCharacterUpgradeOnboard);
 }
