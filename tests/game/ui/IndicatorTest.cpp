@@ -13,6 +13,7 @@
 #include "game/ui/Indicator.h"
 #include "game/ui/UIManager.h"
 #include "game/world/camera/CameraController.h"
+#include "game/world/camera/Tracker.h"
 #include "game/world/character/PlayableCharacter.h"
 #include "support/game/GameTest.h"
 
@@ -42,6 +43,7 @@ protected:
         indicator->_arrowPivotRTF = pivot->add<engine::UiRect>();
         indicator->_indicatorOBJ = own->create_child("Marker");
         indicator->_thumnail = indicator->_indicatorOBJ->add<engine::Image>();
+        indicator->_actionBTN = own->add<engine::Button>();
         target = engine::create_object("Target");
         floorArrow = engine::create_object("FloorArrow");
         floorArrow->set_active(false);
@@ -105,6 +107,18 @@ TEST_F(IndicatorTest, TheViewFollowsTheTargetEveryFrameUntilHidden)
     target->transform().set_position({0.5f, 0.4f, 10.0f});
     step();
     EXPECT_NEAR(indicator->_rtf->anchored_position().x, 500.0f, 0.01f) << "no longer placed";
+}
+
+TEST_F(IndicatorTest, TheButtonFliesToTheTargetAndBackAndWaitsMeanwhile)
+{
+    const auto warden = Zuzeze::Playable::PlayableCharacter::Instance()->game_object_handle();
+    ShowAt(warden->transform().position() + engine::Vector3{25.0f, 0.0f, 25.0f});
+    indicator->_actionBTN->on_click.invoke();
+    EXPECT_FALSE(indicator->_actionBTN->interactable()) << "no second fly-to meanwhile";
+    const auto tracked = [] { return Zuzeze::CameraController::GetTracker()->Target(); };
+    ASSERT_TRUE(rt().run_until([&] { return tracked() == target; }, 600)) << "the camera flies to the target";
+    ASSERT_TRUE(rt().run_until([&] { return indicator->_actionBTN->interactable(); }, 600));
+    ASSERT_TRUE(rt().run_until([&] { return tracked() == warden; }, 1200)) << "and back to the warden";
 }
 
 }  // namespace
