@@ -12,6 +12,8 @@
 #include "game/progression/OnBoardManager.h"
 #include "game/progression/PlayablePrograssController.h"
 #include "game/progression/PlayablePrograssView.h"
+#include "game/progression/PopupViewOnboardView.h"
+#include "game/progression/UpgradePopupOnboard.h"
 #include "game/progression/RewardView.h"
 
 namespace {
@@ -110,6 +112,24 @@ void Build2dArrowCanvas(GameObject& root)
     root.add<engine::Image>()->raycast_target = false;
 }
 
+/// The hand pointing inside popups: its own screen canvas above the popups.
+void BuildPopupViewOnboardView(GameObject& root)
+{
+    root.add<UiRect>()->stretch_to_parent();
+    root.add<engine::Canvas>()->sorting_order = 700;
+    Handle<Zuzeze::Onboard::PopupViewOnboardView> view = root.add<Zuzeze::Onboard::PopupViewOnboardView>();
+    Handle<GameObject> hand = Child(root, "2d_Arrow", {90.0f, 90.0f});
+    hand->add<engine::Image>()->raycast_target = false;
+    view->_2d_Arrow = hand->get_handle<UiRect>();
+}
+
+/// The character-upgrade popup's first-upgrade step; the popup sets its control.
+void BuildCharacterUpgradeOnboard(GameObject& root)
+{
+    Rect(root, {10.0f, 10.0f});
+    root.add<Zuzeze::Onboard::UpgradePopupOnboard>();
+}
+
 }  // namespace
 
 void register_progression_templates(engine::Resources& resources)
@@ -118,4 +138,6 @@ void register_progression_templates(engine::Resources& resources)
     resources.register_template(Zuzeze::Onboard::OnBoardManager::ARROW_WORLD_PATH, Build2dArrowWorld);
     resources.register_template(Zuzeze::Onboard::OnBoardManager::ARROW_3D_PATH, Build3dArrow);
     resources.register_template(Zuzeze::Onboard::OnBoardManager::ARROW_CANVAS_PATH, Build2dArrowCanvas);
+    resources.register_template(Zuzeze::Onboard::PopupViewOnboardManager::OBJ_2D_ARROW_CANVAS, BuildPopupViewOnboardView);
+    resources.register_template(Zuzeze::Onboard::UpgradePopupOnboard::TEMPLATE_PATH, BuildCharacterUpgradeOnboard);
 }

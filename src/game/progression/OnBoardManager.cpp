@@ -562,6 +562,5 @@ engine::Handle<engine::UiRect> OnBoardManager::Arrow2dCanvas() { return state().
 OnBoardManager::Transform OnBoardManager::Arrow3d() { return state().arrow3d; }
 OnBoardManager::Transform OnBoardManager::TextViewObject() { return state().textView; }
 
-void PopupViewOnboardManager::Initialize() { CallJournal::Record("PopupViewOnboardManager.Initialize"); }
 
 }  // namespace Zuzeze::Onboard

@@ -149,9 +149,23 @@ public:
     OnBoardManager() = delete;
 };
 
+class PopupViewOnboardView;
+
+/// The one hand that points inside popups (see PopupViewOnboardView).
 class PopupViewOnboardManager {
 public:
+    static constexpr const char* OBJ_2D_ARROW_CANVAS = "Onboard/PopupViewOnboardView";
+    static constexpr const char* OBJ_2D_ARROW_NAME = "PopupViewOnboardView";
+
+    /// Makes the hidden hand once (at game-scene start).
     static void Initialize();
+    /// Points the hand at `target`; ignored for none or while another
+    /// target is shown (until Hide).
+    static void Show(const engine::Handle<engine::UiRect>& target);
+    /// Hides the hand and forgets the target.
+    static void Hide();
+    [[nodiscard]] static engine::Handle<PopupViewOnboardView> View();
+    [[nodiscard]] static engine::Handle<engine::UiRect> Target();
     PopupViewOnboardManager() = delete;
 };
 

@@ -94,12 +94,19 @@ void DialogManager::ShowDialog(BasicDialog basicDialog, std::function<void()> do
     s.isOpenDialog = false;
     const auto it = s.texts.find(basicDialog);
     if (it == s.texts.end()) {
+        // Nothing to show: the caller must not wait for a close that never comes.
+        s.isOpenDialog = true;
+        if (doneCallback) doneCallback();
         return;
     }
     Zuzeze::CameraController::SetTarkcer(
         Zuzeze::WorldManager::Instance().GetWorldLocation(Zuzeze::Common::ELocation::OpeningStartPos));
     DialogView* view = s.view.get();
     if (view == nullptr) {
+        // No view to close: end the request at once, as a closed dialog would.
+        if (doneCallback) doneCallback();
+        Zuzeze::CameraController::SetTargetPlayer();
+        s.isOpenDialog = true;
         return;
     }
     view->Show(it->second,
@@ -109,6 +116,22 @@ void DialogManager::ShowDialog(BasicDialog basicDialog, std::function<void()> do
                    state().isOpenDialog = true;
                },
                0.0f);
+}
+
+void DialogManager::ShowDialog(const std::string& text, float /*delay*/)
+{
+    if (DialogView* view = state().view.get()) {
+        view->Show(text, {}, 0.0f);
+    }
+}
+
+void DialogManager::HideDialog(const std::string& /*text*/)
+{
+    State& s = state();
+    s.isOpenDialog = true;
+    if (DialogView* view = s.view.get()) {
+        view->Hide();
+    }
 }
 
 }  // namespace Zuzeze::UI

@@ -35,11 +35,17 @@ public:
     [[nodiscard]] static bool IsInited();
     /// No fixed dialog waits to be closed.
     [[nodiscard]] static bool IsDone();
-    /// A fixed dialog: IsDone false at once; a kind without a text shows
-    /// nothing (and IsDone stays false, as the request asked). Closing it
-    /// runs `doneCallback`, sends the camera back to the warden and makes
-    /// IsDone true. `delay` is not used.
+    /// A fixed dialog: IsDone false at once. Closing it runs `doneCallback`,
+    /// sends the camera back to the warden and makes IsDone true. A kind
+    /// without a text shows nothing: IsDone turns true again and
+    /// `doneCallback` runs at once, so a caller waiting for IsDone goes on.
+    /// `delay` is not used.
     static void ShowDialog(BasicDialog basicDialog, std::function<void()> doneCallback = {}, float delay = 0.0f);
+    /// A free text in the view, without a callback; IsDone and the camera
+    /// are not touched. `delay` is not used.
+    static void ShowDialog(const std::string& text, float delay);
+    /// IsDone true and the view hidden. `text` is not used.
+    static void HideDialog(const std::string& text = {});
     /// The fixed text of a kind; empty for one without a text.
     [[nodiscard]] static std::string DialogText(BasicDialog basicDialog);
     [[nodiscard]] static engine::Handle<DialogView> View();

@@ -23,23 +23,68 @@ void SetActive(const engine::Handle<engine::GameObject>& obj, bool active)
 
 }  // namespace
 
-void DialogView::Show(const std::string& text, Action doneCallback, float delay)
+void DialogView::Open(Action doneCallback, bool withBlocker)
 {
     game_object().set_active(true);
     if (engine::UiRect* box = _rtTextBox.get()) {
         box->game_object().set_active(true);
     }
-    SetActive(_rayCastBlocker, true);
+    if (withBlocker) {
+        SetActive(_rayCastBlocker, true);
+    }
     if (engine::Animator* animator = _dialogAnimator.get()) {
         animator->set_trigger(ANIM_SHOW_TRIGGER);
     }
     SetActive(BTN_Skip, false);
     SetActive(BTN_Close, false);
     Zuzeze::Util::CoroutineUtil::CoroutineStop(_coTyping);
+    _coTyping = {};
+    Zuzeze::Util::CoroutineUtil::CoroutineStop(_coMultiTyping);
+    _coMultiTyping = {};
     _isSkip = false;
     _doneCallback = std::move(doneCallback);
+}
+
+void DialogView::Show(const std::string& text, Action doneCallback, float delay)
+{
+    Open(std::move(doneCallback), true);
     _coTyping = Zuzeze::Util::CoroutineUtil::CoroutineStart(Co_Typing(text, delay));
     _lastText = text;
+}
+
+void DialogView::Show(const std::vector<std::string>& texts, Action doneCallback, float delay)
+{
+    Open(std::move(doneCallback), false);
+    SetActive(BTN_Next, false);
+    _coMultiTyping = Zuzeze::Util::CoroutineUtil::CoroutineStart(Co_MultiTyping(texts, delay));
+}
+
+engine::Routine DialogView::Co_MultiTyping(std::vector<std::string> texts, float delay)
+{
+    const engine::Handle<DialogView> me = self<DialogView>();
+    for (const std::string& text : texts) {
+        _isSkip = false;
+        _isNext = false;
+        _lastText = text;
+        _coTyping = Zuzeze::Util::CoroutineUtil::CoroutineStart(Co_Typing(text, delay));
+        engine::Routine typed = Kavendro::Util::CoroutineUtil::WaitUntil([me] { return !me || me->_isSkip; });
+        co_await typed;
+        if (!me) co_return;
+        SetActive(BTN_Next, true);
+        engine::Routine next = Kavendro::Util::CoroutineUtil::WaitUntil([me] { return !me || me->_isNext; });
+        co_await next;
+        if (!me) co_return;
+    }
+    SetActive(BTN_Close, true);
+    SetActive(BTN_Skip, false);
+    SetActive(BTN_Next, false);
+    _coMultiTyping = {};
+}
+
+void DialogView::SetNextText()
+{
+    _isNext = true;
+    SetActive(BTN_Next, false);
 }
 
 engine::Routine DialogView::Co_Typing(std::string text, float delay)
@@ -96,14 +141,18 @@ void DialogView::Close(bool trigger)
         if (engine::Animator* animator = _dialogAnimator.get()) {
             animator->set_trigger(ANIM_HIDE_TRIGGER);
         }
-        if (_doneCallback) {
-            // A copy: the callback may show the next dialog.
-            const Action done = _doneCallback;
-            done();
-        }
     }
+    // Taken out before it runs: the callback may show the next dialog, and
+    // a later Hide or Reset must not end this one again.
+    const Action done = std::move(_doneCallback);
+    _doneCallback = {};
     Zuzeze::Util::CoroutineUtil::CoroutineStop(_coTyping);
     _coTyping = {};
+    Zuzeze::Util::CoroutineUtil::CoroutineStop(_coMultiTyping);
+    _coMultiTyping = {};
+    if (done) {
+        done();
+    }
 }
 
 void DialogView::Hide() { Close(true); }
@@ -129,7 +178,7 @@ void DialogView::OnButtonEvent(engine::Button& button)
     } else if (&button == ButtonOf(BTN_Close)) {
         Hide();
     } else if (&button == ButtonOf(BTN_Next)) {
-        SetActive(BTN_Next, false);
+        SetNextText();
     }
 }
 

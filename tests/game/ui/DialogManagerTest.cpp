@@ -72,11 +72,76 @@ TEST_F(DialogManagerTest, AKindWithoutATextShowsNothing)
     for (B kind : {B::None, B::Max}) {
         SCOPED_TRACE(static_cast<int>(kind));
         EXPECT_TRUE(DialogManager::DialogText(kind).empty());
-        DialogManager::ShowDialog(kind);
+        int callbacks = 0;
+        DialogManager::ShowDialog(kind, [&callbacks] { ++callbacks; });
+        EXPECT_TRUE(DialogManager::IsDone()) << "a caller waiting for the close goes on";
+        EXPECT_EQ(callbacks, 1);
         run_for(2.0);
         EXPECT_FALSE(View()->_rayCastBlocker->active_self());
         EXPECT_FALSE(View()->BTN_Close->active_self());
+        EXPECT_EQ(callbacks, 1);
     }
+}
+
+TEST_F(DialogManagerTest, ASecondHideOrAResetDoesNotEndTheDialogAgain)
+{
+    int callbacks = 0;
+    DialogManager::ShowDialog(B::NewStage_3, [&callbacks] { ++callbacks; });
+    step();
+    View()->SkipTyping();
+    tap(View()->BTN_Close);
+    ASSERT_EQ(callbacks, 1);
+    ASSERT_TRUE(DialogManager::IsDone());
+    // A new dialog shown after the first: the stale callback must not end it.
+    DialogManager::ShowDialog(B::NewStage_4);
+    View()->Hide();
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_TRUE(DialogManager::IsDone());
+    View()->Hide();
+    View()->Reset();
+    EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(DialogManagerTest, SeveralTextsFollowEachOtherWithTheNextButton)
+{
+    int closed = 0;
+    View()->Show(std::vector<std::string>{"first", "second"}, [&closed] { ++closed; }, 0.0f);
+    step();
+    EXPECT_FALSE(View()->_rayCastBlocker->active_self()) << "several texts come without the blocker";
+    EXPECT_EQ(View()->_textFiled->text(), "first");
+    View()->SkipTyping();
+    ASSERT_TRUE(rt().run_until([] { return View()->BTN_Next->active_self(); }, 10));
+    EXPECT_EQ(View()->_textFiled->text(), "first") << "the first stays until next";
+    tap(View()->BTN_Next);
+    EXPECT_FALSE(View()->BTN_Next->active_self());
+    step();
+    step();
+    EXPECT_EQ(View()->_textFiled->text(), "second");
+    EXPECT_EQ(View()->LastText(), "second");
+    // The second ends by itself once the open animation is through.
+    ASSERT_TRUE(rt().run_until([] { return View()->BTN_Next->active_self(); }, 240));
+    tap(View()->BTN_Next);
+    step();
+    EXPECT_TRUE(View()->BTN_Close->active_self());
+    EXPECT_FALSE(View()->BTN_Skip->active_self());
+    EXPECT_FALSE(View()->BTN_Next->active_self());
+    tap(View()->BTN_Close);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(DialogManagerTest, AFreeTextAndHideDialogLeaveTheCameraAlone)
+{
+    const auto before = Zuzeze::CameraController::GetTracker()->Target();
+    DialogManager::ShowDialog(std::string{"a free line"}, 1.0f);
+    step();
+    EXPECT_TRUE(DialogManager::IsDone());
+    EXPECT_EQ(View()->_textFiled->text(), "a free line");
+    EXPECT_EQ(Zuzeze::CameraController::GetTracker()->Target(), before);
+    DialogManager::ShowDialog(B::FirstAppOpen);
+    ASSERT_FALSE(DialogManager::IsDone());
+    DialogManager::HideDialog();
+    EXPECT_TRUE(DialogManager::IsDone());
+    EXPECT_FALSE(View()->_rayCastBlocker->active_self());
 }
 
 }  // namespace
