@@ -289,6 +289,7 @@ engine::Routine WorldMapPopupView::Co_PinOpenEffect(int index)
         if (time >= PinAnimationFinish) break;
         if (!sounded && time > PinAnimationMiddle) {
             sounded = true;
+            Kavendro::Util::CallJournal::Record("WorldMapPopupView.UnlockSound");
             Zuzeze::Sound::SoundManager::Play_SFX(Zuzeze::Sound::ESFX::UnlockSound);
         }
         co_await engine::next_frame();
