@@ -2,7 +2,9 @@
 // lock and red dot per stage row, the progress colours every progress up
 // to 100 % reaches, the info panel's texts and buttons, the gift with its
 // "Show" state and no tap-taking graphic, and a popup at each of the four
-// boost reward paths the stage-progress rewards load.
+// boost reward paths the stage-progress rewards load; the pins' zoom, area
+// and animation parts, and the info panel's pictures, reward rows, icons,
+// bar and pointer.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,7 @@
 #include "game/boosts/RewardPopup_Base.h"
 #include "game/progression/MapInfoPopupView.h"
 #include "game/progression/PrisonWorldmapRewardPopupView.h"
+#include "game/progression/ProgressRewardItem.h"
 #include "game/progression/WorldMapManager.h"
 #include "game/progression/WorldMapPopupView.h"
 #include "game/progression/WorldProgressRewardData.h"
@@ -76,6 +79,60 @@ TEST_F(WorldMapContentTest, TheInfoPanelHasItsTextsAndButtonsOverTheMap)
     const auto* map = rt().resources().load_component<engine::Canvas>(WorldMapManager::WORLD_VIEW_PATH);
     ASSERT_NE(map, nullptr);
     EXPECT_GT(panel->game_object().get<engine::Canvas>()->sorting_order, map->sorting_order);
+}
+
+TEST_F(WorldMapContentTest, ThePinMapCarriesItsZoomAreasAndAnimations)
+{
+    using View = Zuzeze::WorldMap::WorldMapPopupView;
+    auto* view = rt().resources().load_component<View>(WorldMapManager::WORLD_VIEW_PATH);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->_worldView && view->_rectTrWorldView && view->_rectTrWorldTextBox);
+    ASSERT_TRUE(view->_viewAnimator);
+    EXPECT_NE(view->_viewAnimator->controller(), nullptr) << "the effect waits for the map's opening";
+    EXPECT_GT(view->_changeCurveZoomIn.length(), 0);
+    EXPECT_GT(view->_changeCurveZoomOut.length(), 0);
+    for (std::size_t i = 0; i < view->_prisonPin.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& pin = view->_prisonPin[i];
+        EXPECT_TRUE(pin.rtOnbord && pin.rectTransform);
+        ASSERT_FALSE(pin.nearbyArea.empty());
+        EXPECT_EQ(pin.nearbyArea.size(), pin.nearAreaDefaultIndex.size());
+        int sum = View::ProgressToNearPercent;  // full progress
+        for (int step : pin.nearAreaDefaultIndex) sum += step;
+        EXPECT_LT(static_cast<std::size_t>(sum), view->colors.size()) << "a colour for the areas at 100 %";
+        ASSERT_TRUE(pin.pinAnimator && pin.pinAnimator->controller());
+        EXPECT_NE(pin.pinAnimator->controller()->find_parameter(View::PinUnlock), nullptr);
+        EXPECT_NE(pin.pinAnimator->controller()->find_parameter(View::PinSelect), nullptr);
+    }
+}
+
+TEST_F(WorldMapContentTest, TheInfoPanelHasAPicturePerStageThreeRowsTheIconsAndTheBar)
+{
+    auto* panel = rt().resources().load_component<Zuzeze::WorldMap::MapInfoPopupView>(WorldMapManager::INFO_VIEW_PATH);
+    ASSERT_NE(panel, nullptr);
+    const std::size_t stages = Kavendro::Statics::MapData::GetIdList().size();
+    ASSERT_GE(panel->_mapInfos.size(), stages);
+    for (const auto& map : panel->_mapInfos) EXPECT_TRUE(map._map && map.fillGauge && map.fillGauge->sprite == nullptr);
+    ASSERT_EQ(panel->_progressRewardItems.size(), 3u);
+    for (const auto& row : panel->_progressRewardItems) {
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(row->BTN_Reward && row->IMG_Reward_icon && row->IMG_Reward_dimd && row->IMG_check_icon);
+        EXPECT_TRUE(row->_rectTransform && row->_rectButton);
+    }
+    ASSERT_GE(panel->_rewardSprite.size(), 12u);
+    for (const auto& icon : panel->_rewardSprite) EXPECT_NE(icon, nullptr);
+    ASSERT_EQ(panel->_facilitySprite.size(), 5u) << "facility types 2 to 6";
+    for (const auto& icon : panel->_facilitySprite) EXPECT_NE(icon, nullptr);
+    EXPECT_EQ(panel->_facilitys.size(), panel->_facilityImage.size());
+    EXPECT_GE(panel->_facilitys.size(), 5u);
+    for (const auto& bar : panel->_progressBars) EXPECT_TRUE(bar);
+    EXPECT_TRUE(panel->_rewardProgressvBar && panel->_progressOutline && panel->_progressvPercent);
+    ASSERT_TRUE(panel->_progressBubble && panel->_progressBubble->controller());
+    EXPECT_NE(panel->_progressBubble->controller()->find_parameter(Zuzeze::WorldMap::MapInfoPopupView::BUBBLE_TRIGGER),
+              nullptr);
+    EXPECT_GT(panel->_timeLength, 0.0f);
+    EXPECT_TRUE(panel->_rewardOnboard && panel->_rectOnboardBox && panel->_rectOnboardArrow);
+    EXPECT_FALSE(panel->_rewardOnboard->active_self());
 }
 
 TEST_F(WorldMapContentTest, TheGiftHasItsShowStateAndNeverTakesATap)

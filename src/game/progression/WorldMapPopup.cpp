@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "data/DataBase.h"
+#include "data/sheets/MapData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/compat/Format.h"
@@ -134,6 +136,11 @@ void WorldMapPopup::AddListenerMoveStage(MoveStageListener listener)
 {
     Kavendro::Util::CallJournal::Record("WorldMapPopup.AddListenerMoveStage");
     ++_listenerCount;
+    // One set at a time: a stage load adds the listener again.
+    for (auto& [button, token] : _moveListeners) {
+        if (button) button->on_click.remove(token);
+    }
+    _moveListeners.clear();
     const auto shared = std::make_shared<MoveStageListener>(std::move(listener));
     for (const FloorInfo& floor : _floorInfos) {
         engine::Button* button = floor.Btn_Stage.get();
@@ -142,14 +149,35 @@ void WorldMapPopup::AddListenerMoveStage(MoveStageListener listener)
             continue;
         }
         const int stage = floor.StageNumber;
-        button->on_click.add([shared, stage] {
+        const engine::Handle<engine::Button> handle = floor.Btn_Stage;
+        _moveListeners.emplace_back(handle, button->on_click.add([shared, stage] {
             Zuzeze::TransitionScreen::TransitionScreen::Instance().Show([shared, stage] {
                 if (*shared) (*shared)(stage);
                 Zuzeze::TransitionScreen::TransitionScreen::Instance().Hide();
             });
-        });
-        button->on_click.add([] { Zuzeze::UI::Popup::PopupManager::AllPushPopup(); });
-        button->on_click.add([] { Zuzeze::Sound::SoundManager::Play_SFX(Zuzeze::Sound::ESFX::Click_Button); });
+        }));
+        _moveListeners.emplace_back(handle,
+                                    button->on_click.add([] { Zuzeze::UI::Popup::PopupManager::AllPushPopup(); }));
+        _moveListeners.emplace_back(handle, button->on_click.add([] {
+            Zuzeze::Sound::SoundManager::Play_SFX(Zuzeze::Sound::ESFX::Click_Button);
+        }));
+    }
+}
+
+void WorldMapPopup::AllUnlock(int currentStage)
+{
+    Kavendro::Util::CallJournal::Record("WorldMapPopup.AllUnlock", std::to_string(currentStage));
+    if (_viewStateDic.empty()) {
+        Error(NOT_INITIALIZED);
+        return;
+    }
+    _currentStage = currentStage;
+    for (std::size_t i = 0; i < _floorInfos.size(); ++i) {
+        if (Kavendro::Statics::DataBase::Get<Kavendro::Statics::MapData>(static_cast<std::int32_t>(i) + 1) == nullptr) {
+            continue;
+        }
+        FloorInfo& floor = _floorInfos[i];
+        ApplyState(floor, floor.StageNumber == currentStage ? EViewState::Select : EViewState::Unlock);
     }
 }
 

@@ -3,11 +3,10 @@
 // per stage with its number, name and button; the current stage's floor is
 // selected and carries the "here" marker, unlocked floors can be chosen and
 // locked ones are greyed out. The stage world refreshes it and gives it the
-// stage-move listener; each AddListenerMoveStage adds another set of click
-// listeners to every floor. A click asks the transition screen for the
-// switch once per set, and the screen takes only the first request while
-// its clip plays, so one click moves the stage once however often the
-// listener was added. The popup starts hidden.
+// stage-move listener; each AddListenerMoveStage replaces the floors' click
+// listeners of the call before, so a click plays one sound and asks the
+// transition screen for one switch however often the stage was loaded. The
+// cheat console opens every floor. The popup starts hidden.
 
 #include <map>
 #include <memory>
@@ -16,6 +15,8 @@
 
 #include "engine/Handle.h"
 #include "engine/math/Color.h"
+#include "engine/compat/Event.h"
+#include "game/progression/ICheatWorldMap.h"
 #include "game/progression/IWorldMap.h"
 #include "game/ui/PopupBase.h"
 
@@ -29,7 +30,7 @@ struct Sprite;
 
 namespace Zuzeze::WorldMap {
 
-class WorldMapPopup : public Zuzeze::UI::Popup::PopupBase, public IWorldMap {
+class WorldMapPopup : public Zuzeze::UI::Popup::PopupBase, public IWorldMap, public ICheatWorldMap {
 public:
     static constexpr const char* NOT_INITIALIZED = "딕셔너리가 초기화 되지않고 리프레쉬 요청을 받았습니다";
     static constexpr const char* NO_BUTTON = "{0} : Button 컴포넌트가 연결되어있지 않습니다";
@@ -65,6 +66,7 @@ public:
 
     void Refresh(int currentStage, int unlockedStage) override;
     void AddListenerMoveStage(MoveStageListener listener) override;
+    void AllUnlock(int currentStage) override;
 
     /// Runs the click listeners of the floor of that stage, as a click on
     /// its button does (a seam for tests and the cheat console: a locked
@@ -96,6 +98,8 @@ private:
     int _currentStage = 0;
     int _unlockedStage = 0;
     std::size_t _listenerCount = 0;
+    /// The floor buttons' listeners of the last AddListenerMoveStage.
+    std::vector<std::pair<engine::Handle<engine::Button>, engine::compat::EventToken>> _moveListeners;
     bool _closeBound = false;
 };
 

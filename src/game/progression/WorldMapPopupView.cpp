@@ -4,6 +4,7 @@
 
 #include "data/save/UserData.h"
 #include "engine/Engine.h"
+#include "engine/math/Mathf.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichLabel.h"
@@ -11,10 +12,14 @@
 #include "engine/world/Animator.h"
 #include "engine/compat/Format.h"
 #include "framework/util/CallJournal.h"
+#include "framework/util/CoroutineUtil.h"
 #include "game/characters/PrisonEventManager.h"
 #include "game/progression/WorldInfo.h"
 #include "game/progression/WorldMapManager.h"
 #include "game/progression/WorldProgressRewardData.h"
+#include "game/ui/DialogManager.h"
+#include "game/world/sound/SoundManager.h"
+#include "game/world/util/CoroutineUtil.h"
 
 namespace Zuzeze::WorldMap {
 
@@ -36,7 +41,33 @@ void SetInteractable(const engine::Handle<engine::Button>& button, bool on)
     if (engine::Button* b = button.get()) b->set_interactable(on);
 }
 
+bool OnboardPlayed(int stage) { return Zuzeze::Data::UserData::WorldMapOnboard::GetPlayedWorldOnboard(stage); }
+
 int UnlockedStages() { return Zuzeze::Data::UserData::IsLoaded() ? Zuzeze::Data::UserData::UnLockStageLevel() : 1; }
+
+/// Moves and scales the map and slides the text box between the two ends
+/// along the view's zoom-in or zoom-out curve, one step a frame, the first a
+/// frame from now, until the zoom's time has passed.
+engine::Routine Co_Zoom(engine::Handle<WorldMapPopupView> me, bool zoomIn, engine::Vector2 fromPos, engine::Vector2 toPos,
+                        engine::Vector2 fromScale, engine::Vector2 toScale, engine::Vector2 fromBox, engine::Vector2 toBox)
+{
+    float elapsed = 0.0f;
+    do {
+        co_await engine::next_frame();
+        if (!me) co_return;
+        elapsed += engine::time::delta_time();
+        const engine::AnimationCurve& curve = zoomIn ? me->_changeCurveZoomIn : me->_changeCurveZoomOut;
+        const float t = engine::Mathf::clamp01(curve.evaluate(elapsed / WorldMapPopupView::TIME_LENGTH));
+        if (engine::UiRect* map = me->_rectTrWorldView.get()) {
+            map->set_anchored_position(engine::Vector2::lerp(fromPos, toPos, t));
+            const engine::Vector2 scale = engine::Vector2::lerp(fromScale, toScale, t);
+            map->game_object().transform().set_local_scale({scale.x, scale.y, 0.0f});
+        }
+        if (engine::UiRect* box = me->_rectTrWorldTextBox.get()) {
+            box->set_anchored_position(engine::Vector2::lerp(fromBox, toBox, t));
+        }
+    } while (elapsed < WorldMapPopupView::TIME_LENGTH);
+}
 
 }  // namespace
 
@@ -113,14 +144,34 @@ void WorldMapPopupView::UpdateMapInfo(int stage, float progress)
     PinInfo& pin = _prisonPin[static_cast<std::size_t>(index)];
     SetActive(pin.Root, true);
     const int colour = static_cast<int>(std::trunc(progress * static_cast<float>(ProgressToPercent)));
-    if (engine::Image* area = pin.targetArea.get(); area != nullptr && colour >= 0 &&
-                                                   colour < static_cast<int>(colors.size())) {
-        area->set_color(colors[static_cast<std::size_t>(colour)]);
+    if (engine::Image* area = pin.targetArea.get()) {
+        if (const engine::Color* c = ColorAt(colour)) area->set_color(*c);
     }
     SetActive(pin.RedDot, WorldProgressRewardData::HasReward(progress, stage));
     if (engine::RichLabel* text = pin.StageProgress.get()) {
         if (progress * 100.0f >= 100.0f) text->set_color(_maxProgressTextColor);
         text->set_text(engine::compat::format("{0:0}%", progress * 100.0f));
+    }
+    SetNearAreaColor(index, static_cast<int>(std::trunc(progress * static_cast<float>(ProgressToNearPercent))));
+}
+
+const engine::Color* WorldMapPopupView::ColorAt(int index) const
+{
+    if (colors.empty()) return nullptr;
+    const int last = static_cast<int>(colors.size()) - 1;
+    return &colors[static_cast<std::size_t>(index < 0 ? 0 : (index > last ? last : index))];
+}
+
+void WorldMapPopupView::SetNearAreaColor(int index, int colourIndex)
+{
+    if (index < 0 || index >= static_cast<int>(_prisonPin.size())) return;
+    const PinInfo& pin = _prisonPin[static_cast<std::size_t>(index)];
+    int c = colourIndex;
+    for (std::size_t i = 0; i < pin.nearbyArea.size(); ++i) {
+        if (i < pin.nearAreaDefaultIndex.size()) c += pin.nearAreaDefaultIndex[i];
+        engine::Image* area = pin.nearbyArea[i].get();
+        const engine::Color* colour = ColorAt(c);
+        if (area != nullptr && colour != nullptr) area->set_color(*colour);
     }
 }
 
@@ -145,6 +196,27 @@ void WorldMapPopupView::SetActiveView(bool active)
 {
     if (game_object().active_self() == active) return;
     game_object().set_active(active);
+    if (!active) {
+        HideOnboard();
+        return;
+    }
+    const int unlocked = UnlockedStages();
+    const int pin = unlocked + StageLevelToIndex;
+    if (pin >= 0 && pin < static_cast<int>(_prisonPin.size()) && !OnboardPlayed(unlocked)) PointOnboard(pin);
+}
+
+void WorldMapPopupView::PointOnboard(int index)
+{
+    // The shared popup pointer is sent to the pin's rtOnbord from here.
+    _onboardPin = index;
+    Kavendro::Util::CallJournal::Record("WorldMapPopupView.PointOnboard", std::to_string(index));
+}
+
+void WorldMapPopupView::HideOnboard()
+{
+    // The shared popup pointer is hidden from here.
+    _onboardPin = -1;
+    Kavendro::Util::CallJournal::Record("WorldMapPopupView.HideOnboard");
 }
 
 void WorldMapPopupView::OpenWorldMap()
@@ -166,6 +238,82 @@ void WorldMapPopupView::Unlock(int stage)
     Kavendro::Util::CallJournal::Record("WorldMapPopupView.Unlock", std::to_string(stage));
     OpenWorldMap();
     UnlockPin(stage + StageLevelToIndex);
+    PinOpenEffect(stage + StageLevelToIndex);
+}
+
+void WorldMapPopupView::PinOpenEffect(int index)
+{
+    if (_coPinOpenEffect.running()) return;
+    if (index < 0 || index >= static_cast<int>(_prisonPin.size())) return;
+    HideOnboard();
+    _coPinOpenEffect = Zuzeze::Util::CoroutineUtil::CoroutineStart(Co_PinOpenEffect(index));
+}
+
+engine::Routine WorldMapPopupView::Co_PinOpenEffect(int index)
+{
+    const engine::Handle<WorldMapPopupView> me = self<WorldMapPopupView>();
+    const auto pin = [me, index]() -> PinInfo& { return me->_prisonPin[static_cast<std::size_t>(index)]; };
+    // The view's own opening animation first.
+    while (me && me->_viewAnimator && me->_viewAnimator->controller() != nullptr &&
+           me->_viewAnimator->current_state_info().normalized_time < ViewOpenedTime) {
+        co_await engine::next_frame();
+    }
+    if (!me) co_return;
+
+    engine::UiRect* map = _rectTrWorldView.get();
+    engine::UiRect* box = _rectTrWorldTextBox.get();
+    const engine::UiRect* pinRect = pin().rectTransform.get();
+    const engine::Vector2 startPos = map ? map->anchored_position() : engine::Vector2{};
+    const engine::Vector2 endPos = pinRect ? pinRect->anchored_position() * -ScaleFactor : engine::Vector2{};
+    const engine::Vector3 scale = map ? map->game_object().transform().local_scale() : engine::Vector3::one();
+    const engine::Vector2 startScale{scale.x, scale.y};
+    const engine::Vector2 endScale{ScaleFactor, ScaleFactor};
+    const engine::Vector2 startBox = box ? box->anchored_position() : engine::Vector2{};
+    const engine::Vector2 endBox{0.0f, box ? -box->rect().height : 0.0f};
+    SetActive(pin().PinGroup, false);
+
+    engine::Routine zoomIn = Co_Zoom(me, true, startPos, endPos, startScale, endScale, startBox, endBox);
+    co_await zoomIn;
+    if (!me) co_return;
+
+    co_await engine::wait_seconds(EFFECT_SWAP_WAIT_TIME);
+    if (!me) co_return;
+    if (engine::Animator* anim = pin().pinAnimator.get()) anim->set_bool(PinUnlock, true);
+    SetActive(pin().PinGroup, true);
+    co_await engine::end_of_frame();
+    if (!me) co_return;
+
+    bool sounded = false;
+    while (me && pin().pinAnimator && pin().pinAnimator->controller() != nullptr) {
+        const float time = pin().pinAnimator->current_state_info().normalized_time;
+        if (time >= PinAnimationFinish) break;
+        if (!sounded && time > PinAnimationMiddle) {
+            sounded = true;
+            Kavendro::Util::CallJournal::Record("WorldMapPopupView.UnlockSound");
+            Zuzeze::Sound::SoundManager::Play_SFX(Zuzeze::Sound::ESFX::UnlockSound);
+        }
+        co_await engine::next_frame();
+    }
+    if (!me) co_return;
+
+    co_await engine::wait_seconds(EFFECT_SWAP_WAIT_TIME);
+    if (!me) co_return;
+    using Zuzeze::UI::DialogManager;
+    const auto dialog = static_cast<DialogManager::BasicDialog>(index);
+    // The first pin has no story text: nothing to wait for then.
+    if (!DialogManager::DialogText(dialog).empty()) {
+        DialogManager::ShowDialog(dialog);
+        engine::Routine closed = Kavendro::Util::CoroutineUtil::WaitUntil([] { return DialogManager::IsDone(); });
+        co_await closed;
+        if (!me) co_return;
+    }
+
+    engine::Routine zoomOut = Co_Zoom(me, false, endPos, startPos, endScale, startScale, endBox, startBox);
+    co_await zoomOut;
+    if (!me) co_return;
+
+    if (!OnboardPlayed(index + 1)) PointOnboard(index);
+    _coPinOpenEffect = {};
 }
 
 void WorldMapPopupView::SelectPin(int stage)
@@ -178,6 +326,7 @@ void WorldMapPopupView::SelectPin(int stage)
             anim->set_trigger(PinSelect);
         }
     }
+    HideOnboard();
     Zuzeze::Data::UserData::WorldMapOnboard::SetPlayedWorldOnboard(stage, false);
 }
 
@@ -201,15 +350,21 @@ void WorldMapPopupView::visit_refs(engine::RefVisitor& v)
         v(pin.IndexField);
         v(pin.NameField);
         v(pin.targetArea);
+        for (auto& area : pin.nearbyArea) v(area);
         v(pin.pinAnimator);
         v(pin.pinButton);
         v(pin.baseGroundImage);
         v(pin.overlayGroundImage);
+        v(pin.rtOnbord);
         v(pin.StageProgress);
         v(pin.RedDot);
         v(pin.rectTransform);
         v(pin.selectPinAnim);
     }
+    v(_worldView);
+    v(_rectTrWorldView);
+    v(_rectTrWorldTextBox);
+    v(_viewAnimator);
     v(BTN_Close);
 }
 

@@ -120,4 +120,44 @@ TEST_F(WorldMapSwitchTest, AFloorClickReleasesTheWorldThenHidesTheTransitionAndC
     EXPECT_EQ(Map().ListenerCount(), 2u) << "added at the start and at the load";
 }
 
+TEST_F(WorldMapSwitchTest, TheCheatOpensEveryFloorWithAStageRowAndKeepsTheCurrentOneSelected)
+{
+    Map().Refresh(1, 1);
+    ASSERT_EQ(Map().FloorState(4), EViewState::Lock);
+    Map().AllUnlock(1);
+    EXPECT_EQ(Map().FloorState(1), EViewState::Select);
+    EXPECT_EQ(Map()._here_TF->parent(), Map().Floor(1)->TF_Here.get());
+    for (int stage = 2; stage <= 5; ++stage) {
+        EXPECT_EQ(Map().FloorState(stage), EViewState::Unlock) << stage;
+        EXPECT_TRUE(Map().Floor(stage)->Btn_Stage->interactable()) << stage;
+    }
+}
+
+TEST_F(WorldMapSwitchTest, AfterSeveralStageLoadsOneFloorClickSwitchesOnceWithOneSound)
+{
+    // Stage 1 would play its opening again: prisons 2 and 3 only.
+    for (int stage : {2, 3}) {
+        Zuzeze::UI::Popup::PopupManager::Pop(Zuzeze::UI::Popup::EPopupType::WorldMap);
+        run_for(0.3);
+        tap(Map().Floor(stage)->Btn_Stage);
+        ASSERT_TRUE(rt().run_until([stage] { return UserData::Stage() == stage; }, 60 * 5)) << stage;
+        run_for(1.0);
+    }
+    EXPECT_EQ(Map().ListenerCount(), 3u) << "the start and two loads";
+    EXPECT_EQ(Map().Floor(2)->Btn_Stage->on_click.size(), 3u) << "one set: transition, popups, sound";
+
+    Zuzeze::UI::Popup::PopupManager::Pop(Zuzeze::UI::Popup::EPopupType::WorldMap);
+    run_for(0.3);
+    const std::size_t mark = rt().log().lines().size();
+    tap(Map().Floor(2)->Btn_Stage);
+    run_for(2.0);
+    EXPECT_EQ(UserData::Stage(), 2);
+    int loads = 0;
+    const std::vector<engine::LogLine> lines = rt().log().lines();
+    for (std::size_t i = mark; i < lines.size(); ++i) {
+        loads += lines[i].text.rfind("[Kavendro.GameInitializer.LoadNewStage] BEGIN", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(loads, 1);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -41,6 +42,9 @@ using Rewards = WorldProgressRewardData;
 /// Records what the rewards ask of it; Take() is the player's receive button.
 class FakeRewardPopup : public Zuzeze::RV::RewardPopup_Base, public Zuzeze::RV::IPopup_Reward {
 public:
+    using IntValue = std::function<int()>;
+    using FloatValue = std::function<float()>;
+    using Receive = std::function<void(int)>;
     using RewardPopup_Base::Init;
     void Init(IntValue getValue, Receive onReceive) override
     {
