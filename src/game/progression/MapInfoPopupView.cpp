@@ -17,6 +17,7 @@
 #include "game/progression/WorldMapManager.h"
 #include "game/progression/WorldProgressRewardData.h"
 #include "game/world/util/CoroutineUtil.h"
+#include "game/progression/OnBoardManager.h"
 
 namespace Zuzeze::WorldMap {
 
@@ -263,7 +264,7 @@ void MapInfoPopupView::Hide() { SetActiveView(false); }
 void MapInfoPopupView::ClickAgree()
 {
     Zuzeze::Data::UserData::WorldMapOnboard::SetPlayedWorldOnboard(_selectedIndex, false);
-    // The shared popup pointer is hidden from here.
+    Zuzeze::Onboard::PopupViewOnboardManager::Hide();
     WorldMapManager::SelectStageButtonEvent(_selectedIndex);
     SetActive(_rewardOnboard, false);
     Hide();

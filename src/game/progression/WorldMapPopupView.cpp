@@ -20,6 +20,7 @@
 #include "game/ui/DialogManager.h"
 #include "game/world/sound/SoundManager.h"
 #include "game/world/util/CoroutineUtil.h"
+#include "game/progression/OnBoardManager.h"
 
 namespace Zuzeze::WorldMap {
 
@@ -207,15 +208,15 @@ void WorldMapPopupView::SetActiveView(bool active)
 
 void WorldMapPopupView::PointOnboard(int index)
 {
-    // The shared popup pointer is sent to the pin's rtOnbord from here.
     _onboardPin = index;
+    Zuzeze::Onboard::PopupViewOnboardManager::Show(_prisonPin[static_cast<std::size_t>(index)].rtOnbord);
     Kavendro::Util::CallJournal::Record("WorldMapPopupView.PointOnboard", std::to_string(index));
 }
 
 void WorldMapPopupView::HideOnboard()
 {
-    // The shared popup pointer is hidden from here.
     _onboardPin = -1;
+    Zuzeze::Onboard::PopupViewOnboardManager::Hide();
     Kavendro::Util::CallJournal::Record("WorldMapPopupView.HideOnboard");
 }
 
