@@ -154,6 +154,8 @@ struct State {
     std::optional<Scripted> scripted;
 };
 
+std::atomic<bool> g_tickThreadEnabled{false};
+
 std::mutex& creation_lock()
 {
     static std::mutex lock;
@@ -365,8 +367,18 @@ void SessionTimeTracker::Initialize()
     core->data = std::move(data);
     core->lastCheckedTime = now;
     s.core = core;
+    if (!g_tickThreadEnabled.load(std::memory_order_acquire)) {
+        return;
+    }
     s.thread = &rt.workers().start("SessionTimeTracker", [core](std::stop_token stop) { core->loop(stop); });
 }
+
+void SessionTimeTracker::SetTickThreadEnabled(bool enabled)
+{
+    g_tickThreadEnabled.store(enabled, std::memory_order_release);
+}
+
+bool SessionTimeTracker::TickThreadEnabled() { return g_tickThreadEnabled.load(std::memory_order_acquire); }
 
 bool SessionTimeTracker::IsInitialized() { return state().core != nullptr; }
 

@@ -94,6 +94,12 @@ public:
 
     static constexpr int SessionTimeoutMinutes = 5;
 
+    /// Whether Initialize starts the tick thread, for the whole process. Off
+    /// until the executable turns it on, so test programs that must not
+    /// start threads get the record without ticks; thread tests turn it on.
+    static void SetTickThreadEnabled(bool enabled);
+    [[nodiscard]] static bool TickThreadEnabled();
+
     /// Creates the tracker once (guarded by a lock) and starts its thread,
     /// whose first tick runs at once. Main thread.
     static void Initialize();

@@ -246,15 +246,15 @@ void WorldProgressRewardData::PopupGenererate()
     using Popup = RV::RewardPopup_Base;
     const std::pair<const char*, std::function<void(Popup&)>> table[] = {
         {VEHICLE_REWARD_POPUP,
-         [](Popup& p) { p.Init(std::function<float()>(&RVPlatform::Helper::GetVehicleSpeed), &OnReceiveRewardPlayerSpeedUp); }},
+         [](Popup& p) { p.Init(Popup::FloatValue(&RVPlatform::Helper::GetVehicleSpeed), &OnReceiveRewardPlayerSpeedUp); }},
         {PLAYER_CAPACITY_REWARD_POPUP,
          [](Popup& p) {
-             p.Init(std::function<int()>([] { return static_cast<int>(RVPlatform::Helper::GetPlayerCapacity()); }),
+             p.Init(Popup::IntValue([] { return static_cast<int>(RVPlatform::Helper::GetPlayerCapacity()); }),
                     &OnReceiveRewardPlayerCapacityUp);
          }},
         {WORKER_SPEED_REWARD_POPUP,
-         [](Popup& p) { p.Init(std::function<int()>(&RVPlatform::Helper::GetWorkerSpeedPercent), &OnReceiveRewardWorkerSpeedUp); }},
-        {GUARD_REWARD_POPUP, [](Popup& p) { p.Init(std::function<int()>{}, &OnReceiveRewardPrisonEventGuard); }},
+         [](Popup& p) { p.Init(Popup::IntValue(&RVPlatform::Helper::GetWorkerSpeedPercent), &OnReceiveRewardWorkerSpeedUp); }},
+        {GUARD_REWARD_POPUP, [](Popup& p) { p.Init(Popup::IntValue{}, &OnReceiveRewardPrisonEventGuard); }},
     };
     std::vector<engine::Handle<Popup>> made;
     for (const auto& [name, init] : table) {

@@ -5,7 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/Engine.h"
+#include "engine/system/FileSystem.h"
 #include "game/analytics/SessionTimeTracker.h"
+#include "support/RuntimeFixture.h"
 
 namespace {
 
@@ -44,6 +47,37 @@ TEST(SessionDataTest, TheToleratedFieldBecomesZeroOnTheSpot)
     data.userTotalPlayTime = "garbage";
     EXPECT_EQ(data.UserTotalPlayTime(), TimeSpan::zero());
     EXPECT_EQ(data.userTotalPlayTime, "00:00:00");
+}
+
+}  // namespace
+
+namespace {
+
+class SessionWithoutTickThreadTest : public testsupport::RuntimeTest {};
+
+TEST_F(SessionWithoutTickThreadTest, WithoutTheThreadTheSessionIsCountedAndSavedAtQuit)
+{
+    using Kavendro::Analytics::SessionFileManager;
+    using Kavendro::Analytics::SessionTimeTracker;
+    ASSERT_FALSE(SessionTimeTracker::TickThreadEnabled());
+    rt();
+    SessionTimeTracker::Initialize();
+    SessionTimeTracker::Initialize();
+    EXPECT_EQ(SessionTimeTracker::GetSessionCount(), 1);
+    EXPECT_DOUBLE_EQ(SessionTimeTracker::GetTotalPlayTimeSeconds(), 0.0);
+    const std::string path = SessionFileManager::FilePath(rt().files());
+    EXPECT_FALSE(rt().files().exists(path));
+    run_for(2.0);
+    SessionTimeTracker::Quit();
+    ASSERT_TRUE(rt().files().exists(path));
+    const std::string stamp =
+        engine::compat::DateTime(rt().clock().utc_now(), engine::compat::DateTimeKind::Utc).format("o");
+    EXPECT_NE(rt().files().read_all_text(path)->find("\"lastSessionEndTime\": \"" + stamp + "\""),
+              std::string::npos)
+        << *rt().files().read_all_text(path);
+    graceful_restart();
+    SessionTimeTracker::Initialize();
+    EXPECT_EQ(SessionTimeTracker::GetSessionCount(), 2);
 }
 
 }  // namespace

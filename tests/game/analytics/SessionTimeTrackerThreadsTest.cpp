@@ -30,7 +30,11 @@ engine::Ticks Utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
 
 class SessionTimeTrackerThreadsTest : public testsupport::RuntimeTest {
 protected:
-    void SetUp() override { config.initial_utc = Utc(2026, 3, 10, 8, 15, 2); }
+    void SetUp() override
+    {
+        SessionTimeTracker::SetTickThreadEnabled(true);
+        config.initial_utc = Utc(2026, 3, 10, 8, 15, 2);
+    }
 
     /// Starts the tracker and waits for its first tick, which runs at once.
     void start()
