@@ -173,8 +173,24 @@ void AdMediation::raise_click(bool rewarded_kind, const std::string& unit) {
 }
 
 void AdMediation::raise_revenue(bool rewarded_kind, const std::string& unit, double revenue) {
+    AdInfo info{unit, kNetwork, ""};
+    info.ad_format = rewarded_kind ? "REWARDED" : "INTER";
+    raise_revenue(rewarded_kind, info, revenue);
+}
+
+void AdMediation::raise_revenue(bool rewarded_kind, const AdInfo& info, double revenue) {
     const AdCallbacks cb = callbacks(rewarded_kind ? Kind::Rewarded : Kind::Interstitial);
-    if (cb.revenue_paid) cb.revenue_paid(AdInfo{unit, kNetwork, ""}, revenue);
+    if (cb.revenue_paid) cb.revenue_paid(info, revenue);
+}
+
+std::string AdMediation::country_code() const {
+    std::lock_guard lock(mutex_);
+    return country_code_;
+}
+
+void AdMediation::set_country_code(const std::string& code) {
+    std::lock_guard lock(mutex_);
+    country_code_ = code;
 }
 
 void AdMediation::reset() {

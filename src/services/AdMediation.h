@@ -28,6 +28,10 @@ struct AdInfo {
     std::string unit;
     std::string network;
     std::string placement;
+    std::string network_placement;
+    std::string ad_format;
+    /// The waterfall's name; none when the answer came without one.
+    std::optional<std::string> waterfall;
 };
 
 struct AdError {
@@ -88,6 +92,11 @@ public:
     /// Raises `clicked` / `revenue_paid` of the kind on the calling thread.
     void raise_click(bool rewarded_kind, const std::string& unit);
     void raise_revenue(bool rewarded_kind, const std::string& unit, double revenue);
+    /// The same with every field of the ad information given.
+    void raise_revenue(bool rewarded_kind, const AdInfo& info, double revenue);
+    /// The country code of the service's configuration ("US" until set).
+    [[nodiscard]] std::string country_code() const;
+    void set_country_code(const std::string& code);
     void reset() override;
 
 private:
@@ -98,6 +107,7 @@ private:
 
     mutable std::mutex mutex_;
     bool initialized_ = false;
+    std::string country_code_ = "US";
     std::optional<bool> consent_;
     std::optional<bool> do_not_sell_;
     AdCallbacks interstitial_;

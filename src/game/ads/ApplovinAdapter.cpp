@@ -235,6 +235,8 @@ void ApplovinAdapter::OnMediationInitialized()
     interstitial.displayed =
         OnMain<const services::AdInfo&>([this](const services::AdInfo& i) { OnInterstitialDisplayed(i); });
     interstitial.clicked = OnMain<const services::AdInfo&>([this](const services::AdInfo& i) { OnInterstitialClicked(i); });
+    interstitial.revenue_paid = OnMain<const services::AdInfo&, double>(
+        [this](const services::AdInfo& i, double revenue) { OnAdRevenuePaid(EAdType::Interstitial, i, revenue); });
     mediation.set_interstitial_callbacks(std::move(interstitial));
     LoadInterstitial("");
 
@@ -248,9 +250,32 @@ void ApplovinAdapter::OnMediationInitialized()
     rewarded.reward_received =
         OnMain<const services::AdInfo&>([this](const services::AdInfo& i) { OnRewardedReceived(i); });
     rewarded.clicked = OnMain<const services::AdInfo&>([this](const services::AdInfo& i) { OnRewardedClicked(i); });
+    rewarded.revenue_paid = OnMain<const services::AdInfo&, double>(
+        [this](const services::AdInfo& i, double revenue) { OnAdRevenuePaid(EAdType::RewardedVideo, i, revenue); });
     rewarded.hidden = OnMain<const services::AdInfo&>([this](const services::AdInfo& i) { OnRewardedHidden(i); });
     mediation.set_rewarded_callbacks(std::move(rewarded));
     LoadRewardedAd();
+}
+
+void ApplovinAdapter::OnAdRevenuePaid(EAdType adType, const services::AdInfo& adInfo, double revenue)
+{
+    Analytics::RevenuePaidInfo info;
+    info.NetworkName = adInfo.network;
+    info.AdUnitId = adInfo.unit;
+    info.Placement = adInfo.placement;
+    info.NetworkPlacement = adInfo.network_placement;
+    info.Revenue = revenue;
+    info.AdFormat = adInfo.ad_format;
+    info.CountryCode = Mediation().country_code();
+    switch (adType) {
+        case EAdType::Interstitial: AnalyticsSender::AdsInterstitialEvent().RevenuePaid(adInfo.unit, info); break;
+        case EAdType::RewardedVideo: AnalyticsSender::AdsRewardedVideoEvent().RevenuePaid(adInfo.unit, info); break;
+        default: AnalyticsSender::AdsBannerEvent().RevenuePaid(adInfo.unit, info); break;
+    }
+    if (_revenuePaidCallback) {
+        _revenuePaidCallback(RevenuePaidInfo(adType, adInfo.unit, adInfo.placement, adInfo.network_placement,
+                                             adInfo.ad_format, revenue));
+    }
 }
 
 void ApplovinAdapter::OnApplicationPause(bool pauseStatus)

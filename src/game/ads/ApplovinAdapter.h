@@ -115,6 +115,9 @@ private:
     void OnRewardedReceived(const services::AdInfo& info);
     void OnRewardedHidden(const services::AdInfo& info);
     void OnRewardedClicked(const services::AdInfo& info);
+    /// A paid impression: the family's revenue event (with the configuration's
+    /// country code), then the record for the ad manager.
+    void OnAdRevenuePaid(EAdType adType, const services::AdInfo& adInfo, double revenue);
 
     friend engine::Routine Co_InterstitialTimeOut(std::weak_ptr<int> alive, ApplovinAdapter* self, float seconds);
     friend engine::Routine Co_RetryInterstitial(std::weak_ptr<int> alive, ApplovinAdapter* self, double seconds);
