@@ -79,6 +79,25 @@ public:
     void show_rewarded(const std::string& unit, const std::string& placement);
     void set_local_extra(const std::string& unit, const std::string& key, const std::string& value);
 
+    /// Banner and medium rectangle views. Creating one answers through the
+    /// "create_banner" / "create_mrec" script with a loaded or load-failed
+    /// notice, and so does "load_mrec"; the rest is recorded.
+    void set_banner_callbacks(AdCallbacks callbacks);
+    void create_banner(const std::string& unit, const std::string& position);
+    void set_banner_width(const std::string& unit, float width);
+    void set_banner_background_color(const std::string& unit, const std::string& colour);
+    void show_banner(const std::string& unit);
+    void hide_banner(const std::string& unit);
+    void set_mrec_callbacks(AdCallbacks callbacks);
+    void create_mrec(const std::string& unit, const std::string& position);
+    void load_mrec(const std::string& unit);
+    void show_mrec(const std::string& unit);
+    void hide_mrec(const std::string& unit);
+    /// A refresh of the banner: its loaded notice again, on the calling thread.
+    void raise_banner_refresh(const std::string& unit);
+    /// A load failure of the banner (or the medium rectangle), on the calling thread.
+    void raise_view_load_failed(bool banner, const std::string& unit, const AdError& error);
+
     // Controls.
     /// Loads asked for the unit so far.
     [[nodiscard]] int loads(const std::string& unit) const;
@@ -100,7 +119,8 @@ public:
     void reset() override;
 
 private:
-    enum class Kind { Interstitial, Rewarded };
+    enum class Kind { Interstitial, Rewarded, Banner, Mrec };
+    void answer_view(Kind kind, const std::string& call, const std::string& unit);
     void load(Kind kind, const std::string& call, const std::string& unit);
     void show(Kind kind, const std::string& call, const std::string& unit, const std::string& placement);
     [[nodiscard]] AdCallbacks callbacks(Kind kind);
@@ -112,6 +132,8 @@ private:
     std::optional<bool> do_not_sell_;
     AdCallbacks interstitial_;
     AdCallbacks rewarded_;
+    AdCallbacks banner_;
+    AdCallbacks mrec_;
     std::map<std::string, bool> ready_;
     std::map<std::string, int> loads_;
     std::optional<AdInfo> shown_;
