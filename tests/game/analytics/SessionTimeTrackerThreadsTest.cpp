@@ -292,4 +292,25 @@ TEST_F(SessionTimeTrackerThreadsTest, QuitStopsTheThreadAndStampsTheEnd)
     EXPECT_DOUBLE_EQ(SessionTimeTracker::GetTotalPlayTimeSeconds(), 2.0);
 }
 
+TEST_F(SessionTimeTrackerThreadsTest, TheMainThreadReadsWhileTheThreadTicks)
+{
+    start();
+    double last = 0.0;
+    for (int i = 0; i < 50; ++i) {
+        rt().advance_real(1.0);
+        // Whatever tick the thread is in, a read is a whole record's value.
+        const double total = SessionTimeTracker::GetTotalPlayTimeSeconds();
+        EXPECT_GE(total, last);
+        last = total;
+        (void)SessionTimeTracker::GetSessionDataSnapshot();
+        (void)SessionTimeTracker::GetSessionStartTimeDateTime();
+        if (i % 10 == 0) {
+            SessionTimeTracker::Pause();
+            SessionTimeTracker::Resume();
+        }
+    }
+    SessionTimeTracker::Quit();
+    EXPECT_EQ(stored().totalPlayTime, SessionTimeTracker::GetSessionDataSnapshot().totalPlayTime);
+}
+
 }  // namespace
