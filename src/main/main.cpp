@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/compat/Format.h"
 #include "engine/system/DataFolderLock.h"
+#include "game/analytics/SessionTimeTracker.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
             break;
     }
     const cli::Options& opt = parsed.options;
+    // The game counts play time on a thread of its own.
+    Kavendro::Analytics::SessionTimeTracker::SetTickThreadEnabled(true);
 
     // Held until the process ends: a second game on this folder stops here.
     std::string error;

@@ -65,7 +65,13 @@ void AdMediation::set_rewarded_callbacks(AdCallbacks callbacks) {
 
 AdCallbacks AdMediation::callbacks(Kind kind) {
     std::lock_guard lock(mutex_);
-    return kind == Kind::Rewarded ? rewarded_ : interstitial_;
+    switch (kind) {
+        case Kind::Rewarded: return rewarded_;
+        case Kind::Banner: return banner_;
+        case Kind::Mrec: return mrec_;
+        case Kind::Interstitial: break;
+    }
+    return interstitial_;
 }
 
 void AdMediation::load(Kind kind, const std::string& call, const std::string& unit) {
@@ -173,8 +179,24 @@ void AdMediation::raise_click(bool rewarded_kind, const std::string& unit) {
 }
 
 void AdMediation::raise_revenue(bool rewarded_kind, const std::string& unit, double revenue) {
+    AdInfo info{unit, kNetwork, ""};
+    info.ad_format = rewarded_kind ? "REWARDED" : "INTER";
+    raise_revenue(rewarded_kind, info, revenue);
+}
+
+void AdMediation::raise_revenue(bool rewarded_kind, const AdInfo& info, double revenue) {
     const AdCallbacks cb = callbacks(rewarded_kind ? Kind::Rewarded : Kind::Interstitial);
-    if (cb.revenue_paid) cb.revenue_paid(AdInfo{unit, kNetwork, ""}, revenue);
+    if (cb.revenue_paid) cb.revenue_paid(info, revenue);
+}
+
+std::string AdMediation::country_code() const {
+    std::lock_guard lock(mutex_);
+    return country_code_;
+}
+
+void AdMediation::set_country_code(const std::string& code) {
+    std::lock_guard lock(mutex_);
+    country_code_ = code;
 }
 
 void AdMediation::reset() {
@@ -183,6 +205,68 @@ void AdMediation::reset() {
     ready_.clear();
     loads_.clear();
     shown_.reset();
+}
+
+void AdMediation::answer_view(Kind kind, const std::string& call, const std::string& unit) {
+    answer(call, [this, kind, unit](const Outcome& o) {
+        const AdCallbacks cb = callbacks(kind);
+        if (o.ok()) {
+            if (cb.loaded) cb.loaded(AdInfo{unit, kNetwork, ""});
+        } else if (cb.load_failed) {
+            cb.load_failed(unit, AdError{o.code(), o.message()});
+        }
+    });
+}
+
+void AdMediation::set_banner_callbacks(AdCallbacks callbacks) {
+    record("set_banner_callbacks");
+    std::lock_guard lock(mutex_);
+    banner_ = std::move(callbacks);
+}
+
+void AdMediation::create_banner(const std::string& unit, const std::string& position) {
+    record("create_banner", CallArgs().add("unit", unit).add("position", position));
+    answer_view(Kind::Banner, "create_banner", unit);
+}
+
+void AdMediation::set_banner_width(const std::string& unit, float width) {
+    record("set_banner_width", CallArgs().add("unit", unit).add("width", width));
+}
+
+void AdMediation::set_banner_background_color(const std::string& unit, const std::string& colour) {
+    record("set_banner_background_color", CallArgs().add("unit", unit).add("colour", colour));
+}
+
+void AdMediation::show_banner(const std::string& unit) { record("show_banner", CallArgs().add("unit", unit)); }
+void AdMediation::hide_banner(const std::string& unit) { record("hide_banner", CallArgs().add("unit", unit)); }
+
+void AdMediation::set_mrec_callbacks(AdCallbacks callbacks) {
+    record("set_mrec_callbacks");
+    std::lock_guard lock(mutex_);
+    mrec_ = std::move(callbacks);
+}
+
+void AdMediation::create_mrec(const std::string& unit, const std::string& position) {
+    record("create_mrec", CallArgs().add("unit", unit).add("position", position));
+    answer_view(Kind::Mrec, "create_mrec", unit);
+}
+
+void AdMediation::load_mrec(const std::string& unit) {
+    record("load_mrec", CallArgs().add("unit", unit));
+    answer_view(Kind::Mrec, "load_mrec", unit);
+}
+
+void AdMediation::show_mrec(const std::string& unit) { record("show_mrec", CallArgs().add("unit", unit)); }
+void AdMediation::hide_mrec(const std::string& unit) { record("hide_mrec", CallArgs().add("unit", unit)); }
+
+void AdMediation::raise_banner_refresh(const std::string& unit) {
+    const AdCallbacks cb = callbacks(Kind::Banner);
+    if (cb.loaded) cb.loaded(AdInfo{unit, kNetwork, ""});
+}
+
+void AdMediation::raise_view_load_failed(bool banner, const std::string& unit, const AdError& error) {
+    const AdCallbacks cb = callbacks(banner ? Kind::Banner : Kind::Mrec);
+    if (cb.load_failed) cb.load_failed(unit, error);
 }
 
 }  // namespace services

@@ -28,6 +28,10 @@ struct AdInfo {
     std::string unit;
     std::string network;
     std::string placement;
+    std::string network_placement;
+    std::string ad_format;
+    /// The waterfall's name; none when the answer came without one.
+    std::optional<std::string> waterfall;
 };
 
 struct AdError {
@@ -75,6 +79,25 @@ public:
     void show_rewarded(const std::string& unit, const std::string& placement);
     void set_local_extra(const std::string& unit, const std::string& key, const std::string& value);
 
+    /// Banner and medium rectangle views. Creating one answers through the
+    /// "create_banner" / "create_mrec" script with a loaded or load-failed
+    /// notice, and so does "load_mrec"; the rest is recorded.
+    void set_banner_callbacks(AdCallbacks callbacks);
+    void create_banner(const std::string& unit, const std::string& position);
+    void set_banner_width(const std::string& unit, float width);
+    void set_banner_background_color(const std::string& unit, const std::string& colour);
+    void show_banner(const std::string& unit);
+    void hide_banner(const std::string& unit);
+    void set_mrec_callbacks(AdCallbacks callbacks);
+    void create_mrec(const std::string& unit, const std::string& position);
+    void load_mrec(const std::string& unit);
+    void show_mrec(const std::string& unit);
+    void hide_mrec(const std::string& unit);
+    /// A refresh of the banner: its loaded notice again, on the calling thread.
+    void raise_banner_refresh(const std::string& unit);
+    /// A load failure of the banner (or the medium rectangle), on the calling thread.
+    void raise_view_load_failed(bool banner, const std::string& unit, const AdError& error);
+
     // Controls.
     /// Loads asked for the unit so far.
     [[nodiscard]] int loads(const std::string& unit) const;
@@ -88,20 +111,29 @@ public:
     /// Raises `clicked` / `revenue_paid` of the kind on the calling thread.
     void raise_click(bool rewarded_kind, const std::string& unit);
     void raise_revenue(bool rewarded_kind, const std::string& unit, double revenue);
+    /// The same with every field of the ad information given.
+    void raise_revenue(bool rewarded_kind, const AdInfo& info, double revenue);
+    /// The country code of the service's configuration ("US" until set).
+    [[nodiscard]] std::string country_code() const;
+    void set_country_code(const std::string& code);
     void reset() override;
 
 private:
-    enum class Kind { Interstitial, Rewarded };
+    enum class Kind { Interstitial, Rewarded, Banner, Mrec };
+    void answer_view(Kind kind, const std::string& call, const std::string& unit);
     void load(Kind kind, const std::string& call, const std::string& unit);
     void show(Kind kind, const std::string& call, const std::string& unit, const std::string& placement);
     [[nodiscard]] AdCallbacks callbacks(Kind kind);
 
     mutable std::mutex mutex_;
     bool initialized_ = false;
+    std::string country_code_ = "US";
     std::optional<bool> consent_;
     std::optional<bool> do_not_sell_;
     AdCallbacks interstitial_;
     AdCallbacks rewarded_;
+    AdCallbacks banner_;
+    AdCallbacks mrec_;
     std::map<std::string, bool> ready_;
     std::map<std::string, int> loads_;
     std::optional<AdInfo> shown_;

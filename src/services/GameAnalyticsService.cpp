@@ -40,4 +40,21 @@ void GameAnalyticsService::add_design_event(const std::string& event_id, std::op
     record("add_design_event", std::move(args));
 }
 
+void GameAnalyticsService::start_timer(const std::string& name) { record("start_timer", CallArgs().add("name", name)); }
+
+long long GameAnalyticsService::stop_timer(const std::string& name) {
+    record("stop_timer", CallArgs().add("name", name));
+    return 0;
+}
+
+void GameAnalyticsService::add_ad_event(const std::string& action, const std::string& type, const std::string& sdk,
+                                        const std::string& placement, std::optional<int> reason,
+                                        std::optional<long long> duration) {
+    CallArgs args;
+    args.add("action", action).add("type", type).add("sdk", sdk).add("placement", placement);
+    if (reason) args.add("reason", *reason);
+    if (duration) args.add("duration", static_cast<std::int64_t>(*duration));
+    record("add_ad_event", std::move(args));
+}
+
 }  // namespace services

@@ -25,6 +25,15 @@ public:
     void pause_timer(const std::string& name);
     void resume_timer(const std::string& name);
     void add_design_event(const std::string& event_id, std::optional<double> value = std::nullopt);
+    /// A named timer; stop answers the milliseconds it ran (the stand-in's
+    /// timers run on no clock, so a timer stopped at once answers 0).
+    void start_timer(const std::string& name);
+    [[nodiscard]] long long stop_timer(const std::string& name);
+    /// An ad event: action, ad type, SDK name, placement, and for failed
+    /// shows the reason, for timed shows the duration.
+    void add_ad_event(const std::string& action, const std::string& type, const std::string& sdk,
+                      const std::string& placement, std::optional<int> reason = std::nullopt,
+                      std::optional<long long> duration = std::nullopt);
 
 private:
     mutable std::mutex mutex_;

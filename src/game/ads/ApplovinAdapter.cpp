@@ -130,6 +130,15 @@ engine::Routine Co_RetryInterstitial(std::weak_ptr<int> alive, ApplovinAdapter* 
     }
 }
 
+engine::Routine Co_RetryMREC(std::weak_ptr<int> alive, ApplovinAdapter* self, double seconds)
+{
+    co_await engine::wait_seconds(seconds);
+    if (alive.lock()) {
+        self->_mrecRetry = {};
+        Mediation().load_mrec(ApplovinAdapter::MRECAdUnitId());
+    }
+}
+
 engine::Routine Co_DelayedRewardedLoad(std::weak_ptr<int> alive, ApplovinAdapter* self, float seconds)
 {
     co_await engine::wait_seconds(seconds);
@@ -235,6 +244,8 @@ void ApplovinAdapter::OnMediationInitialized()
     interstitial.displayed =
         OnMain<const services::AdInfo&>([this](const services::AdInfo& i) { OnInterstitialDisplayed(i); });
     interstitial.clicked = OnMain<const services::AdInfo&>([this](const services::AdInfo& i) { OnInterstitialClicked(i); });
+    interstitial.revenue_paid = OnMain<const services::AdInfo&, double>(
+        [this](const services::AdInfo& i, double revenue) { OnAdRevenuePaid(EAdType::Interstitial, i, revenue); });
     mediation.set_interstitial_callbacks(std::move(interstitial));
     LoadInterstitial("");
 
@@ -248,9 +259,209 @@ void ApplovinAdapter::OnMediationInitialized()
     rewarded.reward_received =
         OnMain<const services::AdInfo&>([this](const services::AdInfo& i) { OnRewardedReceived(i); });
     rewarded.clicked = OnMain<const services::AdInfo&>([this](const services::AdInfo& i) { OnRewardedClicked(i); });
+    rewarded.revenue_paid = OnMain<const services::AdInfo&, double>(
+        [this](const services::AdInfo& i, double revenue) { OnAdRevenuePaid(EAdType::RewardedVideo, i, revenue); });
     rewarded.hidden = OnMain<const services::AdInfo&>([this](const services::AdInfo& i) { OnRewardedHidden(i); });
     mediation.set_rewarded_callbacks(std::move(rewarded));
     LoadRewardedAd();
+
+    services::AdCallbacks banner;
+    banner.loaded = OnMain<const services::AdInfo&>([this](const services::AdInfo& i) { OnBannerLoaded(i); });
+    banner.load_failed = OnMain<const std::string&, const services::AdError&>(
+        [this](const std::string& unit, const services::AdError& e) { OnBannerLoadFailed(unit, e); });
+    banner.clicked = OnMain<const services::AdInfo&>(
+        [](const services::AdInfo& i) { AnalyticsSender::AdsBannerEvent().Click(i.unit); });
+    banner.revenue_paid = OnMain<const services::AdInfo&, double>(
+        [this](const services::AdInfo& i, double revenue) { OnAdRevenuePaid(EAdType::Banner, i, revenue); });
+    mediation.set_banner_callbacks(std::move(banner));
+    InitMREC();
+}
+
+// ---- banner ---------------------------------------------------------------------
+
+std::string ApplovinAdapter::BannerPositionName(BannerPosiiton position)
+{
+    switch (position) {
+        case BannerPosiiton::TOP: return "top_center";
+        case BannerPosiiton::BOTTOM: return "bottom_center";
+        case BannerPosiiton::TOP_LEFT: return "top_left";
+        case BannerPosiiton::TOP_RIGHT: return "top_right";
+        case BannerPosiiton::BOTTOM_LEFT: return "bottom_left";
+        case BannerPosiiton::BOTTOM_RIGHT: return "bottom_right";
+    }
+    return "bottom_center";
+}
+
+void ApplovinAdapter::LoadBanner(BannerPosiiton position, std::optional<float> width)
+{
+    const std::string& unit = BannerAdUnitId();
+    if (unit.empty()) {
+        Log("[ApplovinAdapter.LoadBanner] STOP. banner ad unit id is null or empty.");
+        return;
+    }
+    if (_bannerLoaded || _bannerProcLoading) {
+        Log("[ApplovinAdapter.LoadBanner] BEGIN. already loaded banner.");
+        return;
+    }
+    _bannerWidth = width;
+    _bannerPosition = position;
+    _bannerProcLoading = true;
+    const std::string& slot = AmazonSetting::BannerSlotId();
+    if (!_initializedAmazon || slot.empty()) {
+        CreateBanner();
+        return;
+    }
+    StartTrace("KV_BN_LOAD_AZ", slot);
+    Bidding().request_bid(slot, PREBID_BANNER_WIDTH, PREBID_BANNER_HEIGHT, REQUESTING_NETWORK,
+                          OnMain<const services::BidAnswer&>([this, unit](const services::BidAnswer& answer) {
+                              ApplyBid("KV_BN_LOAD_AZ", unit, answer);
+                              CreateBanner();
+                          }));
+}
+
+void ApplovinAdapter::CreateBanner()
+{
+    if (_bannerLoaded) {
+        return;
+    }
+    const std::string& unit = BannerAdUnitId();
+    if (_bannerWidth) {
+        Mediation().set_banner_width(unit, *_bannerWidth);
+    }
+    Mediation().create_banner(unit, BannerPositionName(_bannerPosition));
+    _bannerProcLoading = false;
+    _bannerLoaded = true;
+    if (_bannerReservedShow) {
+        _bannerReservedShow = false;
+        ShowBanner();
+    }
+}
+
+void ApplovinAdapter::ShowBanner()
+{
+    Log("[KV.ApplovinAdapter.ShowBanner] BEGIN");
+    _bannerShow = true;
+    if (_bannerLoaded) {
+        Mediation().set_banner_background_color(BannerAdUnitId(), BANNER_BACKGROUND);
+        Mediation().show_banner(BannerAdUnitId());
+    } else {
+        _bannerReservedShow = true;
+        LoadBanner(_bannerPosition, _bannerWidth);
+    }
+    Log("[KV.ApplovinAdapter.ShowBanner] END");
+}
+
+void ApplovinAdapter::HideBanner()
+{
+    Log("[KV.ApplovinAdapter.HideBanner] BEGIN");
+    _bannerReservedShow = false;
+    _bannerLoaded = false;
+    _bannerShow = false;
+    Mediation().hide_banner(BannerAdUnitId());
+    Log("[KV.ApplovinAdapter.HideBanner] END");
+}
+
+void ApplovinAdapter::OnBannerLoaded(const services::AdInfo& info)
+{
+    _bannerLoaded = true;
+    if (_bannerShow) {
+        AnalyticsSender::AdsBannerEvent().Show(BannerAdUnitId());
+        Mediation().set_banner_background_color(info.unit, BANNER_BACKGROUND);
+        Mediation().show_banner(info.unit);
+    }
+}
+
+void ApplovinAdapter::OnBannerLoadFailed(const std::string&, const services::AdError& error)
+{
+    _bannerLoaded = false;
+    Log("[ApplovinAdapter.OnBannerAdLoadFailedEvent] errorCode: " + std::to_string(error.code) +
+        ",  errorMsg: " + error.message);
+}
+
+// ---- medium rectangle -----------------------------------------------------------
+
+void ApplovinAdapter::InitMREC()
+{
+    if (_isInitedMREC) {
+        Log("[ApplovinAdapter.InitMREC] Already initialized");
+        return;
+    }
+    const std::string& unit = MRECAdUnitId();
+    if (unit.empty()) {
+        Log("[ApplovinAdapter.InitMREC] MREC Uint id is null or empty.");
+        return;
+    }
+    _isInitedMREC = true;
+    _isLoadedMREC = false;
+    services::AdCallbacks mrec;
+    mrec.loaded = OnMain<const services::AdInfo&>([this](const services::AdInfo&) {
+        _isLoadedMREC = true;
+        _mrecRetryAttempt = 0;
+    });
+    mrec.load_failed = OnMain<const std::string&, const services::AdError&>(
+        [this](const std::string& u, const services::AdError& e) { OnMRECLoadFailed(u, e); });
+    Mediation().set_mrec_callbacks(std::move(mrec));
+    Mediation().create_mrec(unit, "bottom_center");
+}
+
+void ApplovinAdapter::OnMRECLoadFailed(const std::string& unit, const services::AdError& error)
+{
+    Log("[ApplovinAdapter.OnMRECAdLoadFailedEvent] adUnitId: " + unit + ",  errorCode: " + std::to_string(error.code) +
+        ",  errorMsg: " + error.message);
+    // Retried with the interstitials' back-off, not at once: offline, an
+    // immediate retry would spin.
+    ++_mrecRetryAttempt;
+    const double delay = std::pow(2.0, std::min(RETRY_MAX_EXPONENT, _mrecRetryAttempt));
+    Core::App::SwapCoroutine(_mrecRetry, Co_RetryMREC(_alive, this, delay));
+}
+
+void ApplovinAdapter::ShowMREC()
+{
+    if (!IsMRECReady()) {
+        Log("[ApplovinAdapter.ShowMREC] is not ready.");
+        return;
+    }
+    if (_isShowingMREC) {
+        Log("[ApplovinAdapter.ShowMREC] Already showing.");
+        return;
+    }
+    _isShowingMREC = true;
+    Mediation().show_mrec(MRECAdUnitId());
+}
+
+void ApplovinAdapter::HideMREC()
+{
+    if (!IsMRECReady()) {
+        Log("[ApplovinAdapter.HideMREC] is not ready.");
+        return;
+    }
+    if (!_isShowingMREC) {
+        Log("[ApplovinAdapter.HideMREC] is not showing");
+        return;
+    }
+    _isShowingMREC = false;
+    Mediation().hide_mrec(MRECAdUnitId());
+}
+
+void ApplovinAdapter::OnAdRevenuePaid(EAdType adType, const services::AdInfo& adInfo, double revenue)
+{
+    Analytics::RevenuePaidInfo info;
+    info.NetworkName = adInfo.network;
+    info.AdUnitId = adInfo.unit;
+    info.Placement = adInfo.placement;
+    info.NetworkPlacement = adInfo.network_placement;
+    info.Revenue = revenue;
+    info.AdFormat = adInfo.ad_format;
+    info.CountryCode = Mediation().country_code();
+    switch (adType) {
+        case EAdType::Interstitial: AnalyticsSender::AdsInterstitialEvent().RevenuePaid(adInfo.unit, info); break;
+        case EAdType::RewardedVideo: AnalyticsSender::AdsRewardedVideoEvent().RevenuePaid(adInfo.unit, info); break;
+        default: AnalyticsSender::AdsBannerEvent().RevenuePaid(adInfo.unit, info); break;
+    }
+    if (_revenuePaidCallback) {
+        _revenuePaidCallback(RevenuePaidInfo(adType, adInfo.unit, adInfo.placement, adInfo.network_placement,
+                                             adInfo.ad_format, revenue));
+    }
 }
 
 void ApplovinAdapter::OnApplicationPause(bool pauseStatus)

@@ -33,6 +33,9 @@ class ApplovinAdapter final : public IAdapter {
 public:
     static constexpr float REWARDED_LOAD_DELAY = 5.0f;
     static constexpr int RETRY_MAX_EXPONENT = 6;
+    static constexpr int PREBID_BANNER_WIDTH = 320;
+    static constexpr int PREBID_BANNER_HEIGHT = 50;
+    static constexpr const char* BANNER_BACKGROUND = "#000000FF";
     static constexpr double DISPATCH_DELAY = 0.5;
     static constexpr float WAITING_INTERSTITIAL_TIME_OUT = 5.0f;
     static constexpr int PREBID_VIDEO_WIDTH = 320;
@@ -46,10 +49,9 @@ public:
 
     void OnApplicationPause(bool pauseStatus) override;
     void Init(RevenueHandler revenuePaid) override;
-    // Banner and medium rectangle come with the banner work of this adapter.
-    void LoadBanner(BannerPosiiton position, std::optional<float> width) override {}
-    void HideBanner() override {}
-    void ShowBanner() override {}
+    void LoadBanner(BannerPosiiton position, std::optional<float> width) override;
+    void HideBanner() override;
+    void ShowBanner() override;
     void LoadInterstitial(const std::string& adUnitId) override;
     void ShowInterstitial(InterstitialCallback callback, const std::string& placement, bool waitUntilLoaded,
                           float timeOut) override;
@@ -62,9 +64,12 @@ public:
     /// Not supported: throws std::logic_error.
     void ShowHighestRevenueAd(RewardedCallback callback, const std::string& placement, bool waitUntilLoaded,
                               float timeOut) override;
-    [[nodiscard]] bool IsMRECReady() override { return false; }
-    void ShowMREC() override {}
-    void HideMREC() override {}
+    [[nodiscard]] bool IsMRECReady() override { return _isInitedMREC && _isLoadedMREC; }
+    void ShowMREC() override;
+    void HideMREC() override;
+    /// The service's banner position for ours; bottom centre for any other value.
+    [[nodiscard]] static std::string BannerPositionName(BannerPosiiton position);
+    [[nodiscard]] int MRECRetryAttempt() const { return _mrecRetryAttempt; }
 
     void LoadRewardedAd();
     void DispatchInterstitial(bool shown);
@@ -115,9 +120,18 @@ private:
     void OnRewardedReceived(const services::AdInfo& info);
     void OnRewardedHidden(const services::AdInfo& info);
     void OnRewardedClicked(const services::AdInfo& info);
+    /// A paid impression: the family's revenue event (with the configuration's
+    /// country code), then the record for the ad manager.
+    void OnAdRevenuePaid(EAdType adType, const services::AdInfo& adInfo, double revenue);
+    void CreateBanner();
+    void OnBannerLoaded(const services::AdInfo& info);
+    void OnBannerLoadFailed(const std::string& unit, const services::AdError& error);
+    void InitMREC();
+    void OnMRECLoadFailed(const std::string& unit, const services::AdError& error);
 
     friend engine::Routine Co_InterstitialTimeOut(std::weak_ptr<int> alive, ApplovinAdapter* self, float seconds);
     friend engine::Routine Co_RetryInterstitial(std::weak_ptr<int> alive, ApplovinAdapter* self, double seconds);
+    friend engine::Routine Co_RetryMREC(std::weak_ptr<int> alive, ApplovinAdapter* self, double seconds);
     friend engine::Routine Co_DelayedRewardedLoad(std::weak_ptr<int> alive, ApplovinAdapter* self, float seconds);
     friend engine::Routine Co_WaitRewarded(std::weak_ptr<int> alive, ApplovinAdapter* self, float timeOut);
     friend engine::Routine Co_DispatchRewarded(std::weak_ptr<int> alive, ApplovinAdapter* self);
@@ -134,6 +148,19 @@ private:
     engine::RoutineHandle _interstitialTimeOut;
     engine::RoutineHandle _interstitialRetry;
     int _retryAttempt = 0;
+
+    bool _bannerProcLoading = false;
+    bool _bannerLoaded = false;
+    bool _bannerShow = false;
+    bool _bannerReservedShow = false;
+    BannerPosiiton _bannerPosition = BannerPosiiton::TOP;
+    std::optional<float> _bannerWidth;
+
+    bool _isInitedMREC = false;
+    bool _isLoadedMREC = false;
+    bool _isShowingMREC = false;
+    int _mrecRetryAttempt = 0;
+    engine::RoutineHandle _mrecRetry;
     bool _loadedAmazonInterstitial = false;
     RewardedCallback _rewardedVideoCallback;
     bool _rewardedVideoShow = false;

@@ -117,32 +117,51 @@ public:
         [[nodiscard]] std::string_view Name() const override { return #ClassName; } \
     };
 
+// An ad handler with every operation of its own (AdEventHandlers.cpp).
+#define KV_ADS_HANDLER(ClassName)                                                               \
+    class ClassName : public IAdsEventHandler {                                                 \
+    public:                                                                                     \
+        [[nodiscard]] std::string_view Name() const override { return #ClassName; }            \
+        void Load(const std::string& placement) override;                                      \
+        void FailedToLoad(const std::string& placement, ErrorInfo errorInfo) override;         \
+        void Loaded(const std::string& placement) override;                                    \
+        void Prompt(const std::string& placement) override;                                    \
+        void Start(const std::string& placement) override;                                     \
+        void FailedToStart(const std::string& placement, ErrorInfo errorInfo) override;        \
+        void Show(const std::string& placement) override;                                      \
+        void FailedToShow(const std::string& placement, ErrorInfo errorInfo) override;         \
+        void Complete(const std::string& placement) override;                                  \
+        void FailedToComplete(const std::string& placement, ErrorInfo errorInfo) override;     \
+        void Click(const std::string& adUnitId) override;                                      \
+        void RevenuePaid(const std::string& adUnitId, RevenuePaidInfo info) override;          \
+    };
+
 KV_ANALYTICS_HANDLER(IStageEventHandler, StageEventHandler_GameAnalytics)
 KV_ANALYTICS_HANDLER(IStageEventHandler, StageEventHandler_Firebase)
 KV_ANALYTICS_HANDLER(IStageEventHandler, StageEventHandler_Adjust)
 KV_ANALYTICS_HANDLER(IStageEventHandler, StageEventHandler_Funnel)
 KV_ANALYTICS_HANDLER(IStageEventHandler, StageEventHandler_ByteBrew)
 KV_ANALYTICS_HANDLER(IStageEventHandler, StageEventHandler_Dummy)
-KV_ANALYTICS_HANDLER(IAdsEventHandler, OpenAdEventHandler_Firebase)
-KV_ANALYTICS_HANDLER(IAdsEventHandler, OpenAdEventHandler_ByteBrew)
+KV_ADS_HANDLER(OpenAdEventHandler_Firebase)
+KV_ADS_HANDLER(OpenAdEventHandler_ByteBrew)
 KV_ANALYTICS_HANDLER(IAdsEventHandler, OpenAdEventHandler_Dummy)
-KV_ANALYTICS_HANDLER(IAdsEventHandler, InterstitialEventHandler_GameAnalytics)
-KV_ANALYTICS_HANDLER(IAdsEventHandler, InterstitialEventHandler_Firebase)
-KV_ANALYTICS_HANDLER(IAdsEventHandler, InterstitialEventHandler_Adjust)
-KV_ANALYTICS_HANDLER(IAdsEventHandler, InterstitialEventHandler_ByteBrew)
+KV_ADS_HANDLER(InterstitialEventHandler_GameAnalytics)
+KV_ADS_HANDLER(InterstitialEventHandler_Firebase)
+KV_ADS_HANDLER(InterstitialEventHandler_Adjust)
+KV_ADS_HANDLER(InterstitialEventHandler_ByteBrew)
 KV_ANALYTICS_HANDLER(IAdsEventHandler, InterstitialEventHandler_Dummy)
-KV_ANALYTICS_HANDLER(IAdsEventHandler, RewardedEventHandler_Firebase)
-KV_ANALYTICS_HANDLER(IAdsEventHandler, RewardedEventHandler_GameAnalytics)
-KV_ANALYTICS_HANDLER(IAdsEventHandler, RewardedEventHandler_Adjust)
-KV_ANALYTICS_HANDLER(IAdsEventHandler, RewardedEventHandler_ByteBrew)
+KV_ADS_HANDLER(RewardedEventHandler_Firebase)
+KV_ADS_HANDLER(RewardedEventHandler_GameAnalytics)
+KV_ADS_HANDLER(RewardedEventHandler_Adjust)
+KV_ADS_HANDLER(RewardedEventHandler_ByteBrew)
 KV_ANALYTICS_HANDLER(IAdsEventHandler, RewardedEventHandler_Dummy)
-KV_ANALYTICS_HANDLER(IAdsEventHandler, BannerEventHandler_GameAnalytics)
-KV_ANALYTICS_HANDLER(IAdsEventHandler, BannerEventHandler_Firebase)
-KV_ANALYTICS_HANDLER(IAdsEventHandler, BannerEventHandler_Adjust)
-KV_ANALYTICS_HANDLER(IAdsEventHandler, BannerEventHandler_ByteBrew)
+KV_ADS_HANDLER(BannerEventHandler_GameAnalytics)
+KV_ADS_HANDLER(BannerEventHandler_Firebase)
+KV_ADS_HANDLER(BannerEventHandler_Adjust)
+KV_ADS_HANDLER(BannerEventHandler_ByteBrew)
 KV_ANALYTICS_HANDLER(IAdsEventHandler, BannerEventHanlder_Dummy)
-KV_ANALYTICS_HANDLER(IAdsEventHandler, NativeAdEventHandler_GameAnalytics)
-KV_ANALYTICS_HANDLER(IAdsEventHandler, NativeAdEventHandler_Firebase)
+KV_ADS_HANDLER(NativeAdEventHandler_GameAnalytics)
+KV_ADS_HANDLER(NativeAdEventHandler_Firebase)
 KV_ANALYTICS_HANDLER(IAdsEventHandler, NativeAdEventHandler_Dummy)
 KV_ANALYTICS_HANDLER(IResourceEventHandler, ResourceEventHandler_GameAnalytics)
 KV_ANALYTICS_HANDLER(IResourceEventHandler, ResourceEventHandler_Firebase)
@@ -163,5 +182,6 @@ KV_ANALYTICS_HANDLER(IUserLevelEventHandler, UserLevelEventHandlerAdjust)
 KV_ANALYTICS_HANDLER(IUserLevelEventHandler, UserLevelEventHandlerDummy)
 
 #undef KV_ANALYTICS_HANDLER
+#undef KV_ADS_HANDLER
 
 }  // namespace Kavendro::Analytics

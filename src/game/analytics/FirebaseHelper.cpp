@@ -1,6 +1,7 @@
 #include "game/analytics/FirebaseHelper.h"
 
 #include <cstdint>
+#include <string_view>
 
 #include "app/App.h"
 #include "game/analytics/AnalyticsSender.h"
@@ -33,6 +34,66 @@ void FirebaseHelper::LogEvent(const std::string& eventName, const EventParameter
     }
     AnalyticsSender::TryAppendUserPropertiesToFBParam(&list);
     services::ServiceHub::Current().analytics->log_event(eventName, list);
+}
+
+std::string_view ToString(EFirebaseEvent value)
+{
+    switch (value) {
+        case EFirebaseEvent::ad_banner: return "ad_banner";
+        case EFirebaseEvent::ad_interstitial: return "ad_interstitial";
+        case EFirebaseEvent::ad_rewarded: return "ad_rewarded";
+        case EFirebaseEvent::ad_native: return "ad_native";
+        case EFirebaseEvent::ad_openad: return "ad_openad";
+    }
+    return "";
+}
+
+std::string_view ToString(EFirebaseAction value)
+{
+    static constexpr std::string_view names[] = {"load",  "loaded",    "prompt",     "start",     "show",
+                                                 "complete", "click",  "fail_load", "fail_start", "fail_show",
+                                                 "fail_complete"};
+    const auto i = static_cast<std::size_t>(value);
+    return i < std::size(names) ? names[i] : std::string_view{};
+}
+
+std::string_view ToString(EErrorFromType value)
+{
+    switch (value) {
+        case EErrorFromType::Unknown: return "Unknown";
+        case EErrorFromType::MaxSdk: return "MaxSdk";
+        case EErrorFromType::Admob: return "Admob";
+        case EErrorFromType::LevelPlay: return "LevelPlay";
+    }
+    return "Unknown";
+}
+
+void FirebaseHelper::SendEvent(EFirebaseEvent eventName, EFirebaseAction action, const std::string& placement,
+                               bool isFirst)
+{
+    LogEvent(std::string(ToString(eventName)), {{"action", std::string(ToString(action))},
+                                                {"placement", placement},
+                                                {"is_first", static_cast<std::int32_t>(isFirst ? 1 : 0)}});
+}
+
+void FirebaseHelper::SendFailEvent(EFirebaseEvent eventName, EFirebaseAction action, const std::string& placement,
+                                   const ErrorInfo& errorInfo)
+{
+    LogEvent(std::string(ToString(eventName)), {{"action", std::string(ToString(action))},
+                                                {"placement", placement},
+                                                {"fail_platform", std::string(ToString(errorInfo.ErrorFromType))},
+                                                {"fail_code", std::to_string(errorInfo.ErrorCode)}});
+}
+
+void FirebaseHelper::RevenuePaid(const RevenuePaidInfo& info)
+{
+    LogEvent("ad_impression", {{"ad_platform", std::string("applovin")},
+                               {"ad_source", info.NetworkName},
+                               {"ad_unit_name", info.AdUnitId},
+                               {"ad_format", info.NetworkPlacement},
+                               {"currency", std::string("USD")},
+                               {"value", info.Revenue},
+                               {"revenue", info.Revenue}});
 }
 
 }  // namespace Kavendro::Analytics

@@ -9,7 +9,19 @@
 #include <utility>
 #include <vector>
 
+#include "game/analytics/AnalyticsRecords.h"
+
 namespace Kavendro::Analytics {
+
+/// The analytics service's ad events, sent under these names.
+enum class EFirebaseEvent : int { ad_banner, ad_interstitial, ad_rewarded, ad_native, ad_openad };
+/// The "action" values of the ad events, sent under these names.
+enum class EFirebaseAction : int {
+    load, loaded, prompt, start, show, complete, click, fail_load, fail_start, fail_show, fail_complete
+};
+[[nodiscard]] std::string_view ToString(EFirebaseEvent value);
+[[nodiscard]] std::string_view ToString(EFirebaseAction value);
+[[nodiscard]] std::string_view ToString(EErrorFromType value);
 
 /// Parameter name → value of any kind, in the caller's order. Texts become
 /// text parameters, 32- and 64-bit integers integer parameters, doubles and
@@ -19,6 +31,14 @@ using EventParameters = std::vector<std::pair<std::string, std::any>>;
 class FirebaseHelper {
 public:
     static void LogEvent(const std::string& eventName, const EventParameters& parameters);
+    /// "action", "placement", "is_first" (1 or 0), in this order.
+    static void SendEvent(EFirebaseEvent eventName, EFirebaseAction action, const std::string& placement,
+                          bool isFirst);
+    /// "action", "placement", "fail_platform", "fail_code" (decimal text).
+    static void SendFailEvent(EFirebaseEvent eventName, EFirebaseAction action, const std::string& placement,
+                              const ErrorInfo& errorInfo);
+    /// The standard "ad_impression" event with its seven parameters.
+    static void RevenuePaid(const RevenuePaidInfo& info);
     FirebaseHelper() = delete;
 };
 

@@ -347,7 +347,10 @@ engine::Routine GameInitializer::Co_Start()
     Zuzeze::Analytics::AnalyticsHelper::SendAppStartStatus(
         UserData::UnLockStageLevel(), Kavendro::Analytics::DeviceInfo::DeviceInstallationInfo::GetDaysSinceInstallation(),
         Kavendro::Analytics::DeviceInfo::DeviceInstallationInfo::GetActiveDaysCount(), totalPlay,
-        Kavendro::Analytics::SessionTimeTracker::GetSessionCount(), Zuzeze::Sound::SoundManager::IsOnBGM(),
+        Kavendro::Analytics::SessionTimeTracker::IsInitialized()
+            ? Kavendro::Analytics::SessionTimeTracker::GetSessionCount()
+            : 0,
+        Zuzeze::Sound::SoundManager::IsOnBGM(),
         UserStageData::Money());
     // 22. Quality check, stage-progress rewards, world map, coins.
     log.Call("PerformanceManager.Initialize");

@@ -283,12 +283,14 @@ TEST_F(ApplovinAdapterBiddingTest, EachKindIsPreBidOncePerRun)
     std::vector<std::string> slots;
     for (const services::Call& call : bidding.call_log().calls("request_bid")) {
         slots.push_back(call.args["slot"]);
+        // The start-up's banner is pre-bid too, at banner size.
+        const bool banner = call.args["slot"] == "slot-banner";
         EXPECT_EQ(call.args["width"], 320);
-        EXPECT_EQ(call.args["height"], 480);
+        EXPECT_EQ(call.args["height"], banner ? 50 : 480);
     }
     std::sort(slots.begin(), slots.end());
-    EXPECT_EQ(slots, (std::vector<std::string>{"slot-is", "slot-rv"}));
-    EXPECT_EQ(mediation().call_log().count("set_local_extra"), 2u);
+    EXPECT_EQ(slots, (std::vector<std::string>{"slot-banner", "slot-is", "slot-rv"}));
+    EXPECT_EQ(mediation().call_log().count("set_local_extra"), 3u);
     EXPECT_EQ(mediation().call_log().last("set_local_extra").args["key"], "amazon_ad_response");
 }
 
