@@ -20,11 +20,8 @@ class RewardPopup_Base : public Kavendro::UIv2::UIBase {
 public:
     static constexpr int MaxUpdateCount = 5;
     static constexpr int MinToSec = 60;
-    /// The value and receive callbacks of the Init forms.
-    using IntValue = std::function<int()>;
-    using FloatValue = std::function<float()>;
-    using Receive = std::function<void(int)>;
 
+    /// The value, receive and count callbacks of the Init forms.
     using IntValue = std::function<int()>;
     using FloatValue = std::function<float()>;
     using Receive = std::function<void(int)>;
