@@ -18,11 +18,17 @@
 #include "game/progression/WorldMapManager.h"
 #include "game/progression/WorldMapPopupView.h"
 #include "game/progression/WorldProgressRewardData.h"
+#include "ui/UiParts.h"
 #include "world/StageLayout.h"
 
 namespace content {
 
 namespace {
+
+using ui_parts::ButtonOn;
+using ui_parts::Label;
+using ui_parts::Panel;
+using ui_parts::Picture;
 
 using engine::GameObject;
 using engine::Handle;
@@ -36,41 +42,6 @@ using Zuzeze::WorldMap::WorldMapPopupView;
 constexpr int kMapOrder = 500;
 constexpr int kGiftOrder = 520;
 constexpr int kInfoOrder = 550;
-
-Handle<GameObject> Panel(GameObject& parent, const std::string& name, Vector2 size, Vector2 anchor = {0.5f, 0.5f},
-                         Vector2 position = {})
-{
-    Handle<GameObject> child = parent.create_child(name);
-    Handle<engine::UiRect> rect = child->add<engine::UiRect>();
-    rect->set_anchor_min(anchor);
-    rect->set_anchor_max(anchor);
-    rect->set_size_delta(size);
-    rect->set_anchored_position(position);
-    return child;
-}
-
-Handle<engine::Image> Picture(GameObject& obj)
-{
-    Handle<engine::Image> image = obj.add<engine::Image>();
-    image->raycast_target = false;
-    return image;
-}
-
-Handle<engine::Button> ButtonOn(GameObject& obj)
-{
-    Handle<engine::Image> image = obj.add<engine::Image>();
-    Handle<engine::Button> button = obj.add<engine::Button>();
-    button->target_graphic = image;
-    return button;
-}
-
-Handle<engine::RichLabel> Label(GameObject& parent, const std::string& name, Vector2 size)
-{
-    Handle<GameObject> obj = Panel(parent, name, size);
-    Handle<engine::RichLabel> label = obj->add<engine::RichLabel>();
-    label->raycast_target = false;
-    return label;
-}
 
 /// A full-screen root on its own canvas with a dimmer that takes the taps behind it.
 void ScreenRoot(GameObject& root, int order, float dim)

@@ -10,6 +10,7 @@
 #include "engine/world/ClipPlayer.h"
 #include "game/boosts/EPlatformType.h"
 #include "game/boosts/PlainPlatform.h"
+#include "game/boosts/PlatformBase.h"
 #include "game/boosts/RVPointDetectArea.h"
 #include "world/WorldKit.h"
 
@@ -40,20 +41,25 @@ constexpr AreaKind kAreaKinds[] = {
 void BuildTestPad(GameObject& root)
 {
     Handle<Zuzeze::RV::PlainPlatform> pad = root.add<Zuzeze::RV::PlainPlatform>();
+    add_pad_parts(root, *pad, kTestPadShowSeconds, kTestPadHideSeconds);
+}
+
+}  // namespace
+
+void add_pad_parts(GameObject& root, Zuzeze::RV::PlatformBase& pad, float showSeconds, float hideSeconds)
+{
     GroundTrigger(root, 2.0f, 2.0f);
     Handle<engine::ClipPlayer> clips = root.add<engine::ClipPlayer>();
-    clips->add_clip({std::string(Zuzeze::RV::PlatformBase::ANI_SHOW), kTestPadShowSeconds, false});
-    clips->add_clip({std::string(Zuzeze::RV::PlatformBase::ANI_HIDE), kTestPadHideSeconds, false});
+    clips->add_clip({std::string(Zuzeze::RV::PlatformBase::ANI_SHOW), showSeconds, false});
+    clips->add_clip({std::string(Zuzeze::RV::PlatformBase::ANI_HIDE), hideSeconds, false});
     Handle<GameObject> gauge = Child(root, "Gauge", {0.0f, 0.05f, 0.0f});
     Handle<engine::Image> image = gauge->add<engine::Image>();
     image->type = engine::ImageType::Filled;
     image->set_fill_amount(0.0f);
-    pad->_animation = clips;
-    pad->_imgProgress = image;
-    pad->_targetMask = WardenMask();
+    pad._animation = clips;
+    pad._imgProgress = image;
+    pad._targetMask = WardenMask();
 }
-
-}  // namespace
 
 void add_boost_detect_areas(GameObject& root, const StageLayout& layout)
 {

@@ -24,6 +24,7 @@
 #include "game/boosts/VehicleRewardPopup.h"
 #include "game/boosts/WorkerSpeedPopup.h"
 #include "game/boosts/WorkerSpeedRewardPopup.h"
+#include "world/BoostContent.h"
 #include "world/WorldKit.h"
 
 namespace content {
@@ -38,22 +39,12 @@ using Zuzeze::RV::EPlatformType;
 
 // --- pads ---------------------------------------------------------------------
 
-/// The parts of every pad: the trigger, the clips and the gauge.
+/// A pad of the paid kinds with the parts every pad carries.
 template <class Pad>
 Handle<Pad> BuildPad(GameObject& root)
 {
     Handle<Pad> pad = root.add<Pad>();
-    GroundTrigger(root, 2.0f, 2.0f);
-    Handle<engine::ClipPlayer> clips = root.add<engine::ClipPlayer>();
-    clips->add_clip({std::string(Zuzeze::RV::PlatformBase::ANI_SHOW), kBoostPadClipSeconds, false});
-    clips->add_clip({std::string(Zuzeze::RV::PlatformBase::ANI_HIDE), kBoostPadClipSeconds, false});
-    Handle<GameObject> gauge = Child(root, "Gauge", {0.0f, 0.05f, 0.0f});
-    Handle<engine::Image> image = gauge->add<engine::Image>();
-    image->type = engine::ImageType::Filled;
-    image->set_fill_amount(0.0f);
-    pad->_animation = clips;
-    pad->_imgProgress = image;
-    pad->_targetMask = WardenMask();
+    add_pad_parts(root, *pad, kBoostPadClipSeconds, kBoostPadClipSeconds);
     return pad;
 }
 

@@ -21,12 +21,19 @@
 #include "game/world/opening/OpeningFlowController.h"
 #include "game/world/opening/OpeningFlowHelper.h"
 #include "game/world/transition/TransitionScreen.h"
+#include "ui/UiParts.h"
 #include "world/StageLayout.h"
 #include "world/WorldKit.h"
 
 namespace content {
 
 namespace {
+
+using ui_parts::ButtonOn;
+using ui_parts::Label;
+using ui_parts::Panel;
+using ui_parts::Picture;
+using ui_parts::Rect;
 
 using engine::GameObject;
 using engine::Handle;
@@ -36,48 +43,6 @@ using Zuzeze::WorldMap::WorldMapPopup;
 /// Over the HUD and its popups; the transition over everything.
 constexpr int kDialogOrder = 600;
 constexpr int kTransitionOrder = 4000;
-
-Handle<engine::UiRect> Rect(GameObject& obj, Vector2 size, Vector2 anchor = {0.5f, 0.5f}, Vector2 position = {})
-{
-    Handle<engine::UiRect> rect = obj.add<engine::UiRect>();
-    rect->set_anchor_min(anchor);
-    rect->set_anchor_max(anchor);
-    rect->set_size_delta(size);
-    rect->set_anchored_position(position);
-    return rect;
-}
-
-Handle<GameObject> Panel(GameObject& parent, const std::string& name, Vector2 size, Vector2 anchor = {0.5f, 0.5f},
-                         Vector2 position = {})
-{
-    Handle<GameObject> child = parent.create_child(name);
-    Rect(*child, size, anchor, position);
-    return child;
-}
-
-Handle<engine::Image> Picture(GameObject& obj)
-{
-    Handle<engine::Image> image = obj.add<engine::Image>();
-    image->raycast_target = false;
-    return image;
-}
-
-Handle<engine::Button> ButtonOn(GameObject& obj)
-{
-    Handle<engine::Image> image = obj.add<engine::Image>();
-    Handle<engine::Button> button = obj.add<engine::Button>();
-    button->target_graphic = image;
-    return button;
-}
-
-Handle<engine::RichLabel> Label(GameObject& parent, const std::string& name, Vector2 size, std::string text = {})
-{
-    Handle<GameObject> obj = Panel(parent, name, size);
-    Handle<engine::RichLabel> label = obj->add<engine::RichLabel>();
-    label->raycast_target = false;
-    if (!text.empty()) label->set_text(std::move(text));
-    return label;
-}
 
 void BuildTransitionCanvas(GameObject& root)
 {
