@@ -7,6 +7,7 @@
 #include "game/ads/AmazonSetting.h"
 #include "game/analytics/AdjustEventSettings.h"
 #include "game/analytics/AnalyticsV2Settings.h"
+#include "game/analytics/TelemetryEndpoints.h"
 
 namespace {
 
@@ -59,4 +60,10 @@ void register_ads_analytics_settings_assets(engine::Resources& resources)
         add_value(*s, ESpecificValueStyle::User_Level, ESpecificActionStyle::Allways, 5, "sul005");
         return s;
     });
+
+    // No telemetry endpoints in this build: rows stack on disk and envelopes
+    // are dropped, and the country lookup fails at once.
+    resources.register_asset<Kavendro::Analytics::TelemetryEndpoints>(
+        Kavendro::Analytics::TelemetryEndpoints::RESOURCE_PATH,
+        [] { return std::make_shared<Kavendro::Analytics::TelemetryEndpoints>(); });
 }

@@ -125,6 +125,11 @@ void AdMediation::show(Kind kind, const std::string& call, const std::string& un
         }
         if (cb.displayed) cb.displayed(info);
         const Json& p = o.payload();
+        if (p.is_object() && p.contains("revenue") && p["revenue"].is_number() && cb.revenue_paid) {
+            AdInfo paid = info;
+            paid.ad_format = kind == Kind::Rewarded ? "REWARDED" : "INTER";
+            cb.revenue_paid(paid, p["revenue"].get<double>());
+        }
         if (p.is_object() && p.value("stay_open", false)) return;
         close_shown(!p.is_object() || p.value("rewarded", true));
     });
@@ -186,6 +191,11 @@ void AdMediation::raise_revenue(bool rewarded_kind, const std::string& unit, dou
 
 void AdMediation::raise_revenue(bool rewarded_kind, const AdInfo& info, double revenue) {
     const AdCallbacks cb = callbacks(rewarded_kind ? Kind::Rewarded : Kind::Interstitial);
+    if (cb.revenue_paid) cb.revenue_paid(info, revenue);
+}
+
+void AdMediation::raise_banner_revenue(const AdInfo& info, double revenue) {
+    const AdCallbacks cb = callbacks(Kind::Banner);
     if (cb.revenue_paid) cb.revenue_paid(info, revenue);
 }
 

@@ -9,7 +9,8 @@
 // "show_rewarded" (succeed: `displayed`, then for a rewarded unit the reward
 // unless the payload says {"rewarded": false}, then `hidden`, unless the
 // payload says {"stay_open": true}, which leaves the ad up until
-// close_shown(); fail: `display_failed`). Every notice comes on the outcome's
+// close_shown(); a payload {"revenue": r} also pays r right after
+// `displayed`; fail: `display_failed`). Every notice comes on the outcome's
 // delivery, so a Worker outcome raises it on a thread of the service's own,
 // as the real service does for failures, clicks and revenue.
 // Loads are counted per unit.
@@ -113,6 +114,8 @@ public:
     void raise_revenue(bool rewarded_kind, const std::string& unit, double revenue);
     /// The same with every field of the ad information given.
     void raise_revenue(bool rewarded_kind, const AdInfo& info, double revenue);
+    /// The banner's `revenue_paid`, on the calling thread.
+    void raise_banner_revenue(const AdInfo& info, double revenue);
     /// The country code of the service's configuration ("US" until set).
     [[nodiscard]] std::string country_code() const;
     void set_country_code(const std::string& code);

@@ -22,11 +22,16 @@ BackgroundHttp::BackgroundHttp() : transport_(WebTransport::current()) {}
 BackgroundHttp::BackgroundHttp(std::shared_ptr<WebTransport> transport) : transport_(std::move(transport)) {}
 
 HttpTextResult BackgroundHttp::post_json(const std::string& url, const std::string& body, double timeout_seconds) const {
+    return post(url, body, "application/json", timeout_seconds);
+}
+
+HttpTextResult BackgroundHttp::post(const std::string& url, const std::string& body, const std::string& content_type,
+                                    double timeout_seconds) const {
     HttpRequest r;
     r.method = "POST";
     r.url = url;
     r.body = body;
-    r.headers.push_back({"Content-Type", "application/json"});
+    r.headers.push_back({"Content-Type", content_type});
     r.timeout_seconds = timeout_seconds;
     return to_text(transport_->perform(r));
 }

@@ -25,6 +25,9 @@ public:
 
     [[nodiscard]] HttpTextResult post_json(const std::string& url, const std::string& body, double timeout_seconds) const;
     [[nodiscard]] HttpTextResult get_text(const std::string& url, double timeout_seconds) const;
+    /// A POST of `body` with the given content type; a time-out of 0 takes the transport's default.
+    [[nodiscard]] HttpTextResult post(const std::string& url, const std::string& body, const std::string& content_type,
+                                      double timeout_seconds) const;
 
 private:
     std::shared_ptr<WebTransport> transport_;

@@ -18,6 +18,7 @@
 #include "game/ads/AmazonSetting.h"
 #include "game/ads/UMPHelper.h"
 #include "game/analytics/AnalyticsSender.h"
+#include "game/analytics/KvAnalyticHelper.h"
 #include "services/AdMediation.h"
 #include "services/FakeService.h"
 #include "services/HeaderBidding.h"
@@ -457,6 +458,14 @@ void ApplovinAdapter::OnAdRevenuePaid(EAdType adType, const services::AdInfo& ad
         case EAdType::Interstitial: AnalyticsSender::AdsInterstitialEvent().RevenuePaid(adInfo.unit, info); break;
         case EAdType::RewardedVideo: AnalyticsSender::AdsRewardedVideoEvent().RevenuePaid(adInfo.unit, info); break;
         default: AnalyticsSender::AdsBannerEvent().RevenuePaid(adInfo.unit, info); break;
+    }
+    // Banners write no server row.
+    if (adType == EAdType::Interstitial || adType == EAdType::RewardedVideo) {
+        using Core::AnalyticsV2::Handlers::KvAnalyticHelper;
+        KvAnalyticHelper::Log(adType == EAdType::RewardedVideo ? KvAnalyticHelper::AdFormat::reward
+                                                                : KvAnalyticHelper::AdFormat::interstitial,
+                              adInfo.placement, adInfo.unit, adInfo.network, adInfo.network_placement,
+                              adInfo.waterfall, revenue);
     }
     if (_revenuePaidCallback) {
         _revenuePaidCallback(RevenuePaidInfo(adType, adInfo.unit, adInfo.placement, adInfo.network_placement,

@@ -1,10 +1,15 @@
 #include "game/analytics/AnalyticsAppHooks.h"
 
 #include "game/analytics/AnalyticsSender.h"
+#include "game/analytics/DeviceInfoManager.h"
 #include "game/analytics/DeviceInstallationInfo.h"
+#include "game/analytics/KvAnalyticHelper.h"
+#include "game/analytics/Logger.h"
 #include "game/analytics/PerformanceManager.h"
 #include "game/analytics/SessionTimeTracker.h"
 #include "app/AppHooks.h"
+#include "engine/Runtime.h"
+#include "engine/system/Dispatcher.h"
 
 namespace Kavendro::Analytics {
 
@@ -15,7 +20,11 @@ void AnalyticsAppHooks::Register()
     Core::AppHooks& hooks = Core::AppHooks::Current();
     hooks.SessionPause = [] { SessionTimeTracker::Pause(); };
     hooks.SessionResume = [] { SessionTimeTracker::Resume(); };
-    hooks.SessionQuit = [] { SessionTimeTracker::Quit(); };
+    hooks.SessionQuit = [] {
+        SessionTimeTracker::Quit();
+        DeviceInfo::DeviceInfoManager::Quit();
+        Server::Logger::Quit();
+    };
     hooks.PerformancePause = [] { PerformanceManager::Instance().Pause(); };
     hooks.PerformanceResume = [] { PerformanceManager::Instance().Resume(); };
     hooks.PerformanceCleanup = [] { PerformanceManager::Cleanup(); };
@@ -29,20 +38,39 @@ void AnalyticsAppHooks::Register()
         DeviceInstallationInfo::SetUserAcquisitionChannel(channel, campaign);
     };
     hooks.CampaignName = [] { return DeviceInstallationInfo::UserAcquisitionCampaign(); };
-    // The device information manager comes with the rest of the telemetry;
-    // until then the report has the installation's own figures and a fixed
-    // country and session count.
+    hooks.SetAdjustId = [](const std::string& id) { DeviceInfo::DeviceInfoManager::SetAdjustId(id); };
+    hooks.SetGoogleAdId = [](const std::string& id) { DeviceInfo::DeviceInfoManager::SetGoogleAdId(id); };
+    hooks.SetAbStatus = [](const std::string& key, const std::string& value) {
+        Core::AnalyticsV2::Handlers::KvAnalyticHelper::SetAbStatus(key, value);
+    };
     hooks.DeviceInfoInitialize = [](std::function<void(const Core::DeviceInfoReport&)> done) {
-        Core::DeviceInfoReport report;
-        report.installDate = DeviceInstallationInfo::InstallationDate().format();
-        report.countryCode = "US";
-        report.acquisitionChannel = DeviceInstallationInfo::UserAcquisitionChannel();
-        report.daysSinceInstall = DeviceInstallationInfo::GetDaysSinceInstallation();
-        report.accessDays = DeviceInstallationInfo::GetActiveDaysCount();
-        report.sessionCount = 1;
-        if (done) {
-            done(report);
-        }
+        // The lookup may finish on its own thread: the report reads main-thread
+        // state, so it is made on the main thread.
+        engine::Dispatcher& dispatcher = engine::dispatcher();
+        auto report = [done = std::move(done)] {
+            Core::DeviceInfoReport info;
+            info.installDate = DeviceInstallationInfo::InstallationDate().format();
+            info.countryCode = DeviceInfo::DeviceInfoManager::CountryCode();
+            info.acquisitionChannel = DeviceInstallationInfo::UserAcquisitionChannel();
+            info.daysSinceInstall = DeviceInstallationInfo::GetDaysSinceInstallation();
+            info.accessDays = DeviceInstallationInfo::GetActiveDaysCount();
+            if (SessionTimeTracker::IsInitialized()) {
+                info.sessionCount = SessionTimeTracker::GetSessionCount();
+                info.totalPlaySeconds = SessionTimeTracker::GetTotalPlayTimeSeconds();
+                info.todayPlaySeconds = SessionTimeTracker::GetTodayPlayTimeSeconds();
+                info.totalUserPlaySeconds = SessionTimeTracker::GetUserTotalPlayTimeSeconds();
+            }
+            if (done) {
+                done(info);
+            }
+        };
+        DeviceInfo::DeviceInfoManager::Initialize([&dispatcher, report = std::move(report)] {
+            if (dispatcher.is_main_thread()) {
+                report();
+            } else {
+                dispatcher.post(report);
+            }
+        });
     };
     hooks.AnalyticsInit = [] { AnalyticsSender::Init(); };
     hooks.CustomEvent = [](const std::string& name) { AnalyticsSender::CustomEvent().Send(name); };

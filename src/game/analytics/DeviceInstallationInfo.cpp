@@ -66,29 +66,29 @@ bool AddAccessedDate(State& s, const std::string& day)
 }
 
 /// Reads the file into the state; none of its values are taken when any of
-/// them cannot be read.
-void Load(State& s)
+/// them cannot be read. False when there is no file.
+bool Load(State& s)
 {
     const std::string path = DeviceInstallationInfo::FilePath();
     if (!engine::files().exists(path)) {
-        return;
+        return false;
     }
     const std::optional<std::string> text = engine::files().read_all_text(path);
     if (!text.has_value()) {
         engine::log(engine::LogType::Error, std::string(kLoadFailed) + "could not read " + path);
-        return;
+        return true;
     }
     DeviceInstallationInfoData data;
     const engine::compat::ReadResult read = engine::compat::from_text(*text, data);
     if (!read.ok()) {
         engine::log(engine::LogType::Error, std::string(kLoadFailed) + "not a device installation record");
-        return;
+        return true;
     }
     const std::optional<DateTime> installed = DateTime::parse_round_trip(data.installationDate);
     if (!installed.has_value()) {
         engine::log(engine::LogType::Error,
                     std::string(kLoadFailed) + "unreadable installationDate \"" + data.installationDate + "\"");
-        return;
+        return true;
     }
     s.InstallationDate = installed->with_kind(DateTimeKind::Utc);
     for (const std::string& day : data.accessedDates) {
@@ -97,6 +97,7 @@ void Load(State& s)
     s.UserAcquisitionChannel = data.userAcquisitionChannel;
     s.UserAcquisitionCampaign = data.userCampaign;
     s.FirstInstallVersion = data.firstInstallVersion;
+    return true;
 }
 
 /// Early builds stored channel and campaign as one text ("Partner Net
@@ -127,10 +128,14 @@ State& Prepared()
         return s;
     }
     s.prepared = true;
-    Load(s);
+    const bool hadFile = Load(s);
     SplitCombinedChannel(s);
-    // A fresh install keeps "0.0.0" as its first version: only a record
-    // whose version is empty takes the running one.
+    // A fresh install is the first install: it records the running version.
+    // A record that could not be read keeps "0.0.0", as its first version is
+    // not known; one whose version is empty takes the running one.
+    if (!hadFile) {
+        s.FirstInstallVersion.clear();
+    }
     const bool datedNow = s.InstallationDate == DateTime::min_value();
     if (datedNow) {
         s.InstallationDate = DateTime(engine::clock().utc_now(), DateTimeKind::Utc);
@@ -156,7 +161,7 @@ std::string DeviceInstallationInfo::FilePath()
 void DeviceInstallationInfo::RecordAccessDate()
 {
     State& s = Prepared();
-    const std::string today = DateTime(engine::clock().local_now(), DateTimeKind::Local).format("yyyy-MM-dd");
+    const std::string today = UtcToday().format("yyyy-MM-dd");
     if (AddAccessedDate(s, today)) {
         Save();
     }

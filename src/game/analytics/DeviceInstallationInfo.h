@@ -37,7 +37,7 @@ public:
     /// The persistent data folder joined with InfoFileName.
     [[nodiscard]] static std::string FilePath();
 
-    /// Adds today's local date as "yyyy-MM-dd" to the start days and saves
+    /// Adds today's UTC date as "yyyy-MM-dd" to the start days and saves
     /// when the day is new. The app calls it once per start, so a run that
     /// goes on past midnight does not add the next day.
     static void RecordAccessDate();

@@ -5,6 +5,7 @@
 #include "engine/system/Platform.h"
 #include "game/analytics/AnalyticsSender.h"
 #include "game/analytics/DebugLogger.h"
+#include "game/analytics/KvAnalyticHelper.h"
 
 namespace Kavendro::Analytics {
 
@@ -208,8 +209,10 @@ void CustomEventDelegator::Send(const std::string& eventName, const std::vector<
     Each([&](ICustomEventHandler& h) {
         h.Send(eventName, stringParams, longParams, doubleParams, useKvAPI, immediately);
     });
-    // The server logger's general row (useKvAPI) comes with the server
-    // logger; every caller passes false today.
+    if (useKvAPI) {
+        Core::AnalyticsV2::Handlers::KvAnalyticHelper::Log(eventName, stringParams, longParams, doubleParams,
+                                                           immediately);
+    }
 }
 
 void DesignEventDelegator::SendEvent(const std::string& eventName)

@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "app/FileSaveUtil.h"
 #include "engine/Engine.h"
+#include "engine/compat/Record.h"
+#include "engine/system/Platform.h"
 #include "game/ads/AdManager.h"
 #include "game/analytics/AnalyticsSender.h"
 #include "game/analytics/EventDelegators.h"
+#include "game/analytics/Logger.h"
 #include "services/AdMediation.h"
 #include "services/AnalyticsService.h"
 #include "services/ServiceHub.h"
@@ -83,6 +87,68 @@ TEST_F(AdRevenueTest, APaidImpressionReachesItsFamilyAndTheManagerOnce)
         AdManager::OnRevenuePaid().remove(token);
         restart();
     }
+}
+
+// On a version that writes server rows: interstitial and rewarded revenue
+// each stack one ad-revenue row; a banner's revenue reaches its family and
+// the manager but writes none.
+class AdRevenueRowTest : public testsupport::GameTest {
+protected:
+    void SetUp() override
+    {
+        config.configure_platform = [](engine::Platform& platform) {
+            engine::AppInfo app = platform.app();
+            app.version = "1.4.0";
+            platform.set_app(app);
+        };
+        rt();
+    }
+};
+
+TEST_F(AdRevenueRowTest, VideoRevenueStacksOneRowOfItsFormatAndABannerNone)
+{
+    using Kavendro::Analytics::Server::ETableType;
+    using Kavendro::Analytics::Server::Logger;
+    std::vector<Kavendro::Analytics::RevenuePaidInfo> banner;
+    AnalyticsSender::AdsBannerEvent().AddHandlerForTests(std::make_unique<RevenueRecorder>(&banner));
+    std::vector<Kavendro::Ads::EAdType> records;
+    const engine::compat::EventToken token = AdManager::OnRevenuePaid().add(
+        [&](const Kavendro::Ads::RevenuePaidInfo& info) { records.push_back(info.AdType); });
+    services::AdMediation& mediation = *services::ServiceHub::Current().ad_mediation;
+    const int before = Logger::StackedCount(ETableType::_iaa);
+
+    services::AdInfo rewarded{"rv-unit", "NetB", "double_coin"};
+    rewarded.network_placement = "np-3";
+    rewarded.waterfall = "wf-a";
+    mediation.raise_revenue(true, rewarded, 0.02);
+    services::AdInfo interstitial{"is-unit", "NetC", "levelend"};
+    mediation.raise_revenue(false, interstitial, 0.01);
+    step();
+    ASSERT_EQ(Logger::StackedCount(ETableType::_iaa), before + 2);
+    const auto row = [](int index) {
+        return engine::compat::parse_json(
+                   Kavendro::Core::FileSaveUtil::Load(Logger::RowFileName(ETableType::_iaa, index), true, true))
+            .value_or(engine::compat::Json());
+    };
+    const engine::compat::Json first = row(before);
+    EXPECT_EQ(first.value("ad_format", ""), "reward");
+    EXPECT_EQ(first.value("placement", ""), "double_coin");
+    EXPECT_EQ(first.value("ad_unit_id", ""), "rv-unit");
+    EXPECT_EQ(first.value("network", ""), "NetB");
+    EXPECT_EQ(first.value("ad_placement", ""), "np-3");
+    EXPECT_EQ(first.value("waterfall", ""), "wf-a");
+    EXPECT_FLOAT_EQ(first.value("revenue", 0.0f), 0.02f);
+    const engine::compat::Json second = row(before + 1);
+    EXPECT_EQ(second.value("ad_format", ""), "interstitial");
+    EXPECT_EQ(second.value("waterfall", "?"), "") << "no waterfall: an empty text";
+
+    records.clear();
+    mediation.raise_banner_revenue(services::AdInfo{"bn-unit", "NetB", "bottom"}, 0.004);
+    step();
+    EXPECT_EQ(banner.size(), 1u);
+    EXPECT_EQ(records, std::vector<Kavendro::Ads::EAdType>{Kavendro::Ads::EAdType::Banner});
+    EXPECT_EQ(Logger::StackedCount(ETableType::_iaa), before + 2) << "banners write no server row";
+    AdManager::OnRevenuePaid().remove(token);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ protected:
     }
 };
 
-TEST_F(DeviceInstallationInfoTest, AFreshInstallRecordsTodaysLocalDateAndSavesTheRecord)
+TEST_F(DeviceInstallationInfoTest, AFreshInstallRecordsTodaysUtcDateAndTheRunningVersion)
 {
     rt();
     DeviceInstallationInfo::RecordAccessDate();
@@ -63,12 +63,12 @@ TEST_F(DeviceInstallationInfoTest, AFreshInstallRecordsTodaysLocalDateAndSavesTh
               "    \"userAcquisitionChannel\": \"\",\n"
               "    \"userCampaign\": \"\",\n"
               "    \"installationDate\": \"2024-03-05T23:30:00.0000000Z\",\n"
-              "    \"firstInstallVersion\": \"0.0.0\",\n"
+              "    \"firstInstallVersion\": \"1.2.3\",\n"
               "    \"accessedDates\": [\n"
-              "        \"2024-03-06\"\n"
+              "        \"2024-03-05\"\n"
               "    ]\n"
               "}");
-    EXPECT_TRUE(logged("[Kavendro.DeviceInstallationInfo] FirstInstallVersion: 0.0.0"));
+    EXPECT_TRUE(logged("[Kavendro.DeviceInstallationInfo] FirstInstallVersion: 1.2.3"));
     EXPECT_EQ(DeviceInstallationInfo::GetDaysSinceInstallation(), 0);
     EXPECT_EQ(DeviceInstallationInfo::GetActiveDaysCount(), 0);
 
@@ -82,19 +82,20 @@ TEST_F(DeviceInstallationInfoTest, StartsOnLaterDaysAddToTheDaysAndTheCohort)
 {
     rt();
     DeviceInstallationInfo::RecordAccessDate();
-    // A restart an hour later is the same local day and the next UTC day.
+    // A restart an hour later is the same local day and the next UTC day:
+    // both counts go by UTC dates.
     config.initial_utc = Utc(2024, 3, 6, 0, 30);
     restart();
     DeviceInstallationInfo::RecordAccessDate();
-    EXPECT_EQ(DeviceInstallationInfo::GetActiveDaysCount(), 0);
+    EXPECT_EQ(DeviceInstallationInfo::GetActiveDaysCount(), 1);
     EXPECT_EQ(DeviceInstallationInfo::GetDaysSinceInstallation(), 1) << "the cohort counts UTC dates";
 
     config.initial_utc = Utc(2024, 3, 8, 12, 0);
     restart();
     DeviceInstallationInfo::RecordAccessDate();
-    EXPECT_EQ(DeviceInstallationInfo::GetActiveDaysCount(), 1);
+    EXPECT_EQ(DeviceInstallationInfo::GetActiveDaysCount(), 2);
     EXPECT_EQ(DeviceInstallationInfo::GetDaysSinceInstallation(), 3);
-    EXPECT_EQ(FileRecord().accessedDates, (std::vector<std::string>{"2024-03-06", "2024-03-08"}));
+    EXPECT_EQ(FileRecord().accessedDates, (std::vector<std::string>{"2024-03-05", "2024-03-06", "2024-03-08"}));
     EXPECT_EQ(FileRecord().installationDate, "2024-03-05T23:30:00.0000000Z") << "the install date never moves";
 }
 
@@ -141,7 +142,7 @@ TEST_F(DeviceInstallationInfoTest, AnUnreadableFileIsLoggedAndReplacedByAFreshRe
         const DeviceInstallationInfoData saved = FileRecord();
         EXPECT_EQ(saved.userCampaign, "") << "nothing of a broken record is taken";
         EXPECT_EQ(saved.firstInstallVersion, "0.0.0");
-        EXPECT_EQ(saved.accessedDates, std::vector<std::string>{"2024-03-06"});
+        EXPECT_EQ(saved.accessedDates, std::vector<std::string>{"2024-03-05"});
     }
 }
 
@@ -173,7 +174,7 @@ TEST_F(DeviceInstallationInfoTest, StartUpRecordsTheDayThroughTheAnalyticsSlots)
     engine::create_object("App")->add<Kavendro::Core::App>();
     run_frames(5);
     EXPECT_TRUE(rt().files().exists(Path()));
-    EXPECT_EQ(FileRecord().accessedDates, std::vector<std::string>{"2024-03-06"});
+    EXPECT_EQ(FileRecord().accessedDates, std::vector<std::string>{"2024-03-05"});
 }
 
 }  // namespace
