@@ -12,7 +12,10 @@
 #include "engine/compat/Record.h"
 #include "engine/web/FakeTransport.h"
 #include "engine/web/WebTransport.h"
+#include "app/AppHooks.h"
+#include "game/analytics/AnalyticsAppHooks.h"
 #include "game/analytics/DeviceInfoManager.h"
+#include "game/analytics/DeviceInstallationInfo.h"
 #include "game/analytics/TelemetryTestSupport.h"
 #include "services/EndpointIpCountry.h"
 
@@ -118,6 +121,30 @@ TEST_F(DeviceInfoManagerThreadsTest, AFailedOrEmptyAnswerReleasesTheActionOnce)
         EXPECT_TRUE(logged_fragment(c.line));
         EXPECT_EQ(Saved().countryCode, "");
     }
+}
+
+TEST_F(DeviceInfoManagerThreadsTest, AppsReportIsMadeOnTheMainThreadOnceTheLookupHasAnswered)
+{
+    Install().answers_country("KR");
+    Kavendro::Analytics::AnalyticsAppHooks::Register();
+    Kavendro::Analytics::DeviceInfo::DeviceInstallationInfo::RecordAccessDate();
+    std::vector<Kavendro::Core::DeviceInfoReport> reports;  // main thread only
+    bool onMain = false;
+    Kavendro::Core::AppHooks::Current().DeviceInfoInitialize([&](const Kavendro::Core::DeviceInfoReport& report) {
+        onMain = engine::runtime().is_main_thread();
+        reports.push_back(report);
+    });
+    ASSERT_TRUE(DeviceInfoManager::WaitForLookup());
+    EXPECT_TRUE(reports.empty()) << "not on the lookup's thread";
+    step();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(onMain);
+    EXPECT_EQ(reports[0].countryCode, "KR");
+    EXPECT_EQ(reports[0].accessDays, 0);
+    EXPECT_EQ(reports[0].installDate,
+              Kavendro::Analytics::DeviceInfo::DeviceInstallationInfo::InstallationDate().format());
+    run_frames(3);
+    EXPECT_EQ(reports.size(), 1u) << "once";
 }
 
 }  // namespace
