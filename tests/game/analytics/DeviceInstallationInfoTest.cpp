@@ -177,4 +177,77 @@ TEST_F(DeviceInstallationInfoTest, StartUpRecordsTheDayThroughTheAnalyticsSlots)
     EXPECT_EQ(FileRecord().accessedDates, std::vector<std::string>{"2024-03-05"});
 }
 
+TEST_F(DeviceInstallationInfoTest, AttributionFillsOnlyAnUnknownChannelAndAnEmptyCampaign)
+{
+    struct Case {
+        const char* channel;
+        const char* campaign;
+        const char* wantChannel;
+        const char* wantCampaign;
+        bool saves;
+    };
+    const Case cases[] = {
+        {"Unknown", "C0", "Net", "C0", true},
+        {"", "", "Net", "C", true},
+        {"Partner", "", "Partner", "C", true},
+        {"Partner", "C0", "Partner", "C0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.channel) + " / " + c.campaign);
+        restart();
+        DeviceInstallationInfoData stored;
+        stored.userAcquisitionChannel = c.channel;
+        stored.userCampaign = c.campaign;
+        stored.installationDate = "2024-03-01T00:00:00.0000000Z";
+        stored.firstInstallVersion = "1.0.0";
+        stored.accessedDates = {"2024-03-05"};
+        WriteFile(stored);
+        (void)DeviceInstallationInfo::UserAcquisitionChannel();
+        const std::optional<std::string> before = FileText();
+        DeviceInstallationInfo::SetUserAcquisitionChannel("Net", "C");
+        EXPECT_EQ(DeviceInstallationInfo::UserAcquisitionChannel(), c.wantChannel);
+        EXPECT_EQ(DeviceInstallationInfo::UserAcquisitionCampaign(), c.wantCampaign);
+        EXPECT_EQ(FileText() != before, c.saves);
+        EXPECT_EQ(FileRecord().userAcquisitionChannel, c.wantChannel);
+    }
+}
+
+TEST_F(DeviceInstallationInfoTest, AnOldCombinedChannelSplitsBeforeItsFirstWordWithAnUnderscore)
+{
+    struct Case {
+        const char* channel;
+        const char* campaign;
+        const char* wantChannel;
+        const char* wantCampaign;
+    };
+    const Case cases[] = {
+        {"Partner Net summer_sale 2024", "", "Partner Net", "summer_sale 2024"},
+        {"Net A b_c", "", "Net A", "b_c"},
+        {"Net  x_y", "", "Net", "x_y"},
+        {"Organic", "", "Organic", ""},
+        {"Net summer sale", "", "Net summer sale", ""},
+        {"a_b c", "", "a_b c", ""},
+        {"Net b_c", "kept", "Net b_c", "kept"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.channel);
+        restart();
+        DeviceInstallationInfoData stored;
+        stored.userAcquisitionChannel = c.channel;
+        stored.userCampaign = c.campaign;
+        stored.installationDate = "2024-03-01T00:00:00.0000000Z";
+        stored.firstInstallVersion = "1.0.0";
+        WriteFile(stored);
+        EXPECT_EQ(DeviceInstallationInfo::UserAcquisitionChannel(), c.wantChannel);
+        EXPECT_EQ(DeviceInstallationInfo::UserAcquisitionCampaign(), c.wantCampaign);
+    }
+    // A campaign of 50 characters gives the two user-property halves 36 + 14.
+    restart();
+    ASSERT_TRUE(rt().files().delete_file(Path()));
+    const std::string campaign(50, 'c');
+    DeviceInstallationInfo::SetUserAcquisitionChannel("Net", campaign);
+    EXPECT_EQ(DeviceInstallationInfo::UserAcquisitionCampaign1(), std::string(36, 'c'));
+    EXPECT_EQ(DeviceInstallationInfo::UserAcquisitionCampaign2(), std::string(14, 'c'));
+}
+
 }  // namespace
