@@ -55,6 +55,17 @@ std::optional<std::string> read_raw(const std::string& path) {
     return data;
 }
 
+/// True when `path` is a regular file holding exactly `data`.
+bool same_content(const std::string& path, std::string_view data) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec || size != data.size()) {
+        return false;
+    }
+    const auto raw = read_raw(path);
+    return raw.has_value() && *raw == data;
+}
+
 constexpr std::string_view kTempSuffix = ".tmp";
 
 /// Numbers the temporary files of this process: unique across every
@@ -228,6 +239,9 @@ void FileSystem::tear_next_write() {
 
 bool FileSystem::exists(const std::string& path) const {
     std::lock_guard lock(mutex_);
+    if (held(path) != nullptr) {
+        return true;
+    }
     std::error_code ec;
     return !path.empty() && fs::is_regular_file(path, ec);
 }
@@ -239,6 +253,7 @@ bool FileSystem::delete_file(const std::string& path) {
         report("delete", path, "not a file");
         return false;
     }
+    drop_held(path);
     fs::remove(path, ec);
     if (ec) {
         report("delete", path, ec.message());
@@ -249,6 +264,9 @@ bool FileSystem::delete_file(const std::string& path) {
 
 std::optional<std::uint64_t> FileSystem::size(const std::string& path) const {
     std::lock_guard lock(mutex_);
+    if (const std::string* data = held(path)) {
+        return static_cast<std::uint64_t>(data->size());
+    }
     std::error_code ec;
     const auto n = fs::file_size(path, ec);
     if (ec) {
@@ -259,7 +277,8 @@ std::optional<std::uint64_t> FileSystem::size(const std::string& path) const {
 
 std::optional<std::string> FileSystem::read_all_text(const std::string& path) const {
     std::lock_guard lock(mutex_);
-    auto raw = read_raw(path);
+    const std::string* data = held(path);
+    auto raw = data != nullptr ? std::optional<std::string>(*data) : read_raw(path);
     if (!raw) {
         return std::nullopt;
     }
@@ -279,7 +298,8 @@ std::optional<std::string> FileSystem::read_all_text(const std::string& path) co
 
 std::optional<std::vector<std::uint8_t>> FileSystem::read_all_bytes(const std::string& path) const {
     std::lock_guard lock(mutex_);
-    auto raw = read_raw(path);
+    const std::string* data = held(path);
+    auto raw = data != nullptr ? std::optional<std::string>(*data) : read_raw(path);
     if (!raw) {
         return std::nullopt;
     }
@@ -288,6 +308,7 @@ std::optional<std::vector<std::uint8_t>> FileSystem::read_all_bytes(const std::s
 
 bool FileSystem::write_plain(const std::string& path, std::string_view data) {
     std::lock_guard lock(mutex_);
+    drop_held(path);
     const Fault fault = take_fault();
     if (fault == Fault::Fail) {
         return write_failed("write", path, "injected failure");
@@ -319,12 +340,19 @@ bool FileSystem::write_all_bytes(const std::string& path, std::span<const std::u
 
 bool FileSystem::write_atomic(const std::string& path, std::string_view data) {
     std::lock_guard lock(mutex_);
+    if (hold(path, data)) {
+        return true;
+    }
+    drop_held(path);
     const Fault fault = take_fault();
     if (fault == Fault::Fail) {
         return write_failed("atomic write", path, "injected failure");
     }
     if (path.empty()) {
         return write_failed("atomic write", path, "empty path");
+    }
+    if (fault == Fault::None && same_content(path, data)) {
+        return true;  // nothing would change on disk: spare the sync
     }
     const fs::path target(path);
     std::string temp;
@@ -361,6 +389,69 @@ bool FileSystem::write_atomic(const std::string& path, std::string_view data) {
         ::close(dfd);
     }
     return true;
+}
+
+// --- write batches -------------------------------------------------------------
+
+FileSystem::WriteBatch::WriteBatch(FileSystem& files) : files_(&files) { files_->open_batch(); }
+
+FileSystem::WriteBatch::~WriteBatch() { files_->close_batch(); }
+
+void FileSystem::open_batch() {
+    std::lock_guard lock(mutex_);
+    if (batch_depth_++ == 0) {
+        batch_owner_ = std::this_thread::get_id();
+    }
+}
+
+void FileSystem::close_batch() {
+    std::lock_guard lock(mutex_);
+    if (batch_depth_ == 0 || --batch_depth_ > 0) {
+        return;
+    }
+    std::vector<std::pair<std::string, std::string>> writes = std::move(held_);
+    held_.clear();
+    for (const auto& [path, data] : writes) {
+        (void)write_atomic(path, data);  // a failure is logged and counted there
+    }
+}
+
+std::size_t FileSystem::held_writes() const {
+    std::lock_guard lock(mutex_);
+    return held_.size();
+}
+
+bool FileSystem::hold(const std::string& path, std::string_view data) {
+    if (batch_depth_ == 0 || batch_owner_ != std::this_thread::get_id() || path.empty() || refuse_writes_ ||
+        !faults_.empty()) {
+        return false;
+    }
+    for (auto& [held_path, held_data] : held_) {
+        if (held_path == path) {
+            held_data.assign(data);
+            return true;
+        }
+    }
+    held_.emplace_back(path, std::string(data));
+    return true;
+}
+
+const std::string* FileSystem::held(const std::string& path) const {
+    for (const auto& [held_path, held_data] : held_) {
+        if (held_path == path) {
+            return &held_data;
+        }
+    }
+    return nullptr;
+}
+
+void FileSystem::drop_held(const std::string& path) {
+    std::erase_if(held_, [&](const auto& entry) { return entry.first == path; });
+}
+
+void FileSystem::drop_held_under(const std::string& folder) {
+    const fs::path root = resolved(folder);
+    std::erase_if(held_, [&](const auto& entry) { return is_within(resolved(entry.first), root); });
 }
 
 bool FileSystem::directory_exists(const std::string& path) const {
@@ -431,6 +522,7 @@ bool FileSystem::delete_directory(const std::string& path, bool recursive) {
             report("recursive delete", path, "not a folder");
             return false;
         }
+        drop_held_under(path);
         fs::remove_all(path, ec);
     } else {
         if (path.empty() || !fs::is_directory(path, ec)) {

@@ -11,6 +11,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -48,6 +50,7 @@ public:
     /// over `path`: readers see the old content or the new, never a part.
     /// Every write has a temporary name of its own ("<name>.<pid>-<n>.tmp"),
     /// so two writers of one file, in this process or another, never share one.
+    /// A write of exactly what the file already holds touches nothing.
     [[nodiscard]] bool write_atomic(const std::string& path, std::string_view data);
 
     /// Writes of any kind that failed since this object was made.
@@ -58,6 +61,32 @@ public:
     /// safe while no other process writes there (see DataFolderLock).
     static std::size_t remove_stray_temp_files(const std::string& folder, Log* log = nullptr);
     [[nodiscard]] static bool is_temp_file_name(std::string_view name);
+
+    // --- write batches ------------------------------------------------------
+    /// While a batch is open, atomic writes from the thread that opened it are
+    /// held in memory, the last content per file, and reads, sizes and
+    /// existence checks of those files see them; the outermost close writes
+    /// each held file once, atomically, in the order of its first write. For a
+    /// burst of saves inside one synchronous step (a stage's world build saves
+    /// its record once per building): the files on disk stay whole throughout,
+    /// and a crash inside the step loses only what the step itself wrote.
+    /// A held write answers true; a failure at the close is logged as any
+    /// failed write. Batches nest. While a fault is queued or writes are
+    /// refused, writes go straight through, so an injected fault falls on the
+    /// write it was aimed at.
+    class WriteBatch {
+    public:
+        explicit WriteBatch(FileSystem& files);
+        WriteBatch(const WriteBatch&) = delete;
+        WriteBatch& operator=(const WriteBatch&) = delete;
+        ~WriteBatch();
+
+    private:
+        FileSystem* files_;
+    };
+    [[nodiscard]] WriteBatch batch_writes() { return WriteBatch(*this); }
+    /// Files held by the open batch.
+    [[nodiscard]] std::size_t held_writes() const;
 
     // --- folders ------------------------------------------------------------
     [[nodiscard]] bool directory_exists(const std::string& path) const;
@@ -82,6 +111,13 @@ private:
     enum class Fault { None, Fail, Tear };
 
     Fault take_fault();
+    void open_batch();
+    void close_batch();
+    /// True when this write is held by the open batch.
+    bool hold(const std::string& path, std::string_view data);
+    [[nodiscard]] const std::string* held(const std::string& path) const;
+    void drop_held(const std::string& path);
+    void drop_held_under(const std::string& folder);
     bool write_plain(const std::string& path, std::string_view data);
     /// Failed writes are errors (a save was lost); other failures warnings.
     void report(std::string_view what, const std::string& path, std::string_view why) const;
@@ -96,6 +132,10 @@ private:
     std::deque<Fault> faults_;
     bool refuse_writes_ = false;
     std::uint64_t failed_writes_ = 0;
+
+    int batch_depth_ = 0;
+    std::thread::id batch_owner_;
+    std::vector<std::pair<std::string, std::string>> held_;
 };
 
 }  // namespace engine

@@ -127,6 +127,9 @@ std::string WorldManager::StagePath() const
 void WorldManager::InitWorld(Zuzeze::Common::GameInitializer& initializer,
                              const Zuzeze::Common::OpeningFlowHelper& helper)
 {
+    // The build saves the stage's records once per building it adds; they
+    // reach the disk once each when it is done (the files stay whole meanwhile).
+    const engine::FileSystem::WriteBatch batch = engine::files().batch_writes();
     Initialize(helper);
     // Once per initialiser, not once per build: every added handler would
     // restart the stage load and save the left stage once more.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -251,6 +253,105 @@ TEST(FileSystemGuard, RefusesEverythingWhenThePersistentFolderIsTheRoot) {
     FileSystem at_root{"/", "", &log};
     EXPECT_FALSE(at_root.delete_directory(victim.path(), true));
     EXPECT_TRUE(std::filesystem::exists(victim.path()));
+}
+
+namespace {
+
+std::string on_disk(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "<missing>";
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+ino_t inode_of(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+}  // namespace
+
+TEST_F(FileSystemTest, AWriteOfTheContentAlreadyThereTouchesNothingButAFaultStillFalls) {
+    const std::string path = dir.file("stage.json");
+    ASSERT_TRUE(files.write_atomic(path, "money 10"));
+    const ino_t first = inode_of(path);
+    ASSERT_NE(first, 0u);
+
+    EXPECT_TRUE(files.write_atomic(path, "money 10"));
+    EXPECT_EQ(inode_of(path), first) << "the same bytes were not rewritten";
+
+    files.fail_next_write();
+    EXPECT_FALSE(files.write_atomic(path, "money 10")) << "an injected fault is not skipped with the write";
+    files.refuse_writes(true);
+    EXPECT_FALSE(files.write_atomic(path, "money 10"));
+    files.refuse_writes(false);
+
+    EXPECT_TRUE(files.write_atomic(path, "money 11"));
+    EXPECT_NE(inode_of(path), first);
+    EXPECT_EQ(on_disk(path), "money 11");
+}
+
+TEST_F(FileSystemTest, ABatchHoldsAtomicWritesUntilItClosesAndReadsSeeThem) {
+    const std::string world = dir.file("world.json");
+    const std::string inner = dir.file("inner.json");
+    ASSERT_TRUE(files.write_atomic(world, "v0"));
+    {
+        const FileSystem::WriteBatch outer = files.batch_writes();
+        EXPECT_TRUE(files.write_atomic(world, "v1"));
+        EXPECT_TRUE(files.write_atomic(inner, "i1"));
+        {
+            const FileSystem::WriteBatch nested = files.batch_writes();
+            EXPECT_TRUE(files.write_atomic(world, "v2"));
+        }
+        EXPECT_EQ(on_disk(world), "v0") << "the nested close does not write";
+        EXPECT_EQ(on_disk(inner), "<missing>");
+        EXPECT_EQ(files.read_all_text(world), "v2") << "reads see the held content";
+        EXPECT_TRUE(files.exists(inner));
+        EXPECT_EQ(files.size(inner), 2u);
+        EXPECT_EQ(files.held_writes(), 2u) << "one held write per file";
+    }
+    EXPECT_EQ(on_disk(world), "v2");
+    EXPECT_EQ(on_disk(inner), "i1");
+    EXPECT_EQ(files.held_writes(), 0u);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        EXPECT_FALSE(FileSystem::is_temp_file_name(entry.path().filename().string())) << entry.path();
+    }
+}
+
+TEST_F(FileSystemTest, InsideABatchTheLaterWriteOrDeleteWins) {
+    const std::string deleted = dir.file("deleted.json");
+    const std::string plain = dir.file("plain.json");
+    const std::string threaded = dir.file("threaded.json");
+    const std::string faulted = dir.file("faulted.json");
+    ASSERT_TRUE(files.write_atomic(faulted, "kept"));
+    const std::string folder = dir.file("stage");
+    ASSERT_TRUE(files.create_directory(folder));
+    const std::string in_folder = FileSystem::join(folder, "a.json");
+    {
+        const FileSystem::WriteBatch batch = files.batch_writes();
+        EXPECT_TRUE(files.write_atomic(deleted, "held"));
+        EXPECT_TRUE(files.delete_file(deleted));
+        EXPECT_FALSE(files.exists(deleted));
+
+        EXPECT_TRUE(files.write_atomic(plain, "held"));
+        EXPECT_TRUE(files.write_all_text(plain, "plain"));
+
+        EXPECT_TRUE(files.write_atomic(threaded, "held"));
+        std::thread other([&] { EXPECT_TRUE(files.write_atomic(threaded, "from another thread")); });
+        other.join();
+        EXPECT_EQ(on_disk(threaded), "from another thread") << "other threads write straight through";
+
+        files.fail_next_write();
+        EXPECT_FALSE(files.write_atomic(faulted, "lost")) << "a queued fault falls on its write at once";
+
+        EXPECT_TRUE(files.write_atomic(in_folder, "held"));
+        EXPECT_TRUE(files.delete_directory(folder, true));
+        EXPECT_FALSE(files.exists(in_folder));
+    }
+    EXPECT_EQ(on_disk(deleted), "<missing>");
+    EXPECT_EQ(on_disk(plain), "plain");
+    EXPECT_EQ(on_disk(threaded), "from another thread");
+    EXPECT_EQ(on_disk(faulted), "kept");
+    EXPECT_FALSE(std::filesystem::exists(folder)) << "the close does not bring back a deleted folder's files";
 }
 
 }  // namespace engine::test

@@ -8,12 +8,18 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "data/save/SaveTextReader.h"
+#include "data/save/UserStageData.h"
 #include "engine/Engine.h"
 #include "game/characters/PrisonerManager.h"
+#include "game/world/WorldManager.h"
 #include "support/game/GameTest.h"
 #include "support/game/ScriptedPlayer.h"
 
@@ -88,6 +94,130 @@ TEST_F(WholeStageScenarioTest, TheSameFramesOnAFreshInstallGiveTheSameLog)
     testsupport::ScriptedPlayer again(finger);
     again.play_until([] { return false; }, kPlay);
     EXPECT_EQ(again.log_lines(), first) << "first:\n" << Joined(first) << "again:\n" << Joined(again.log_lines());
+}
+
+// What a restart must bring back: the places bought, the money, the cost
+// left on places being paid, the money lying in rooms, and the prisoners.
+struct StageState {
+    std::vector<int> bought;
+    int money = 0;
+    std::map<int, int> remain;
+    std::map<int, int> lying;
+    int prisoners = 0;
+
+    static StageState Now()
+    {
+        StageState state;
+        for (const auto& [id, platform] : Zuzeze::WorldManager::Instance().PlatformHash()) {
+            if (!platform) continue;
+            if (platform->IsPurchase()) state.bought.push_back(id);
+            if (platform->GetBuildingDataMoney() != 0) state.lying[id] = platform->GetBuildingDataMoney();
+            const auto* record = platform->BuildingData();
+            if (!platform->IsPurchase() && record != nullptr && record->PurchaseStatus().PaymentCost() > 0) {
+                state.remain[id] = record->PurchaseStatus().PaymentCost();
+            }
+        }
+        std::sort(state.bought.begin(), state.bought.end());
+        state.money = Zuzeze::Data::UserStageData::Money();
+        state.prisoners = PrisonerManager::CurrentPrisonerCount();
+        return state;
+    }
+};
+
+[[nodiscard]] bool Bought(int id)
+{
+    const auto& platforms = Zuzeze::WorldManager::Instance().PlatformHash();
+    const auto it = platforms.find(id);
+    return it != platforms.end() && it->second && it->second->IsPurchase();
+}
+
+// Some of the place's cost is paid, and it is not bought yet.
+[[nodiscard]] std::function<bool()> PayingInto(int id)
+{
+    return [id, first = std::optional<int>()]() mutable {
+        const auto& platforms = Zuzeze::WorldManager::Instance().PlatformHash();
+        const auto it = platforms.find(id);
+        if (it == platforms.end() || !it->second || it->second->IsPurchase() || it->second->BuildingData() == nullptr) {
+            return false;
+        }
+        const int remain = it->second->BuildingData()->PurchaseStatus().PaymentCost();
+        if (remain <= 0) return false;
+        if (!first) first = remain;
+        return remain < *first;
+    };
+}
+
+// The same stage, interrupted on the way: graceful restarts after the counter,
+// after the first cell and in the middle of paying for a facility; kills after
+// the release desk, in the middle of paying for the second cell and after the
+// canteen's place. Each start resumes from what was saved; a kill may lose
+// only what changed since the last save, so the money comes back as the stage
+// record on disk held it at the kill. The player carries on and buys the same
+// places in the same order as the uninterrupted run.
+TEST_F(WholeStageScenarioTest, TheStageResumesFromItsSavesAfterEveryRestartAndIsFinished)
+{
+    enum class Stop { Graceful, Kill, Finish };
+    struct Leg {
+        const char* name;
+        std::function<bool()> until;
+        Stop stop;
+    };
+    const std::vector<Leg> legs{
+        {"the counter bought", [] { return Bought(1000101); }, Stop::Graceful},
+        {"the first cell bought", [] { return Bought(1000301); }, Stop::Graceful},
+        {"the release desk bought", [] { return Bought(1000102); }, Stop::Kill},
+        {"paying for the second cell", PayingInto(1000302), Stop::Kill},
+        {"paying for the facility", PayingInto(1000500), Stop::Graceful},
+        {"the canteen's place bought", [] { return Bought(1000551); }, Stop::Kill},
+        {"the last place bought", [] { return Bought(1000103); }, Stop::Finish},
+    };
+
+    rt();
+    std::vector<int> order;
+    double left = kBudget;
+    for (const Leg& leg : legs) {
+        SCOPED_TRACE(leg.name);
+        testsupport::ScriptedPlayer player(finger);
+        const int from = engine::time::frame_count();
+        const bool reached = player.play_until(leg.until, left);
+        left -= (engine::time::frame_count() - from) / 60.0;
+        for (const int id : player.bought()) {
+            if (std::find(order.begin(), order.end(), id) == order.end()) order.push_back(id);
+        }
+        const std::string trace = Joined(player.log_lines());
+        ASSERT_TRUE(reached) << "within the budget left\n" << trace;
+        EXPECT_TRUE(log().lines_of(engine::LogType::Error).empty()) << Joined(log().lines_of(engine::LogType::Error));
+        EXPECT_EQ(log().count(engine::LogType::Exception), 0u);
+        if (leg.stop == Stop::Finish) break;
+
+        const StageState before = StageState::Now();
+        StageState expected = before;
+        if (leg.stop == Stop::Graceful) {
+            graceful_restart();
+        } else {
+            const std::optional<std::string> record = saved_text("UserStageData_1");
+            ASSERT_TRUE(record.has_value());
+            const std::optional<engine::compat::Json> tree = Zuzeze::Data::SaveTextReader::Tree(*record);
+            ASSERT_TRUE(tree.has_value() && tree->contains("money")) << *record;
+            expected.money = (*tree)["money"].get<int>();
+            restart();
+        }
+        ASSERT_TRUE(game_started());
+        const StageState after = StageState::Now();
+        EXPECT_EQ(after.bought, expected.bought) << "every bought place stays bought";
+        EXPECT_EQ(after.money, expected.money);
+        if (leg.stop == Stop::Graceful) {
+            EXPECT_EQ(after.remain, expected.remain) << "what is paid into open places is kept";
+            EXPECT_EQ(after.lying, expected.lying) << "the money in the rooms is kept";
+            EXPECT_EQ(after.prisoners, expected.prisoners);
+        } else {
+            for (const auto& [id, remain] : after.remain) {
+                const auto was = before.remain.find(id);
+                if (was != before.remain.end()) EXPECT_GE(remain, was->second) << "a kill pays nothing: place " << id;
+            }
+        }
+    }
+    EXPECT_EQ(order, kPurchases) << "the same places in the same order";
 }
 
 }  // namespace
