@@ -55,6 +55,7 @@
 #include "settings/LayerNames.h"
 #include "world/CareTemplates.h"
 #include "world/CellHoleContent.h"
+#include "world/TutorialStepContent.h"
 #include "world/GuardContent.h"
 #include "world/JailerContent.h"
 #include "world/MineContent.h"
@@ -481,6 +482,7 @@ public:
             Place(e);
         }
         add_boost_detect_areas(_root, _layout);
+        LinkTutorialSteps(*_world);
     }
 
 private:

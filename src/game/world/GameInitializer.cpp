@@ -550,6 +550,10 @@ engine::Routine GameInitializer::LoadNewStage(int stage)
     Zuzeze::PrisonEvent::PrisonEventManager::Init(stage);
     log.Call("IWorldMap.AddListenerMoveStage");
     AddReleaseWorldListener(*worldMap);
+    // The compass forgets the old stage before the new one's buildings
+    // register their targets while the world is built.
+    log.Call("Navigator.Reset");
+    Zuzeze::UI::Navigation::Navigator::Reset();
     log.Call("WorldManager.InitWorld");
     Zuzeze::WorldManager::Instance().InitWorld(*this, _openingFlowHelper);
     log.Call("PlayableCharacter.SetPosition", "PlayerStartPos");
@@ -571,8 +575,6 @@ engine::Routine GameInitializer::LoadNewStage(int stage)
     Zuzeze::RV::RVPlatformManager::ResetPoints();
     log.Call("RVPlatformManager.CollectPoints");
     Zuzeze::RV::RVPlatformManager::CollectPoints();
-    log.Call("Navigator.Reset");
-    Zuzeze::UI::Navigation::Navigator::Reset();
     // 2.11 Buttons, event icons, banner.
     RefreshRemoteButtons();
     log.Call("UIManager.RefreshPrisonEventIcon");

@@ -438,10 +438,10 @@ TEST_F(ToiletTest, StartingTheMakerMarksItOpenedAndPlaysTheTutorialOncePerStage)
     EXPECT_TRUE(Zuzeze::Data::UserData::PrisonStage::FirstOpenedToiletPaperMaker());
     EXPECT_EQ(CallJournal::Count("ToiletPaperOnboard.Play"), 1);
     rt().run_for(1.0);
-    EXPECT_TRUE(Zuzeze::Data::UserData::OnBoard::IsFirstToiletOnBoard()) << "no toilet to show: the step ends";
+    EXPECT_TRUE(Zuzeze::Data::UserData::OnBoard::IsFirstToiletOnBoard()) << "marked when the step starts";
     maker->Release();
     maker->Init();
-    EXPECT_FALSE(maker->_toiletPaperOnboard->IsPlaying()) << "done on this stage";
+    EXPECT_EQ(CallJournal::Count("OnBoardManager.RegistOnboard"), 1) << "done on this stage: not registered again";
 }
 
 }  // namespace

@@ -23,11 +23,13 @@
 #include "game/progression/UserLevelRewardData.h"
 #include "game/progression/WorldMapManager.h"
 #include "game/progression/WorldMapPopupView.h"
+#include "game/ui/Navigator.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIManager.h"
 #include "game/world/WorldManager.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/common/ELocation.h"
+#include "game/world/platform/PlatformKinds.h"
 #include "game/world/transition/TransitionScreen.h"
 #include "support/game/MapTraveller.h"
 
@@ -258,6 +260,33 @@ TEST_F(StageSwitchScenarioTest, PrisonOneToTwoAndBackKeepsBothPrisonsAcrossARest
     run_for(1.0);
     ExpectStageOneAsLeft();
     EXPECT_EQ(log().count(engine::LogType::Exception), 0u);
+}
+
+TEST_F(StageSwitchScenarioTest, ABoughtCounterKeepsItsCompassTargetAcrossSwitches)
+{
+    using Zuzeze::UI::Navigation::ENaviType;
+    using Zuzeze::UI::Navigation::Navigator;
+    // The counter registers while the world is built, before any frame runs.
+    PlantBuilt({kCounter});
+    const auto counterTarget = [this] {
+        auto* counter = Platform<Zuzeze::Building::CounterPlatform>(kCounter);
+        return static_cast<Zuzeze::UI::Navigation::INavigatable*>(counter);
+    };
+    ASSERT_NE(counterTarget(), nullptr);
+    const auto entrances = [] { return Navigator::Targets(ENaviType::RoomEnterance); };
+    EXPECT_EQ(entrances(), std::vector<Zuzeze::UI::Navigation::INavigatable*>{counterTarget()});
+
+    ChooseFloor(2);
+    ASSERT_TRUE(RunUntil([] { return Zuzeze::Data::UserData::Stage() == 2 && WorldManager::Instance().IsBaked(); }, 5.0));
+    run_for(1.0);
+    EXPECT_TRUE(entrances().empty()) << "prison 2 has no counter yet, and prison 1's is gone";
+
+    ChooseFloor(1);
+    ASSERT_TRUE(RunUntil([] { return Zuzeze::Data::UserData::Stage() == 1 && WorldManager::Instance().IsBaked(); }, 5.0));
+    run_for(1.0);
+    ASSERT_NE(counterTarget(), nullptr);
+    EXPECT_EQ(entrances(), std::vector<Zuzeze::UI::Navigation::INavigatable*>{counterTarget()})
+        << "the counter bought before is a compass target again";
 }
 
 }  // namespace
