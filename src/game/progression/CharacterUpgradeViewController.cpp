@@ -330,8 +330,11 @@ void CharacterUpgradeViewController::Init(int /*userLevel*/, const IntRow& /*unl
     }
     const auto orders = Kavendro::Statics::FacilityData::GetOrders();
     int sibling = 0;
-    const auto place = [&sibling](const engine::Handle<CharacterUpgradeView>& row) {
-        if (row) row->game_object().set_sibling_index(sibling++);
+    std::vector<CharacterUpgradeView*> placed;
+    const auto place = [&sibling, &placed](const engine::Handle<CharacterUpgradeView>& row) {
+        if (!row || std::find(placed.begin(), placed.end(), row.get()) != placed.end()) return;
+        placed.push_back(row.get());
+        row->game_object().set_sibling_index(sibling++);
     };
     for (const auto& row : staff) {
         if (row->_viewType == ECharacterType::Jailer) place(row);
