@@ -578,6 +578,7 @@ void CharacterUpgradeManager::Hide(bool release)
 
 std::int32_t CharacterUpgradeManager::GetCharacterUpgradeMinCost()
 {
+    CallJournal::Record("CharacterUpgradeManager.GetCharacterUpgradeMinCost");
     if (state().scriptedMinCost.has_value()) return *state().scriptedMinCost;
     return state().minimumCost;
 }
