@@ -435,9 +435,12 @@ void CharacterUpgradeViewController::ActivePanel(ECharacterType type, int count,
 
 void CharacterUpgradeViewController::Hide(bool isRelease)
 {
+    const bool wasOpen = IsOpen();
     if (_animator) _animator->set_bool(KEY_SHOW, false);
     game_object().set_active(false);
-    Zuzeze::PrisonEvent::PrisonEventManager::BlockEvent(false);
+    // Only the hold this panel put on: leaving the room with another popup
+    // open (the level-up popup) keeps that popup's hold.
+    if (wasOpen) Zuzeze::PrisonEvent::PrisonEventManager::BlockEvent(false);
     if (isRelease) SelectCategory(ECategory::Playable);
 }
 
