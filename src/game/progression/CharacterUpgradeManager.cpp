@@ -84,6 +84,7 @@ struct State {
     std::map<ECharacterType, UpgradeCharacter> characters;
 
     bool created = false;
+    int stage = 0;
     std::map<ECharacterType, UpgradeData> dataDic;
     engine::Handle<CharacterUpgradeViewController> view;
     engine::Handle<UpgradePopupOnboard> onboardCap;
@@ -225,9 +226,23 @@ void RunMagnifier(Zuzeze::Common::ELocation location)
 bool Ensure()
 {
     State& s = state();
-    if (s.created) return true;
-    if (!Zuzeze::Data::UserData::IsLoaded()) return false;
+    if (!Zuzeze::Data::UserData::IsLoaded()) return s.created;
+    if (s.created && s.stage == Zuzeze::Data::UserData::Stage()) return true;
+    if (s.created) {
+        // Data made for another stage must never read or write this stage's
+        // files: start over for the current one.
+        engine::log(engine::LogType::Warning,
+                    engine::compat::format("[CharacterUpgradeManager] made for stage {0}, now on stage {1}; made again",
+                                           s.stage, Zuzeze::Data::UserData::Stage()));
+        // Characters that registered meanwhile belong to the current stage.
+        std::map<ECharacterType, UpgradeCharacter> characters = std::move(s.characters);
+        ITargetRoomRedDot* room = s.room;
+        CharacterUpgradeManager::Release();
+        s.characters = std::move(characters);
+        s.room = room;
+    }
     s.created = true;
+    s.stage = Zuzeze::Data::UserData::Stage();
     // 1. The panel, under the HUD's bottom area (a content set without the
     // HUD or the panel plays without the panel).
     Zuzeze::UI::UIManager* hud = nullptr;

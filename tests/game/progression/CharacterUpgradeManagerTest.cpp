@@ -138,6 +138,17 @@ TEST_F(CharacterUpgradeManagerTest, AnOlderFileTakesTheLegacySaveOnceAndLaterRec
     EXPECT_EQ(saved_text("Player_1"), std::string(R"({"speed":"3", "capacity":"2", "version":"5"})"));
 }
 
+TEST_F(CharacterUpgradeManagerTest, DataMadeForAnotherStageIsMadeAgainForTheCurrentOne)
+{
+    ASSERT_EQ(CharacterUpgradeManager::Level(ECharacterType::Player, EUpgradeType::Capacity), 1);
+    ASSERT_TRUE(FileSaveUtil::Save("Player_2", R"({"speed":"1", "capacity":"2", "version":"5"})", false, false));
+    Zuzeze::Data::UserData::Stage(2);
+    EXPECT_EQ(CharacterUpgradeManager::DataPath(ECharacterType::Player), "Player_2");
+    EXPECT_EQ(CharacterUpgradeManager::Level(ECharacterType::Player, EUpgradeType::Capacity), 2)
+        << "stage 2's file, not stage 1's levels";
+    EXPECT_FALSE(saved_text("Player_1")) << "stage 1's file is left alone";
+}
+
 TEST_F(CharacterUpgradeManagerTest, APurchaseNeedsTheMoneyAndTheLevelAndALevelLeft)
 {
     struct Case {

@@ -107,4 +107,24 @@ TEST_F(CharacterUpgradeScenarioTest, WithoutMoneyForTheWardenThePanelOpensOnTheS
     ASSERT_TRUE(RunUntil([] { return !Panel()->IsOpen(); }, 5.0)) << "leaving the room closes the panel";
 }
 
+TEST_F(CharacterUpgradeScenarioTest, TheMagnifierShowsWhereTheJailersWorkAndReopensThePanel)
+{
+    UserStageData::Money(10);
+    PlantBuilt({kCounter, kUpgradeRoom, 1000153});
+    if (HasFatalFailure()) return;
+    WalkTo(RoomCentre());
+    ASSERT_TRUE(RunUntil([] { return Panel()->IsOpen(); }, 5.0));
+    const auto& workerTab = Panel()->CategoryOf(ECategory::Worker);
+    ASSERT_TRUE(workerTab.BTN_CategoryTap->game_object().active_self()) << "a jailer works here";
+    tap(workerTab.BTN_CategoryTap);
+    ASSERT_EQ(Panel()->CurrentCategory(), ECategory::Worker);
+    const auto* jailers = Panel()->Row(2);
+    ASSERT_TRUE(jailers->IsShown());
+    EXPECT_EQ(jailers->_count_TMP->text(), "x1");
+
+    tap(jailers->_magnifier_Btn);
+    EXPECT_FALSE(Panel()->IsOpen()) << "the panel steps aside for the camera";
+    ASSERT_TRUE(RunUntil([] { return Panel()->IsOpen(); }, 10.0)) << "and comes back when the camera is back";
+}
+
 }  // namespace
