@@ -15,6 +15,7 @@
 #include "data/save/UserStageData.h"
 #include "data/sheets/FacilityData.h"
 #include "engine/Engine.h"
+#include "game/ads/AdsHelper.h"
 #include "game/facilities/StageOneScenario.h"
 #include "game/progression/CharacterUpgradeManager.h"
 #include "game/progression/CharacterUpgradeViewController.h"
@@ -282,6 +283,24 @@ TEST_F(CharacterUpgradeManagerTest, TheFreeUpgradeIsReadyOneStepAfterItsTimeAndH
     EXPECT_EQ(CharacterUpgradeManager::SpeedHint(), nullptr);
     EXPECT_TRUE(Row(CharacterUpgradeViewController::CapViewIndex)._upgrade_Rv_Btn->game_object().active_self());
     EXPECT_FALSE(Row(CharacterUpgradeViewController::SpeedViewIndex)._upgrade_Rv_Btn->game_object().active_self());
+    CharacterUpgradeManager::Hide(true);
+}
+
+TEST_F(CharacterUpgradeManagerTest, AWatchedVideoBuysTheRowForFreeAndRestartsTheTimer)
+{
+    UserStageData::Money(0);  // no row affordable, so no hint either
+    run_for(62.0);
+    ASSERT_TRUE(Panel().Timer().IsReadyRv());
+    CharacterUpgradeManager::Show();
+    CharacterUpgradeView& speed = Row(CharacterUpgradeViewController::SpeedViewIndex);
+    ASSERT_TRUE(speed._upgrade_Rv_Btn->game_object().active_self());
+    Kavendro::Ads::AdsHelper::RewardedVideo::ScriptResult(true);
+    tap(speed._upgrade_Rv_Btn);
+    run_for(1.5);
+    EXPECT_EQ(CharacterUpgradeManager::Level(ECharacterType::Player, EUpgradeType::Speed), 2);
+    EXPECT_EQ(UserStageData::Money(), 0);
+    EXPECT_FALSE(Panel().Timer().IsReadyRv()) << "the cool-down starts again";
+    EXPECT_FALSE(speed._upgrade_Rv_Btn->game_object().active_self());
     CharacterUpgradeManager::Hide(true);
 }
 
