@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/PerRuntime.h"
 #include "engine/compat/Format.h"
 #include "framework/util/CallJournal.h"
 
@@ -142,6 +143,35 @@ void AnalyticsHelper::SendCompleteMisstion(int user_map, int user_level, int unl
                                                                     std::to_string(user_level) + ", " +
                                                                     std::to_string(unlocked_floors) + ", " +
                                                                     std::to_string(reward_id));
+}
+
+void AnalyticsHelper::SendUpgradeEvent(const std::string& upgradeType, int level)
+{
+    CallJournal::Record("AnalyticsHelper.SendUpgradeEvent", upgradeType + ", " + std::to_string(level));
+}
+
+void AnalyticsHelper::SendCharacterUpgrade(int characterType, int upgradeType, int costType, int price,
+                                           int currentUserCash, int userMap, int userLevel, int groupID)
+{
+    CallJournal::Record("AnalyticsHelper.SendCharacterUpgrade",
+                        std::to_string(characterType) + ", " + std::to_string(upgradeType) + ", " +
+                            std::to_string(costType) + ", " + std::to_string(price) + ", " +
+                            std::to_string(currentUserCash) + ", " + std::to_string(userMap) + ", " +
+                            std::to_string(userLevel) + ", " + std::to_string(groupID));
+}
+
+void AnalyticsHelper::SendShowUpgradeCategoryEvent(EUpgradeCategory category)
+{
+    struct Entered {
+        bool player = false;
+        bool worker = false;
+    };
+    static engine::PerRuntime<Entered> entered;
+    bool& seen = category == EUpgradeCategory::Worker ? entered.get().worker : entered.get().player;
+    const char* when = seen ? "AfterSecond" : "FirstEnter";
+    seen = true;
+    CallJournal::Record("AnalyticsHelper.SendShowUpgradeCategoryEvent",
+                        std::string(category == EUpgradeCategory::Worker ? "Worker" : "Player") + ", " + when);
 }
 
 }  // namespace Zuzeze::Analytics

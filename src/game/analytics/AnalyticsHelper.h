@@ -60,6 +60,15 @@ public:
     /// "Complete_mission": a stage-progress reward was claimed.
     static void SendCompleteMisstion(int user_map, int user_level, int unlocked_floors, int reward_id);
 
+    enum class EUpgradeCategory : int { Player = 0, Worker = 1 };
+    /// "Upgrade": the upgrade's name (category and type) and the new level.
+    static void SendUpgradeEvent(const std::string& upgradeType, int level);
+    /// "Character_Upgrade".
+    static void SendCharacterUpgrade(int characterType, int upgradeType, int costType, int price, int currentUserCash,
+                                     int userMap, int userLevel, int groupID);
+    /// "EnterUpgrade": "FirstEnter" the first time a tab opens in this run, "AfterSecond" after.
+    static void SendShowUpgradeCategoryEvent(EUpgradeCategory category);
+
     AnalyticsHelper() = delete;
 };
 

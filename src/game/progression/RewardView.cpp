@@ -5,6 +5,8 @@
 #include "engine/PerRuntime.h"
 #include "engine/Routine.h"
 #include "framework/util/CallJournal.h"
+#include "game/ads/AdsHelper.h"
+#include "game/boosts/RVPlatformHelper.h"
 #include "game/characters/PrisonEventManager.h"
 #include "game/world/sound/SoundManager.h"
 #include "game/world/util/CoroutineUtil.h"
@@ -34,7 +36,11 @@ engine::Routine Co_PayAtEndOfFrame(engine::Handle<RewardView> view, int multiple
 
 }  // namespace
 
-void RewardView::SetRewardedVideoResultForTests(bool rewarded) { state().rewarded = rewarded; }
+void RewardView::SetRewardedVideoResultForTests(bool rewarded)
+{
+    state().rewarded = rewarded;
+    Kavendro::Ads::AdsHelper::RewardedVideo::ScriptResult(rewarded);
+}
 
 void RewardView::Init(RewardAction rewardEvent, OnChangeConditon onChange)
 {
@@ -96,7 +102,30 @@ void RewardView::ReleaseRV()
 {
     Close();
     Kavendro::Util::CallJournal::Record("RewardView.ReleaseRV", "PlayerLevelup");
-    Pay(state().rewarded ? 2 : 1);
+    const engine::Handle<RewardView> me = self<RewardView>();
+    // A request made while another video is under way is refused without
+    // an answer: the popup is closed by now and the level bar waits for its
+    // payment, so pay the single reward at once.
+    if (!Zuzeze::RVPlatform::Helper::IsPlayable()) {
+        PayNow(1);
+        return;
+    }
+    Zuzeze::RVPlatform::Helper::PlayAd(Zuzeze::RV::EPlatformType::PlayerLevelup, [me](bool rewarded) {
+        if (!me) return;
+        if (rewarded) {
+            me->Pay(2);
+        } else {
+            me->PayNow(1);
+        }
+    });
+}
+
+void RewardView::PayNow(int multiple)
+{
+    if (RewardEvent) {
+        const RewardAction action = RewardEvent;
+        action(multiple);
+    }
 }
 
 void RewardView::visit_refs(engine::RefVisitor& v)

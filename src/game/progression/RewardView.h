@@ -33,18 +33,21 @@ public:
     void UpdateProgress(float progress, const std::vector<int>& states);
     /// The close button: hides the popup, then pays x1 at the end of the frame.
     void Release();
-    /// The video button: hides the popup, plays the video, then pays x2 when
-    /// it rewarded and x1 otherwise.
+    /// The video button: hides the popup, plays the video, then pays x2 at
+    /// the end of the frame when it rewarded and x1 at once otherwise; a
+    /// request refused because a video is under way pays x1 at once.
     void ReleaseRV();
     void SetActiveProgress(bool isProgress) { _isProgress = isProgress; }
+    /// The result callback at once (a video that did not reward or was refused).
+    void PayNow(int multiple);
 
     [[nodiscard]] bool IsOpend() const { return game_object().active_self(); }
     [[nodiscard]] int ShownLevel() const { return _shownLevel; }
     [[nodiscard]] int ShownMoney() const { return _shownMoney; }
     [[nodiscard]] float CurrentProgress() const { return _currentProgress; }
 
-    /// What the video answers until the boosts' rewarded-ad call is there:
-    /// not rewarded, unless a test scripts it.
+    /// What the next rewarded videos answer (the ad stand-in's script):
+    /// watched to the reward, or not shown.
     static void SetRewardedVideoResultForTests(bool rewarded);
 
     void visit_refs(engine::RefVisitor& v) override;

@@ -273,6 +273,11 @@ TEST_F(ContentSheetsTest, LinksResolveForEveryStage)
             EXPECT_NE(std::find(platforms.begin(), platforms.end(), row->object_id), platforms.end()) << row->object_id;
         }
         EXPECT_EQ(FacilityData::GetOrders(themeValue).size(), 5u);
+        // The upgrade panel places its staff rows after the jailers' in this
+        // order, so it names each other staff kind once.
+        std::multiset<int> staffKinds;
+        for (const auto& order : FacilityData::GetOrders(themeValue)) staffKinds.insert(order.ChrarterType);
+        EXPECT_EQ(staffKinds, (std::multiset<int>{2, 3, 4, 5, 6}));
         // The facility manager gives the theme's rows, in sheet order, the needs
         // arrest, release, mining, hungry, health, sick and visit: the counter,
         // the release desk, the mine, the canteen, the playground, the hospital

@@ -15,6 +15,8 @@
 #include "engine/Runtime.h"
 #include "engine/compat/Format.h"
 #include "framework/util/CallJournal.h"
+#include "game/ads/AdsHelper.h"
+#include "game/boosts/RVPlatformHelper.h"
 #include "game/progression/PlayablePrograssView.h"
 #include "game/progression/RewardView.h"
 #include "game/progression/UserLevelRewardData.h"
@@ -164,6 +166,8 @@ TEST_P(PopupTable, TwoLevelUpsShowOnePopupAndPayBothRowsTimesTheMultiple)
     tap(c.answer == Answer::Close ? popup()->_close_BTN : popup()->_rv_BTN);
     run_frames(2);
     EXPECT_FALSE(popup_open());
+    // A watched video answers once the ad closes, half a second later.
+    if (c.answer == Answer::WatchedVideo) run_for(1.0);
     EXPECT_EQ(UserStageData::Money(), money + (200 + 300) * c.multiple) << "rows 1 and 2, each once";
     EXPECT_EQ(UserData::PrisonStage::LeftLevel(), 3);
     EXPECT_FALSE(PlayablePrograssController::isLock());
@@ -178,6 +182,27 @@ INSTANTIATE_TEST_SUITE_P(Levels, PopupTable,
                                            PopupCase{"WatchedVideo", Answer::WatchedVideo, 2},
                                            PopupCase{"SkippedVideo", Answer::SkippedVideo, 1}),
                          [](const ::testing::TestParamInfo<PopupCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LevelTest, AVideoRequestRefusedWhileAnotherVideoPlaysPaysTheSingleRewardAtOnce)
+{
+    rt();
+    // Another screen's video is up and stays up.
+    Kavendro::Ads::AdsHelper::RewardedVideo::ScriptResult(std::nullopt);
+    Zuzeze::RVPlatform::Helper::PlayAd(Zuzeze::RV::EPlatformType::character_upgrade, [](bool) {});
+    ASSERT_FALSE(Zuzeze::RVPlatform::Helper::IsPlayable());
+    PlayablePrograssController::AddEXP(50);
+    run_until_popup();
+    const int money = UserStageData::Money();
+    // The video's screen covers the popup, so the button's handler is
+    // called as its press would.
+    popup()->ReleaseRV();
+    EXPECT_FALSE(popup_open());
+    EXPECT_EQ(UserStageData::Money(), money + 200 + 300) << "x1 for both levels, without waiting for an answer";
+    EXPECT_FALSE(PlayablePrograssController::isLock()) << "the bar goes on";
+    Kavendro::Ads::AdsHelper::RewardedVideo::Finish(true);
+    run_for(2.0);
+    EXPECT_EQ(UserStageData::Money(), money + 200 + 300) << "paid once";
+}
 
 TEST_F(LevelTest, ThePopupWaitsForTheBarsFillAndEveryLevelUpReportsTheFinalLevel)
 {
