@@ -7,6 +7,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/progression/WorldMapPopup.h"
 #include "game/ui/EPopupType.h"
+#include "ui/BrightTemplates.h"
 #include "ui/SettingTemplates.h"
 #include "world/StageSwitchContent.h"
 
@@ -34,4 +35,5 @@ void register_popup_templates(engine::Resources& resources)
     });
     resources.register_template(PathOf(EPopupType::WorldMap), content::BuildWorldMapPopup);
     register_setting_templates(resources);
+    register_bright_templates(resources);
 }

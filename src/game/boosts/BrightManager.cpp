@@ -168,6 +168,9 @@ void BrightManager::DisagreeToPerMission()
 
 void BrightManager::OnOptOut(bool result)
 {
+    // A refused withdrawal (another one still waiting) changes nothing: the
+    // waiting one answers for it.
+    if (!result) return;
     Hide();
     _isAgree = false;
     if (_onSelectCallback) _onSelectCallback(!result);
