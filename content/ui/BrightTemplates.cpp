@@ -7,6 +7,7 @@
 #include "game/boosts/BrightManager.h"
 #include "game/boosts/BrightPopup.h"
 #include "ui/UiParts.h"
+#include "world/BrightPlatformTemplate.h"
 
 namespace {
 
@@ -95,4 +96,5 @@ void BuildBrightPopup(GameObject& root)
 void register_bright_templates(engine::Resources& resources)
 {
     resources.register_template(Zuzeze::Bright::BrightManager::BRIGHT_POPUP_PATH, BuildBrightPopup);
+    register_bright_platform_template(resources);
 }

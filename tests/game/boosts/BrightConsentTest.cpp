@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@
 #include "engine/ui/UiRect.h"
 #include "framework/util/CallJournal.h"
 #include "game/boosts/BrightDataHelper.h"
+#include "game/boosts/BrightHandler.h"
+#include "game/boosts/BrightPlatform.h"
+#include "game/boosts/RVPlatformManager.h"
+#include "engine/world/Mesh.h"
+#include "engine/world/MeshFilter.h"
 #include "game/boosts/BrightManager.h"
 #include "game/boosts/BrightPopup.h"
 #include "game/ui/PopupManager.h"
@@ -33,6 +39,7 @@ using Kavendro::BrightData::BrightDataHelper;
 using Kavendro::Core::FileSaveUtil;
 using Kavendro::Util::CallJournal;
 using Zuzeze::Bright::BrightManager;
+using Zuzeze::RV::EPlatformType;
 using Zuzeze::Data::UserStageData;
 using Zuzeze::UI::Popup::BrightContents;
 using Zuzeze::UI::Popup::BrightPopup;
@@ -70,6 +77,13 @@ protected:
     }
 
     [[nodiscard]] static std::string Record() { return FileSaveUtil::Load(BrightManager::FILE_NAME, true, true); }
+
+    [[nodiscard]] int CountFragment(const std::string& fragment)
+    {
+        int count = 0;
+        for (const auto& line : rt().log().lines()) count += line.text.find(fragment) != std::string::npos ? 1 : 0;
+        return count;
+    }
 
     std::vector<bool> selected;
     int hides = 0;
@@ -220,8 +234,11 @@ TEST_F(BrightConsentTest, ClosingTheSettingsPanelWithoutAPopupRunsOnlyTheHideLis
     auto* panel = Zuzeze::UI::Popup::PopupManager::GetPopup<Zuzeze::UI::SettingPanel>(
         Zuzeze::UI::Popup::EPopupType::Setting);
     run_for(0.3);
+    const int warnings = CountFragment("Failed ActivePlacement, GetNearPoint is zero vector");
     tap(panel->_close_BTNS.front());
     EXPECT_EQ(listened, 1);
+    EXPECT_EQ(CountFragment("Failed ActivePlacement, GetNearPoint is zero vector"), warnings + 1)
+        << "the consent kind asks for a forced placement and finds no spot";
     EXPECT_EQ(BrightManager::Instance().Popup(), nullptr) << "closing makes no popup";
     EXPECT_FALSE(FileSaveUtil::Exists(BrightManager::FILE_NAME, true));
 }
@@ -247,5 +264,39 @@ TEST_F(BrightConsentTest, TheClientIsConfiguredAsGivenAndItsDeviceIdStaysOutOfRe
     BrightDataHelper::TryInit([&done](bool ok) { done.push_back(ok); });
     EXPECT_EQ(done.back(), true) << "an initialised client answers at once";
 }
+
+struct PadCase {
+    int stage;
+    const char* mesh;
+};
+
+class BrightPadTest : public BrightConsentTest, public ::testing::WithParamInterface<PadCase> {
+protected:
+    BrightPadTest() { stage = GetParam().stage; }
+};
+
+// Stages 1 and 2 have a pad mesh of their own; later stages keep the template's.
+TEST_P(BrightPadTest, ThePadShowsTheRewardAndItsStagesMesh)
+{
+    Zuzeze::RV::BrightHandler* handler =
+        dynamic_cast<Zuzeze::RV::BrightHandler*>(Zuzeze::RV::RVPlatformManager::GetHandler(EPlatformType::Bright));
+    ASSERT_NE(handler, nullptr) << "the consent kind has its own handler";
+    ASSERT_FALSE(handler->IsInert());
+    const Handle<GameObject> pad = engine::instantiate(resources().load_template("RVPlatform/BrightPlatform"));
+    ASSERT_TRUE(pad);
+    Zuzeze::RV::BrightPlatform* platform = pad->get<Zuzeze::RV::BrightPlatform>();
+    int asked = 0;
+    platform->SetMoneyEvent([&asked] { return ++asked; });
+    platform->Refresh();
+    EXPECT_EQ(platform->_meshFilter->mesh->name, GetParam().mesh);
+    EXPECT_EQ(platform->_tmpAmount->text(), "+ 100") << "the shipped \"BRIGHT_RWD\"";
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(platform->_interactDuration, 0.5f);
+    EXPECT_THROW(handler->HidePopup(), std::logic_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByStage, BrightPadTest,
+                         ::testing::Values(PadCase{1, "BrightPad_1"}, PadCase{2, "BrightPad_2"},
+                                           PadCase{3, "BrightPad"}));
 
 }  // namespace
