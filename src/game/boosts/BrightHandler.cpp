@@ -25,12 +25,22 @@ Kavendro::Util::LogClassPrinter& Printer()
 
 BrightHandler::BrightHandler()
 {
+    const std::weak_ptr<BrightHandler*> weak = _token;
+    Zuzeze::Bright::BrightManager::Instance().SetHideCallback([weak] {
+        if (const auto alive = weak.lock()) (*alive)->ActiveForcePlacement();
+    });
+}
+
+bool BrightHandler::Build()
+{
+    if (_built) return _rv != nullptr;
+    _built = true;
     const Kavendro::Util::FuncLogPrinter& log = Printer().GetFuncPrinter(".ctor");
     log.Begin();
     const HandlerParts::Pad origin = HandlerParts::LoadPad(Printer(), PLATFORM_PREFAB_PATH);
     if (!origin) {
         _isInert = true;
-        return;
+        return false;
     }
     const std::weak_ptr<BrightHandler*> weak = _token;
     auto controller = std::make_shared<PlatformController>(
@@ -45,7 +55,7 @@ BrightHandler::BrightHandler()
     const engine::Handle<MoneyPopup> popup = HandlerParts::MakePopup<MoneyPopup>(Printer(), POPUP_PREFAB_PATH, {});
     if (!popup) {
         _isInert = true;
-        return;
+        return false;
     }
     popup->Init([] { return 0; }, Helper::PlayAd, HandlerParts::Guard(_token, &BrightHandler::OnReceiveReward), [] {});
     _popup = popup;
@@ -53,10 +63,13 @@ BrightHandler::BrightHandler()
                                [] { return Helper::GetStageLevel(); }, std::move(controller),
                                engine::Handle<Zuzeze::UI::RVPlatformPopupView>{}, popup.get(),
                                CachedVariables::BRIGHT_COOLTIME_S(), Helper::PlayAd);
-    Zuzeze::Bright::BrightManager::Instance().SetHideCallback([weak] {
-        if (const auto alive = weak.lock()) (*alive)->ActiveForcePlacement();
-    });
     log.End();
+    if (_startRequested) {
+        _rv->Start();
+        _rv->CollectPoints();
+    }
+    if (_platformView != nullptr) RegistFloatingView(_platformView);
+    return true;
 }
 
 BrightHandler::~BrightHandler()
@@ -69,11 +82,13 @@ bool BrightHandler::IsCoolTime() const { return _rv != nullptr && _rv->IsCool();
 
 void BrightHandler::Start()
 {
+    _startRequested = true;
     if (_rv) _rv->Start();
 }
 
 void BrightHandler::SetDetectArea(IDetectArea* area)
 {
+    if (area != nullptr) Build();
     if (_rv) _rv->SetDetectArea(area);
 }
 
@@ -87,13 +102,17 @@ void BrightHandler::ResetPoints()
     if (_rv) _rv->ResetPoints();
 }
 
-void BrightHandler::ShowPopup() { OnInteractPlatform(); }
+void BrightHandler::ShowPopup()
+{
+    Build();
+    OnInteractPlatform();
+}
 
 void BrightHandler::HidePopup() { throw std::logic_error("BrightHandler.HidePopup is not implemented"); }
 
 void BrightHandler::ActiveForcePlacement()
 {
-    if (!_rv) return;
+    if (!Build()) return;
     Refresh();
     _rv->ActiveForcePlacement();
 }
@@ -105,8 +124,8 @@ void BrightHandler::InactiveForcePlacement()
 
 void BrightHandler::RegistFloatingView(IRVPlatformView* view)
 {
-    if (!_rv) return;
     _platformView = view;
+    if (!_rv) return;
     const std::weak_ptr<BrightHandler*> weak = _token;
     _rv->RegistActiveAction([weak](bool) {
         if (const auto alive = weak.lock()) (*alive)->ActivePlatform();

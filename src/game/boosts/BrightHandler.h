@@ -2,7 +2,10 @@
 // The consent kind (2000) among the boost kinds: its pad would open the
 // consent popup, and the consent popup's hide asks for a forced placement.
 // The boost-spot manager gives this kind no detection area, so the pad
-// finds no spot. A template missing at construction leaves the handler
+// finds no spot. The pad pool, the offer popup and the placement are made
+// the first time the kind is asked to place or to offer (a forced
+// placement, its popup, or an area), so a game that never offers the
+// consent carries none of them. A missing template leaves the handler
 // inert (the error is logged once, then).
 
 #include <memory>
@@ -41,6 +44,8 @@ public:
 
     [[nodiscard]] bool IsInert() const { return _isInert; }
     [[nodiscard]] RV* Placement() const { return _isInert ? nullptr : _rv.get(); }
+    /// Makes the placement once; false while inert.
+    bool Build();
 
 private:
     [[nodiscard]] HandlerParts::Pad OnGenerate(const HandlerParts::Pad& origin);
@@ -55,6 +60,8 @@ private:
     IRVPlatformView* _platformView = nullptr;
     int _moneyAmount = 0;
     bool _isInert = false;
+    bool _built = false;
+    bool _startRequested = false;
     std::uint32_t _runtimeSerial = engine::runtime().serial();
 };
 

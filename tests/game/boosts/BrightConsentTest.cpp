@@ -281,7 +281,9 @@ TEST_P(BrightPadTest, ThePadShowsTheRewardAndItsStagesMesh)
     Zuzeze::RV::BrightHandler* handler =
         dynamic_cast<Zuzeze::RV::BrightHandler*>(Zuzeze::RV::RVPlatformManager::GetHandler(EPlatformType::Bright));
     ASSERT_NE(handler, nullptr) << "the consent kind has its own handler";
-    ASSERT_FALSE(handler->IsInert());
+    EXPECT_EQ(handler->Placement(), nullptr) << "nothing is made before the kind is asked to place";
+    ASSERT_TRUE(handler->Build());
+    ASSERT_NE(handler->Placement(), nullptr);
     const Handle<GameObject> pad = engine::instantiate(resources().load_template("RVPlatform/BrightPlatform"));
     ASSERT_TRUE(pad);
     Zuzeze::RV::BrightPlatform* platform = pad->get<Zuzeze::RV::BrightPlatform>();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FileSaveUtil.h"
 #include "data/save/UserData.h"
 #include "data/save/UserStageData.h"
 #include "engine/Engine.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "framework/util/CallJournal.h"
+#include "game/boosts/BrightManager.h"
 #include "game/characters/PrisonEventManager.h"
 #include "game/ui/EPopupType.h"
 #include "game/ui/PopupManager.h"
@@ -192,6 +194,55 @@ TEST_F(SettingPanelScenarioTest, TheCheatButtonIsGoneFromReleaseBuilds)
     SettingPanel& panel = OpenWithHudButton();
     EXPECT_FALSE(panel._cheatBtn->game_object().active_self());
     EXPECT_EQ(panel._cheatBtn->on_click.size(), 0u);
+}
+
+// The web-indexing switch as a template binds it: on while the player
+// agrees; a click withdraws (the answer comes a frame later), or, when not
+// agreed, offers the consent popup in place of the panel's body.
+TEST_F(SettingPanelScenarioTest, TheWebIndexingSwitchWithdrawsOrOffersTheConsent)
+{
+    rt();
+    Kavendro::Core::FileSaveUtil::Save(Zuzeze::Bright::BrightManager::FILE_NAME,
+                                       "{\"IS_REWARDED\":\"true\", \"IS_AGREE\":\"true\"}", true, true);
+    Zuzeze::Bright::BrightManager::Release();
+    SettingPanel& panel = OpenWithHudButton();
+    panel._webObject->set_active(true);
+    panel.SetActvieWBrightPopup();
+    EXPECT_TRUE(panel._webPanel.ShowsOn());
+    tap(panel._webPanel.BTN_ON_OFF);
+    EXPECT_TRUE(panel._webPanel.ShowsOn()) << "still agreed until the answer";
+    step();
+    EXPECT_FALSE(Zuzeze::Bright::BrightManager::Instance().IsAgree());
+    EXPECT_EQ(Kavendro::Core::FileSaveUtil::Load(Zuzeze::Bright::BrightManager::FILE_NAME, true, true),
+              "{\"IS_REWARDED\":\"true\", \"IS_AGREE\":\"false\"}");
+    panel.SetActvieWBrightPopup();
+    EXPECT_FALSE(panel._webPanel.ShowsOn());
+    tap(panel._webPanel.BTN_ON_OFF);
+    EXPECT_FALSE(panel._parent->active_self()) << "the body makes way for the consent popup";
+    panel.OnHide();
+    EXPECT_TRUE(panel._parent->active_self());
+    panel.SetWebIndexingBtn(false);
+    EXPECT_FALSE(panel._webPanel.ShowsOn());
+    EXPECT_TRUE(panel.game_object().active_self());
+    panel.SetWebIndexingBtn(true);
+    EXPECT_TRUE(panel._webPanel.ShowsOn());
+    EXPECT_FALSE(panel.game_object().active_self()) << "switching it on closes the panel";
+}
+
+// The record changed elsewhere: the switch shows the record and a click
+// flips what the record holds, never a stale copy.
+TEST_F(SettingPanelScenarioTest, ASwitchFollowsTheRecordChangedElsewhere)
+{
+    rt();
+    SettingPanel& panel = OpenWithHudButton();
+    tap(panel._close_BTNS.front());
+    SettingPanel::Setting()->ChangedSFX(false);
+    PopupManager::Pop(EPopupType::Setting);
+    EXPECT_FALSE(panel._panels[1].ShowsOn());
+    run_for(0.3);
+    tap(panel._panels[1].BTN_ON_OFF);
+    EXPECT_TRUE(SettingPanel::Setting()->SFX()) << "the click turns the sound back on";
+    EXPECT_TRUE(panel._panels[1].ShowsOn());
 }
 
 struct RewardSwitchCase {
