@@ -16,6 +16,7 @@
 #include "pool/PoolPlaceholders.h"
 #include "pool/PoopPoolTemplate.h"
 #include "settings/BuildSettingAsset.h"
+#include "settings/BrightSettingsAsset.h"
 #include "settings/CountryLookupSettingsAsset.h"
 #include "settings/ServiceSettingsAssets.h"
 #include "settings/AdsAnalyticsSettingsAssets.h"
@@ -48,6 +49,7 @@ void register_all(engine::Resources& resources) {
     register_service_settings_assets(resources);
     register_ads_analytics_settings_assets(resources);
     register_country_lookup_settings_asset(resources);
+    register_bright_settings_asset(resources);
     register_curve_data_assets(resources);
     register_prisoner_icon_assets(resources);
     content::register_stage_templates(resources);

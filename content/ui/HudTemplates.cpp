@@ -1,6 +1,7 @@
 #include "ui/HudTemplates.h"
 
 #include "ui/BoostHudTemplates.h"
+#include "ui/FacilityViewTemplate.h"
 
 #include <memory>
 #include <string>
@@ -381,25 +382,6 @@ void BuildGuideLine(GameObject& root)
     Picture(root);
 }
 
-/// The facility indicators: the busiest facility's at the top left, the
-/// release desk's experience below it; both hidden until their check finds
-/// something.
-void BuildFacilityView(GameObject& root)
-{
-    Stretch(root);
-    Handle<Zuzeze::UI::FacilityView> view = root.add<Zuzeze::UI::FacilityView>();
-    const auto indicator = [&root](const std::string& name, Vector2 position, Zuzeze::UI::EIndicateType type) {
-        Handle<GameObject> obj = Child(root, name, {120.0f, 120.0f}, {0.0f, 1.0f}, position);
-        Picture(*obj);
-        Handle<Zuzeze::UI::FacilityIndicatorView> made = obj->add<Zuzeze::UI::FacilityIndicatorView>();
-        made->_type = type;
-        obj->set_active(false);
-        return made;
-    };
-    view->_facilityIndicator = indicator("FacilityIndicator", {90.0f, -260.0f}, Zuzeze::UI::EIndicateType::Facility);
-    view->_expIndicator = indicator("ExpIndicator", {90.0f, -400.0f}, Zuzeze::UI::EIndicateType::Exp);
-}
-
 }  // namespace
 
 void register_hud_templates(engine::Resources& resources)
@@ -421,5 +403,5 @@ void register_hud_templates(engine::Resources& resources)
     resources.register_template(UIManager::JOYSTICK_PATH, BuildJoyStick);
     resources.register_template(UIManager::GUIDE_LINE_PATH, BuildGuideLine);
     register_boost_hud_templates(resources);
-    resources.register_template(Zuzeze::Common::ForFacility::FacilityManager::VIEW_PATH, BuildFacilityView);
+    resources.register_template(Zuzeze::Common::ForFacility::FacilityManager::VIEW_PATH, build_facility_view);
 }

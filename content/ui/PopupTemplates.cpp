@@ -7,7 +7,8 @@
 #include "engine/ui/UiRect.h"
 #include "game/progression/WorldMapPopup.h"
 #include "game/ui/EPopupType.h"
-#include "game/ui/SettingPanel.h"
+#include "ui/BrightTemplates.h"
+#include "ui/SettingTemplates.h"
 #include "world/StageSwitchContent.h"
 
 namespace {
@@ -30,7 +31,9 @@ void register_popup_templates(engine::Resources& resources)
 {
     resources.register_template(PathOf(EPopupType::Setting), [](engine::GameObject& root) {
         PopupRoot(root);
-        root.add<Zuzeze::UI::SettingPanel>();
+        build_setting_panel(root);
     });
     resources.register_template(PathOf(EPopupType::WorldMap), content::BuildWorldMapPopup);
+    register_setting_templates(resources);
+    register_bright_templates(resources);
 }

@@ -20,6 +20,7 @@
 #include "services/SocialSdk.h"
 #include "services/StoreReview.h"
 #include "services/TraceService.h"
+#include "services/WebIndexingClient.h"
 
 namespace services {
 
@@ -39,7 +40,8 @@ ServiceHub::ServiceHub()
       haptics(std::make_shared<Haptics>()),
       ad_mediation(std::make_shared<AdMediation>()),
       header_bidding(std::make_shared<HeaderBidding>()),
-      game_analytics(std::make_shared<GameAnalyticsService>()) {}
+      game_analytics(std::make_shared<GameAnalyticsService>()),
+      web_indexing(std::make_shared<WebIndexingClient>()) {}
 
 ServiceHub::~ServiceHub() = default;
 

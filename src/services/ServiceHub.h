@@ -25,6 +25,7 @@ class RemoteConfigService;
 class SocialSdk;
 class StoreReview;
 class TraceService;
+class WebIndexingClient;
 
 class ServiceHub {
 public:
@@ -49,6 +50,7 @@ public:
     std::shared_ptr<AdMediation> ad_mediation;
     std::shared_ptr<HeaderBidding> header_bidding;
     std::shared_ptr<GameAnalyticsService> game_analytics;
+    std::shared_ptr<WebIndexingClient> web_indexing;
 
     /// The stand-ins of the current runtime. Main thread.
     [[nodiscard]] static ServiceHub& Current();

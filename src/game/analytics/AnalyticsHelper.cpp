@@ -174,4 +174,20 @@ void AnalyticsHelper::SendShowUpgradeCategoryEvent(EUpgradeCategory category)
                         std::string(category == EUpgradeCategory::Worker ? "Worker" : "Player") + ", " + when);
 }
 
+void AnalyticsHelper::SendBrightFunnel(int step, int userMap, int userLevel, const std::string& entryPoint)
+{
+    CallJournal::Record("AnalyticsHelper.SendBrightFunnel", std::to_string(step) + ", " + std::to_string(userMap) +
+                                                                 ", " + std::to_string(userLevel) + ", " + entryPoint);
+}
+
+void AnalyticsHelper::SendSnsReward(const std::string& snsType)
+{
+    CallJournal::Record("AnalyticsHelper.SendSnsReward", snsType);
+}
+
+void AnalyticsHelper::SendSnsClick(const std::string& snsType)
+{
+    CallJournal::Record("AnalyticsHelper.SendSnsClick", snsType);
+}
+
 }  // namespace Zuzeze::Analytics

@@ -59,6 +59,13 @@ public:
                                    int currentUserCash, int beforeUserCash);
     /// "Complete_mission": a stage-progress reward was claimed.
     static void SendCompleteMisstion(int user_map, int user_level, int unlocked_floors, int reward_id);
+    /// "RV_Funnel" of the data-sharing consent: "step", "user_map",
+    /// "user_level" and the string "entry_point".
+    static void SendBrightFunnel(int step, int userMap, int userLevel, const std::string& entryPoint);
+    /// "sns_reward": a social item's one-time reward was paid; "snstype".
+    static void SendSnsReward(const std::string& snsType);
+    /// "Option": a social item was clicked; "sns_click".
+    static void SendSnsClick(const std::string& snsType);
 
     enum class EUpgradeCategory : int { Player = 0, Worker = 1 };
     /// "Upgrade": the upgrade's name (category and type) and the new level.

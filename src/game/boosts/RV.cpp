@@ -98,7 +98,7 @@ void RV::OnActivePlacement()
         }
         break;
     case EPlatformType::Bright:
-        if (BrightManager::IsRewarded()) {
+        if (Zuzeze::Bright::BrightManager::Instance().IsRewarded()) {
             _platformController->Hide();
             UnregisterPopup();
             return;

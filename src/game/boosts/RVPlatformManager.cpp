@@ -1,3 +1,4 @@
+#include "game/boosts/BrightHandler.h"
 #include "game/boosts/RVPlatformManager.h"
 
 #include <algorithm>
@@ -118,6 +119,7 @@ std::shared_ptr<IHandler> MakeHandler(EPlatformType type, const engine::Handle<Z
     case EPlatformType::WorkerSpeed: return std::make_shared<WorkerSpeedHandler>(view);
     case EPlatformType::PrisonEventGuard: return std::make_shared<PrisonEvnetGuardHandler>(view);
     case EPlatformType::PrisonCleaner: return std::make_shared<PrisonCleanerHandler>(view);
+    case EPlatformType::Bright: return std::make_shared<BrightHandler>();
     default: return std::make_shared<InertHandler>();
     }
 }

@@ -23,6 +23,7 @@
 #include "game/facilities/IFacilityInfo.h"
 #include "game/progression/PlayablePrograssController.h"
 #include "game/ui/FacilityView.h"
+#include "game/ui/Indicator.h"
 #include "game/ui/UIManager.h"
 #include "game/world/GenerateManager.h"
 #include "game/world/util/RandomResult.h"
@@ -486,8 +487,8 @@ void FacilityManager::UpdateExpCount()
 {
     const Info* info = FindInfo(EPrisonerCondition::Release);
     if (info == nullptr || !state().view) return;
-    if (Zuzeze::UI::FacilityIndicatorView* view = state().view->GetIndicatorView(Zuzeze::UI::EIndicateType::Exp)) {
-        view->waitCount = info->CurrencyCount();
+    if (Zuzeze::UI::IndicatorSystem::IndicatorView* view = state().view->GetIndicatorView(Zuzeze::UI::EIndicateType::Exp)) {
+        view->WaitCount(info->CurrencyCount());
     }
 }
 

@@ -14,6 +14,7 @@
 #include "data/save/UserStageData.h"
 #include "engine/Engine.h"
 #include "framework/util/CallJournal.h"
+#include "game/boosts/BrightHandler.h"
 #include "game/boosts/BuffManager.h"
 #include "game/boosts/CachedVariables.h"
 #include "game/boosts/MoneyHandler.h"
@@ -71,9 +72,10 @@ TEST_F(BoostHandlerTest, ThePaidKindsHaveTheirOwnHandlersAndTheOthersStayInert)
     EXPECT_NE(Handler<Zuzeze::RV::PlayerCapacityHandler>(EPlatformType::PlayerCapacity), nullptr);
     EXPECT_NE(Handler<Zuzeze::RV::PrisonEvnetGuardHandler>(EPlatformType::PrisonEventGuard), nullptr);
     EXPECT_NE(Handler<Zuzeze::RV::PrisonCleanerHandler>(EPlatformType::PrisonCleaner), nullptr);
+    EXPECT_NE(Handler<Zuzeze::RV::BrightHandler>(EPlatformType::Bright), nullptr);
     for (EPlatformType type : {EPlatformType::FreeVehicle, EPlatformType::FreeCapacity, EPlatformType::FreeWorkerSpeed,
                                EPlatformType::FreePrisonerEventGuard, EPlatformType::FreePrisonCleaner,
-                               EPlatformType::Bright, EPlatformType::VipPrisoner}) {
+                               EPlatformType::VipPrisoner}) {
         EXPECT_NE(Handler<Zuzeze::RV::InertHandler>(type), nullptr) << Zuzeze::RV::ToString(type);
     }
     EXPECT_FALSE(Handler<MoneyHandler>(EPlatformType::Money)->IsInert());

@@ -13,6 +13,7 @@
 #include "game/facilities/IAutomatedInfo.h"
 #include "game/facilities/IFacilityInfo.h"
 #include "game/ui/FacilityView.h"
+#include "game/ui/Indicator.h"
 #include "game/world/StageTest.h"
 
 namespace {
@@ -281,13 +282,13 @@ TEST_F(FacilityManagerTest, TheIndicatorPointsAtTheMostWaitingFacilityTheFirstRe
     EXPECT_EQ(FacilityManager::MostFacilityWatingInfoCount(2), nullptr) << "below the minimum";
     EXPECT_EQ(FacilityManager::GetExpInfo(0), nullptr) << "no release desk";
 
-    Zuzeze::UI::FacilityIndicatorView* indicator = view->GetIndicatorView(Zuzeze::UI::EIndicateType::Facility);
+    Zuzeze::UI::IndicatorSystem::IndicatorView* indicator =
+        view->GetIndicatorView(Zuzeze::UI::EIndicateType::Facility);
     ASSERT_NE(indicator, nullptr);
     run_for(3.1);
-    EXPECT_TRUE(indicator->IsShown()) << "the check every 3 s found the canteen";
-    EXPECT_EQ(indicator->Condition(), EPrisonerCondition::Hungry);
+    EXPECT_FALSE(indicator->IsShowing()) << "one waiting prisoner is below the indicator's three";
     FacilityManager::HideIndicator(Zuzeze::UI::EIndicateType::Facility);
-    EXPECT_FALSE(indicator->IsShown());
+    EXPECT_FALSE(indicator->IsShowing());
     EXPECT_TRUE(view->IsChecking(Zuzeze::UI::EIndicateType::Facility)) << "hidden, the check starts again";
     EXPECT_EQ(view->GetIndicatorView(Zuzeze::UI::EIndicateType::None), nullptr);
 }
@@ -350,15 +351,16 @@ TEST_F(FacilityManagerTest, TheExperienceIndicatorFollowsTheReleaseDesksPile)
     FacilityManager::AddFacilityReleaseCount(EPrisonerCondition::Release);
     EXPECT_EQ(FacilityManager::MostFacilityWatingInfoCount(1), nullptr) << "the desk never counts as a facility";
 
-    Zuzeze::UI::FacilityIndicatorView* exp = FacilityManager::View()->GetIndicatorView(Zuzeze::UI::EIndicateType::Exp);
+    Zuzeze::UI::IndicatorSystem::IndicatorView* exp =
+        FacilityManager::View()->GetIndicatorView(Zuzeze::UI::EIndicateType::Exp);
     ASSERT_NE(exp, nullptr);
     run_for(1.1);
-    EXPECT_TRUE(exp->IsShown());
+    EXPECT_FALSE(exp->IsShowing()) << "the experience indicator is off without \"IS_EXP_IC\"";
     desk->amount = 9;
     FacilityManager::UpdateExpCount();
-    EXPECT_EQ(exp->waitCount, 9);
+    EXPECT_EQ(exp->WaitCount(), 9);
     FacilityManager::RefreshFacilityView();
-    EXPECT_FALSE(exp->IsShown()) << "a refresh hides every indicator";
+    EXPECT_FALSE(exp->IsShowing()) << "a refresh hides every indicator";
 }
 
 }  // namespace

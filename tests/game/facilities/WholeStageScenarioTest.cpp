@@ -213,7 +213,9 @@ TEST_F(WholeStageScenarioTest, TheStageResumesFromItsSavesAfterEveryRestartAndIs
         } else {
             for (const auto& [id, remain] : after.remain) {
                 const auto was = before.remain.find(id);
-                if (was != before.remain.end()) EXPECT_GE(remain, was->second) << "a kill pays nothing: place " << id;
+                if (was != before.remain.end()) {
+                    EXPECT_GE(remain, was->second) << "a kill pays nothing: place " << id;
+                }
             }
         }
     }
