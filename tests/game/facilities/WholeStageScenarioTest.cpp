@@ -15,11 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "data/save/SaveNode.h"
 #include "data/save/SaveTextReader.h"
 #include "data/save/UserStageData.h"
 #include "engine/Engine.h"
 #include "game/characters/PrisonerManager.h"
 #include "game/world/WorldManager.h"
+#include "game/world/platform/BuildingPlatform.h"
+#include "game/world/purchase/PurchasePlaceBase.h"
 #include "support/game/GameTest.h"
 #include "support/game/ScriptedPlayer.h"
 
@@ -112,9 +115,9 @@ struct StageState {
             if (!platform) continue;
             if (platform->IsPurchase()) state.bought.push_back(id);
             if (platform->GetBuildingDataMoney() != 0) state.lying[id] = platform->GetBuildingDataMoney();
-            const auto* record = platform->BuildingData();
-            if (!platform->IsPurchase() && record != nullptr && record->PurchaseStatus().PaymentCost() > 0) {
-                state.remain[id] = record->PurchaseStatus().PaymentCost();
+            const auto* place = platform->PurchasePlace();
+            if (!platform->IsPurchase() && place != nullptr && place->game_object().active_in_hierarchy()) {
+                state.remain[id] = place->PurchaseCost();
             }
         }
         std::sort(state.bought.begin(), state.bought.end());
@@ -137,10 +140,11 @@ struct StageState {
     return [id, first = std::optional<int>()]() mutable {
         const auto& platforms = Zuzeze::WorldManager::Instance().PlatformHash();
         const auto it = platforms.find(id);
-        if (it == platforms.end() || !it->second || it->second->IsPurchase() || it->second->BuildingData() == nullptr) {
+        if (it == platforms.end() || !it->second || it->second->IsPurchase() || it->second->PurchasePlace() == nullptr ||
+            !it->second->PurchasePlace()->game_object().active_in_hierarchy()) {
             return false;
         }
-        const int remain = it->second->BuildingData()->PurchaseStatus().PaymentCost();
+        const int remain = it->second->PurchasePlace()->PurchaseCost();
         if (remain <= 0) return false;
         if (!first) first = remain;
         return remain < *first;
@@ -199,7 +203,7 @@ TEST_F(WholeStageScenarioTest, TheStageResumesFromItsSavesAfterEveryRestartAndIs
             ASSERT_TRUE(record.has_value());
             const std::optional<engine::compat::Json> tree = Zuzeze::Data::SaveTextReader::Tree(*record);
             ASSERT_TRUE(tree.has_value() && tree->contains("money")) << *record;
-            expected.money = (*tree)["money"].get<int>();
+            expected.money = Zuzeze::Data::SaveNode::Int(&*tree, "money");
             restart();
         }
         ASSERT_TRUE(game_started());
