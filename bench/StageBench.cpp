@@ -137,6 +137,12 @@ void BM_StageOneFullSave(benchmark::State& state)
     double wall = 0.0;
     int failed = 0;
     for (auto _ : state) {
+        // A second of play between saves, so each save writes what play
+        // changed, as a pause or a quit does; files still holding the same
+        // bytes are skipped by the store.
+        state.PauseTiming();
+        for (int frame = 0; frame < kFps; ++frame) rt->step();
+        state.ResumeTiming();
         const auto start = WallClock::now();
         failed += Zuzeze::Data::SaveDataManager::SaveAll() ? 0 : 1;
         wall += std::chrono::duration<double>(WallClock::now() - start).count();
