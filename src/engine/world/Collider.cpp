@@ -20,8 +20,9 @@ bool Collider::in_world() const {
 
 Rigidbody* Collider::attached_rigidbody() const { return game_object().get_in_parent<Rigidbody>(); }
 
-void Collider::world_bounds(Vector3& min, Vector3& max) const {
-    const WorldShape s = world_shape();
+void Collider::world_bounds(Vector3& min, Vector3& max) const { bounds_of(world_shape(), min, max); }
+
+void Collider::bounds_of(const WorldShape& s, Vector3& min, Vector3& max) {
     const Vector3 r{s.radius, s.radius, s.radius};
     min = Vector3::min(s.a, s.b) - r;
     max = Vector3::max(s.a, s.b) + r;

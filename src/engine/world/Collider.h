@@ -28,6 +28,8 @@ public:
     [[nodiscard]] virtual WorldShape world_shape() const = 0;
     /// The axis-aligned box around the world volume.
     void world_bounds(Vector3& min, Vector3& max) const;
+    /// The world box around a shape, as world_bounds gives it.
+    static void bounds_of(const WorldShape& shape, Vector3& min, Vector3& max);
 
     void on_create() override;
     void on_disable() override;

@@ -80,7 +80,7 @@ void ContactStep::run() {
     for (Collider* c : world_.live<Collider>(WorldKind::Collider)) {
         if (!c->in_world()) continue;
         Entry e{c, &c->game_object(), c->layer(), c->is_trigger(), c->world_shape(), {}, {}};
-        c->world_bounds(e.min, e.max);
+        Collider::bounds_of(e.shape, e.min, e.max);
         entries.push_back(e);
         in_world_.emplace_back(c->instance_id(), c);
     }
@@ -155,10 +155,10 @@ void ContactStep::dispatch(Kind kind, const ContactPair& pair) {
 void ContactStep::tell(Kind kind, std::int32_t listener_side, std::int32_t collider_side, const ContactPair& pair) {
     Runtime& rt = runtime();
     Collider* own = live(listener_side);
-    if (own == nullptr || live(collider_side) == nullptr) return;
-    if (kind != Kind::Exit && !known(pair)) return;  // an earlier callback ended the pair
+    if (own == nullptr) return;
     // The listeners as they are now; each is checked again before its call,
-    // since an earlier one may destroy it.
+    // since an earlier one may destroy it. Most stays have none, so they are
+    // gathered before anything else is looked up.
     struct Target {
         std::int32_t id;
         Component* component;
@@ -169,6 +169,8 @@ void ContactStep::tell(Kind kind, std::int32_t listener_side, std::int32_t colli
         if (kind == Kind::Stay && !c->wants_trigger_stay()) continue;
         if (TriggerListener* l = c->trigger_listener()) targets.push_back({c->instance_id(), c, l});
     }
+    if (targets.empty() || live(collider_side) == nullptr) return;
+    if (kind != Kind::Exit && !known(pair)) return;  // an earlier callback ended the pair
     for (const Target& t : targets) {
         if (rt.resolve(t.id) != t.component || t.component->dying()) continue;
         Collider* other = live(collider_side);

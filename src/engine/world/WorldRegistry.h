@@ -95,7 +95,8 @@ std::vector<T*> WorldRegistry::live(WorldKind kind) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (!alive(entries[i].id)) continue;
         entries[keep++] = entries[i];
-        if (auto* t = dynamic_cast<T*>(entries[i].component)) out.push_back(t);
+        // Each kind is enrolled only by its own class's creation.
+        out.push_back(static_cast<T*>(entries[i].component));
     }
     entries.resize(keep);
     return out;
