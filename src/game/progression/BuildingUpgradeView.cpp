@@ -362,6 +362,11 @@ void BuildingUpgradeView::Show(int objectID, int buildingLevel, const std::vecto
 
 void BuildingUpgradeView::Hide()
 {
+    // A select closes through the manager first, which hides the popup
+    // already: the second call has nothing left to do.
+    if (!_isOpen) {
+        return;
+    }
     OnBoardManager::ShowText();
     if (_ani) {
         _ani->set_bool(ANIM_IS_SHOW_NAME, false);
