@@ -234,6 +234,21 @@ TEST_F(BuildingUpgradeTest, AMissingRoomModelAnswersNothingTakenResumesInterstit
     EXPECT_NE(BuildingUpgradeManager::GetBuildingInfo(22), nullptr) << "the rows after the missing one load";
 }
 
+TEST_F(BuildingUpgradeTest, ALevelWithFewerVariantsThanPanelsAnswersNothingTakenInsteadOfAnEmptyPanel)
+{
+    // Row 21 moves to level 9: the cell's level 2 keeps one variant for two panels.
+    EditSheet(kUpgradeSheet, "\"level_of_group\": \"2\", \"index_of_level\": \"2\", \"group_id\": \"1000020\"",
+              "\"level_of_group\": \"9\", \"index_of_level\": \"2\", \"group_id\": \"1000020\"");
+    Open();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].index, -1);
+    EXPECT_FALSE(BuildingUpgradeManager::IsOpen());
+    EXPECT_FALSE(View()->game_object().active_self());
+    EXPECT_FALSE(InterstitialController::IsPaused());
+    EXPECT_TRUE(logged_fragment("object 1000301 level 2 has 1 variants for 2 panels"));
+}
+
 TEST_F(BuildingUpgradeTest, APurchaseTypeOutsideTheListIsLoggedPassedOnAndGetsNoButton)
 {
     VariantsOfType(7);
