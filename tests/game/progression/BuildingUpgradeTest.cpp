@@ -27,6 +27,7 @@
 #include "game/progression/BuildingUpgradeManager.h"
 #include "game/progression/BuildingUpgradeView.h"
 #include "game/progression/OnBoardManager.h"
+#include "game/world/WorldManager.h"
 #include "game/world/currency/AcquireableMoney.h"
 #include "support/game/GameTest.h"
 #include "uikit/SimpleLoading.h"
@@ -262,6 +263,34 @@ TEST_F(BuildingUpgradeTest, APurchaseTypeOutsideTheListIsLoggedPassedOnAndGetsNo
     }
 }
 
+TEST_F(BuildingUpgradeTest, ThePopupPreviewAndModelsServeTheNextStageAfterASwitch)
+{
+    Open();
+    if (HasFatalFailure()) return;
+    tap(Panel(0)._moneySelect_Btn);
+    const std::size_t models = BuildingUpgradeManager::BuildingInfoCount();
+    ASSERT_GT(models, 0u);
+
+    Zuzeze::WorldManager::Instance().ReleaseWorld(2);
+    ASSERT_TRUE(engine::runtime().run_until([] { return Zuzeze::Data::UserData::Stage() == 2 && game_started(); }, 600));
+    run_for(1.0);
+    answers.clear();
+    BuildingUpgradeManager::Show(2000301, kLevel, [this](int objectId, int level, int index) {
+        answers.push_back({objectId, level, index});
+    });
+    run_for(0.2);
+    ASSERT_TRUE(BuildingUpgradeManager::IsOpen());
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(BuildingUpgradeManager::BuildingInfoCount(), models);
+    ASSERT_TRUE(Panel(0).Building());
+    EXPECT_EQ(Panel(0).Building()->name(), "Building/Stage2/Cell_1_Lv2_1");
+    EXPECT_TRUE(Panel(0).Building()->active_in_hierarchy());
+    tap(Panel(1)._moneySelect_Btn);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].objectId, 2000301);
+    EXPECT_EQ(answers[0].index, 2);
+}
+
 // --- the free video variant and its tutorial -----------------------------------------------------
 
 TEST_F(BuildingUpgradeTest, TheFreeGroupLeavesOnlyItsVariantPressableUntilTheFreeVariantIsTaken)
@@ -277,6 +306,8 @@ TEST_F(BuildingUpgradeTest, TheFreeGroupLeavesOnlyItsVariantPressableUntilTheFre
     EXPECT_FALSE(Panel(1)._rvIcon->active_self()) << "no video icon on a free variant";
     const auto& queue = Zuzeze::Onboard::OnBoardManager::Queue();
     EXPECT_NE(std::find(queue.begin(), queue.end(), View().get()), queue.end()) << "registered as a tutorial step";
+    EXPECT_EQ(Zuzeze::Onboard::OnBoardManager::CanvasLocation(), View()->_onboardTR[0]) << "the arrow on the panels";
+    EXPECT_EQ(View()->Name(), "Rect##UpgradePopupOnboard");
 
     // Pressing the last panel's preview moves the arrow to the button.
     tap(Panel(1)._select_Preview);
