@@ -27,6 +27,7 @@
 #include "ui/PrisonEventTemplates.h"
 #include "ui/ProgressionTemplates.h"
 #include "ui/CharacterUpgradeTemplates.h"
+#include "ui/BuildingUpgradeTemplates.h"
 #include "pool/CurrencyPoolTemplates.h"
 #include "ui/UiKitContent.h"
 #include "ui/WorldMapTemplates.h"
@@ -68,6 +69,7 @@ void register_all(engine::Resources& resources) {
     register_prison_event_templates(resources);
     register_progression_templates(resources);
     register_character_upgrade_templates(resources);
+    register_building_upgrade_templates(resources);
     register_currency_pool_templates(resources);
     register_poop_pool_template(resources);
     register_visitor_template(resources);

@@ -197,4 +197,10 @@ int Helper::GetWorkerSpeedPercent() { return CachedVariables::WORKER_SPEED_PERCE
 int Helper::GetEventGuardCount() { return CachedVariables::PRISON_EVENT_GUARD_COUNT(); }
 int Helper::GetFreeEventGuardCount() { return CachedVariables::FREE_PRISON_EVENT_GUARD_COUNT(); }
 
+bool Helper::WillTakeRequest()
+{
+    const State& s = state();
+    return s.isPlayable || s.tryCount >= MAX_TRY_COUNT;
+}
+
 }  // namespace Zuzeze::RVPlatform

@@ -59,6 +59,10 @@ public:
     /// The money reward for a cost `a`, given the minimum and maximum.
     [[nodiscard]] static int ClampMoney(int a, int min, int max);
 
+    /// The next PlayAd goes through: no video plays, or the requests it
+    /// refuses in a row are used up. A refused request is never called back.
+    [[nodiscard]] static bool WillTakeRequest();
+
     Helper() = delete;
 };
 
