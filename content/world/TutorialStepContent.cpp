@@ -13,6 +13,7 @@
 #include "game/world/World.h"
 #include "game/world/platform/BuildingPlatform.h"
 #include "game/world/platform/PlatformKinds.h"
+#include "world/FirstFlowContent.h"
 
 namespace content {
 
@@ -80,6 +81,7 @@ void LinkTutorialSteps(Zuzeze::World& world)
             LinkReturnStep(*facility);
         }
     }
+    LinkFirstFlow(world);
 }
 
 }  // namespace content

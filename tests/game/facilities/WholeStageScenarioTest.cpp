@@ -21,6 +21,7 @@
 #include "engine/Engine.h"
 #include "game/characters/PrisonerManager.h"
 #include "game/world/WorldManager.h"
+#include "game/world/camera/Tracker.h"
 #include "game/world/platform/BuildingPlatform.h"
 #include "game/world/purchase/PurchasePlaceBase.h"
 #include "support/game/GameTest.h"
@@ -211,7 +212,10 @@ TEST_F(WholeStageScenarioTest, TheStageResumesFromItsSavesAfterEveryRestartAndIs
         EXPECT_EQ(after.bought, expected.bought) << "every bought place stays bought";
         EXPECT_EQ(after.money, expected.money);
         if (leg.stop == Stop::Graceful) {
-            EXPECT_EQ(after.remain, expected.remain) << "what is paid into open places is kept";
+            // A place for sale behind a reached level lock opens once the
+            // camera has shown it again.
+            (void)engine::runtime().run_until([] { return !Zuzeze::Common::Tracker::IsTacking(); }, 10 * 60);
+            EXPECT_EQ(StageState::Now().remain, expected.remain) << "what is paid into open places is kept";
             EXPECT_EQ(after.lying, expected.lying) << "the money in the rooms is kept";
             EXPECT_EQ(after.prisoners, expected.prisoners);
         } else {

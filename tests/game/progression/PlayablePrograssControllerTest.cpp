@@ -70,6 +70,8 @@ protected:
     void run_until_popup()
     {
         ASSERT_TRUE(rt().run_until(popup_open, 60 * 3)) << "no level-up popup within 3 s";
+        // Its buttons take presses once the opening has played.
+        ASSERT_TRUE(rt().run_until([this] { return popup()->IsPressable(); }, 60 * 2)) << "the opening plays";
     }
 
     int rewarded_lines(const std::string& amount)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "data/save/UserData.h"
 #include "framework/util/CallJournal.h"
 #include "game/characters/PrisonerBase.h"
 #include "game/facilities/Counter.h"
@@ -46,6 +47,9 @@ protected:
 
 TEST_F(RoomStepScenarioTest, TheFirstCellsStepLeadsFromTheCounterThroughThePickUpZoneIntoTheCell)
 {
+    // With the first loop's own tutorial done, the cell's step is the one
+    // that plays (the first loop's tutorial goes ahead of it otherwise).
+    Zuzeze::Data::UserData::OnBoard::IsFirstOnBoard(false);
     Buy(kCounter, 3);
     Buy(kFirstCell, 3);
     auto* cellPlatform = Platform<Zuzeze::Building::RoomPlatform>(kFirstCell);

@@ -482,6 +482,8 @@ bool ScriptedPlayer::close_popups()
     if (levelUp != nullptr && levelUp->IsOpendRewardView()) {
         thumb_up();
         note("close the level-up popup");
+        const Zuzeze::Progress::RewardView* popup = levelUp->GetRewardView();
+        (void)engine::runtime().run_until([popup] { return popup->IsPressable(); }, 3 * 60);
         finger_.tap(levelUp->GetRewardView()->_close_BTN);
         engine::runtime().step();
         return true;

@@ -19,12 +19,15 @@ namespace testsupport {
 /// Distance on the ground, height ignored.
 [[nodiscard]] inline float FlatDistance(engine::Vector3 v) { return engine::Vector3{v.x, 0.0f, v.z}.magnitude(); }
 
-/// The level-up popup covers the joystick: a player taps its close button
+/// The level-up popup covers the joystick: a player waits for its opening
+/// to play (its buttons take presses only then) and taps its close button
 /// (the single reward) before walking on. Nothing when it is not open.
 inline void CloseLevelUpPopup(Finger& finger)
 {
     const Zuzeze::Progress::PlayablePrograssView* view = Zuzeze::Progress::PlayablePrograssController::View();
     if (view == nullptr || !view->IsOpendRewardView()) return;
+    const Zuzeze::Progress::RewardView* popup = view->GetRewardView();
+    (void)engine::runtime().run_until([popup] { return popup->IsPressable(); }, 3 * 60);
     finger.tap(view->GetRewardView()->_close_BTN);
     engine::runtime().step();
 }
