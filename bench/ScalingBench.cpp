@@ -1,0 +1,294 @@
+// Stage 1 at full capacity with the prison made larger: a content fixture
+// (a copy of the shipped content root) adds cells built like the stage's own
+// last cell, the same building, beds and sheet rows under new ids, on a
+// ground widened to hold them, so capacity grows in steps to ten times the
+// shipped one under unchanged rules. Every place is bought (a planted save),
+// the posts fill the cells, and the cost of a frame is measured against the
+// prisoners in the prison. The cost must grow no faster than the prisoners:
+// the cost per prisoner at each step at most 1.1 times the shipped stage's,
+// and between two steps the growth exponent (log cost ratio over log
+// prisoner ratio: 1 is linear, 2 quadratic) at most 1.1.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Content.h"
+#include "Figures.h"
+#include "data/save/SaveDataManager.h"
+#include "data/save/UserData.h"
+#include "engine/Engine.h"
+#include "game/characters/PrisonerManager.h"
+#include "game/world/GameInitializer.h"
+#include "game/world/WorldManager.h"
+#include "game/world/building/NextStage.h"
+#include "game/world/platform/BuildingPlatform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using WallClock = std::chrono::steady_clock;
+using json = nlohmann::json;
+using Zuzeze::Prisoner::PrisonerManager;
+
+constexpr int kFps = 60;
+constexpr int kFramesPerMinute = 60 * kFps;
+/// The shipped stage's cells; each step adds (scale - 1) times as many.
+constexpr int kShippedCells = 6;
+/// The cell the added ones copy: its layout entry and its sheet rows.
+constexpr const char* kModelCell = "Platforms/Cell_6";
+constexpr const char* kModelCellId = "1000306";
+/// First id of the added cells, above every id the stage's sheets use.
+constexpr int kFirstAddedId = 1009001;
+/// Simulated minutes the prison may take to fill before it is measured
+/// as it is: the car loop brings prisoners at its own pace and releases
+/// take them away, so a large prison settles below its capacity.
+constexpr int kFillLimitMinutes = 60;
+
+fs::path FolderOf(const std::string& name)
+{
+    return fs::temp_directory_path() / ("scaling-bench-" + name + "-" + std::to_string(::getpid()));
+}
+
+fs::path FreshFolder(const std::string& name)
+{
+    const fs::path dir = FolderOf(name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+json ReadJson(const fs::path& file)
+{
+    std::ifstream in(file);
+    return json::parse(in);
+}
+
+void WriteJson(const fs::path& file, const json& j)
+{
+    std::ofstream out(file, std::ios::trunc);
+    out << j.dump(1);
+}
+
+/// A content root whose stage 1 holds `scale` times the shipped cells. The
+/// added cells stand in rows of ten beyond the far side of the stage, on a
+/// ground lengthened to reach them.
+fs::path ScaledContent(int scale)
+{
+    const fs::path root = FreshFolder("content-x" + std::to_string(scale));
+    fs::copy(content::resource_root(), root, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const int added = (scale - 1) * kShippedCells;
+    if (added == 0) return root;
+
+    const fs::path layoutFile = root / "layouts" / "Stage_1.json";
+    json layout = ReadJson(layoutFile);
+    json model;
+    for (const json& o : layout["objects"]) {
+        if (o.value("name", "") == kModelCell) model = o;
+    }
+    float farZ = 0.0f;
+    for (json& o : layout["objects"]) {
+        if (o.value("kind", "") == "surface") {
+            // Centred where it was, long enough for the added rows on both sides.
+            const int rows = (added + 9) / 10;
+            farZ = o["size"][2].get<float>() * 0.5f;
+            o["size"][2] = (farZ + 12.0f * static_cast<float>(rows) + 8.0f) * 2.0f;
+        }
+    }
+    auto& objects = layout["objects"];
+    for (int n = 0; n < added; ++n) {
+        json cell = model;
+        cell["name"] = "Platforms/Cell_Added_" + std::to_string(n + 1);
+        cell["id"] = kFirstAddedId + n;
+        const int row = n / 10;
+        const int col = n % 10;
+        cell["pos"] = {-40.0f + 9.0f * static_cast<float>(col), 0.0f, farZ + 6.0f + 12.0f * static_cast<float>(row)};
+        objects.push_back(cell);
+    }
+    WriteJson(layoutFile, layout);
+
+    // The same rows as the model cell's, under each added id.
+    const fs::path upgradeFile = root / "text" / "statics" / "UpgradeData_1.json";
+    json rows = ReadJson(upgradeFile);
+    json copies = json::array();
+    for (const json& r : rows) {
+        if (r.value("object_id", "") == kModelCellId) copies.push_back(r);
+    }
+    int rowId = 90001;
+    for (int n = 0; n < added; ++n) {
+        for (json r : copies) {
+            r["id"] = std::to_string(rowId++);
+            r["object_id"] = std::to_string(kFirstAddedId + n);
+            rows.push_back(r);
+        }
+    }
+    WriteJson(upgradeFile, rows);
+    return root;
+}
+
+std::unique_ptr<engine::Runtime> MakeRuntime(const fs::path& dir, const fs::path& contentRoot)
+{
+    engine::Config config;
+    config.frame_dt = 1.0 / kFps;
+    config.persistent_dir = dir.string();
+    config.content_root = contentRoot.string();
+    config.scenes = content::scenes();
+    config.register_content = content::register_all;
+    config.capture_log = true;
+    config.quiet = true;
+    config.seed = 1;
+    return std::make_unique<engine::Runtime>(std::move(config));
+}
+
+bool RunToStarted(engine::Runtime& rt)
+{
+    return rt.run_until([] { return Zuzeze::Common::GameInitializer::IsStarted(); }, 60 * kFps);
+}
+
+/// Every place of the stage bought but the gate, as StageBench plants it.
+void PlantFullSave(const fs::path& dir, const fs::path& contentRoot)
+{
+    auto rt = MakeRuntime(dir, contentRoot);
+    rt->boot();
+    if (!RunToStarted(*rt)) std::fprintf(stderr, "scaling bench: the fresh game did not start\n");
+    for (const auto& [id, platform] : Zuzeze::WorldManager::Instance().PlatformHash()) {
+        if (!platform) continue;
+        const auto building = platform->Building();
+        if (building && building->self<Zuzeze::Common::NextStage>()) continue;
+        auto* record = platform->BuildingData();
+        if (record == nullptr) continue;
+        record->PurchaseStatus().PurchaseSuccecs();
+        record->PurchaseStatus().FirstShowSuccecs();
+        record->PurchaseStatus().Status(Zuzeze::Data::PurchaseStatus::STATUS::OpenedPlatform);
+        record->SetLevel(1);
+        record->SetIndexOfLevel(1);
+    }
+    Zuzeze::Data::UserData::OnBoard::IsFirstCounterOnBoard(true);
+    if (!Zuzeze::Data::SaveDataManager::SaveAll()) std::fprintf(stderr, "scaling bench: the planted save failed\n");
+    rt->quit();
+}
+
+/// Moves the error and exception lines captured so far into `errors`, so the
+/// capture stays small over long plays.
+void KeepErrors(engine::Runtime& rt, std::vector<std::string>& errors)
+{
+    for (const auto& line : rt.log().lines()) {
+        if (line.type == engine::LogType::Error || line.type == engine::LogType::Exception) {
+            errors.push_back("[frame " + std::to_string(line.frame) + "] " + line.text);
+        }
+    }
+    rt.log().clear_capture();
+}
+
+struct Step {
+    double frameUs = 0.0;
+    double prisoners = 0.0;
+};
+
+std::map<int, Step>& Steps()
+{
+    static std::map<int, Step> steps;
+    return steps;
+}
+
+/// The figures that compare the steps measured so far with the shipped one
+/// and with each other.
+void PublishComparisons()
+{
+    const auto& steps = Steps();
+    const auto base = steps.find(1);
+    if (base == steps.end() || base->second.prisoners <= 0.0) return;
+    const double basePerPrisoner = base->second.frameUs / base->second.prisoners;
+    const Step* previous = nullptr;
+    int previousScale = 0;
+    for (const auto& [scale, step] : steps) {
+        if (scale != 1 && step.prisoners > 0.0) {
+            bench::publish({"scale x" + std::to_string(scale) + " cost/prisoner vs x1", step.frameUs / step.prisoners / basePerPrisoner,
+                            "x", false, 1.1});
+        }
+        if (previous != nullptr && step.prisoners > previous->prisoners && previous->frameUs > 0.0) {
+            const double exponent =
+                std::log(step.frameUs / previous->frameUs) / std::log(step.prisoners / previous->prisoners);
+            bench::publish({"scale x" + std::to_string(previousScale) + "->x" + std::to_string(scale) + " growth exponent",
+                            exponent, "", false, 1.1});
+        }
+        previous = &step;
+        previousScale = scale;
+    }
+    const auto top = steps.find(10);
+    if (top != steps.end()) {
+        bench::publish({"scale x10/x1 prisoners", top->second.prisoners / base->second.prisoners, "x", false, 0.0, false});
+        bench::publish({"scale x10/x1 frame cost", top->second.frameUs / base->second.frameUs, "x", false, 11.0});
+    }
+}
+
+void BM_StageOneScaled(benchmark::State& state)
+{
+    const int scale = static_cast<int>(state.range(0));
+    const std::string name = "x" + std::to_string(scale);
+    const fs::path contentRoot = ScaledContent(scale);
+    const fs::path dir = FreshFolder("save-" + name);
+    PlantFullSave(dir, contentRoot);
+
+    auto rt = MakeRuntime(dir, contentRoot);
+    rt->boot();
+    if (!RunToStarted(*rt)) {
+        state.SkipWithError("the scaled stage did not start");
+        return;
+    }
+    std::vector<std::string> errors;
+    int fill = 0;
+    while (fill < kFillLimitMinutes &&
+           (PrisonerManager::MaximumPrisonerCount() <= 0 ||
+            PrisonerManager::CurrentPrisonerCount() < PrisonerManager::MaximumPrisonerCount())) {
+        rt->run_frames(kFramesPerMinute);
+        KeepErrors(*rt, errors);
+        ++fill;
+    }
+    // A few more minutes full, so releases and new arrivals are part of it.
+    rt->run_frames(3 * kFramesPerMinute);
+    KeepErrors(*rt, errors);
+
+    double wall = 0.0;
+    double prisoners = 0.0;
+    for (auto _ : state) {
+        const auto start = WallClock::now();
+        rt->run_frames(kFramesPerMinute);
+        wall += std::chrono::duration<double>(WallClock::now() - start).count();
+        prisoners += PrisonerManager::CurrentPrisonerCount();
+    }
+    const double minutes = static_cast<double>(state.iterations());
+    KeepErrors(*rt, errors);
+    for (const auto& line : errors) std::fprintf(stderr, "scaling bench %s: %s\n", name.c_str(), line.c_str());
+    Step step{wall / (minutes * kFramesPerMinute) * 1e6, prisoners / minutes};
+    Steps()[scale] = step;
+    state.counters["frame_us"] = step.frameUs;
+    state.counters["prisoners"] = step.prisoners;
+    state.counters["capacity"] = PrisonerManager::MaximumPrisonerCount();
+    state.counters["fill_minutes"] = fill;
+    bench::publish({"scale " + name + " capacity", static_cast<double>(PrisonerManager::MaximumPrisonerCount()), "", false,
+                    0.0, false});
+    bench::publish({"scale " + name + " prisoners", step.prisoners, "", false, 0.0, false});
+    bench::publish({"scale " + name + " frame", step.frameUs, "us", false, 0.0, false});
+    bench::publish({"scale " + name + " error lines", static_cast<double>(errors.size()), "", false, 0.0});
+    PublishComparisons();
+    rt->quit();
+    rt.reset();
+    fs::remove_all(dir);
+    fs::remove_all(contentRoot);
+}
+BENCHMARK(BM_StageOneScaled)->Arg(1)->Arg(2)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
