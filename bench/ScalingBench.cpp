@@ -3,7 +3,7 @@
 // last cell, the same building, beds and sheet rows under new ids, on a
 // ground widened to hold them, so capacity grows in steps to ten times the
 // shipped one under unchanged rules. Every place is bought (a planted save),
-// the posts fill the cells, and the cost of a frame is measured against the
+// every bed is taken in the save, and the cost of a frame is measured against the
 // prisoners in the prison. The cost must grow no faster than the prisoners:
 // the cost per prisoner at each step at most 1.1 times the shipped stage's,
 // and between two steps the growth exponent (log cost ratio over log
@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -34,12 +35,24 @@
 #include "game/world/GameInitializer.h"
 #include "game/world/WorldManager.h"
 #include "game/world/building/NextStage.h"
+#include "game/characters/EPrisonerCondition.h"
 #include "game/world/platform/BuildingPlatform.h"
+#include "game/world/platform/PlatformKinds.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using WallClock = std::chrono::steady_clock;
+
+/// This thread's processor time in seconds: the frames run on one thread,
+/// and on a machine busy with other work its time is what the frames cost,
+/// where the wall time also holds the waits for a core.
+double ThreadSeconds()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 using json = nlohmann::json;
 using Zuzeze::Prisoner::PrisonerManager;
 
@@ -47,15 +60,12 @@ constexpr int kFps = 60;
 constexpr int kFramesPerMinute = 60 * kFps;
 /// The shipped stage's cells; each step adds (scale - 1) times as many.
 constexpr int kShippedCells = 6;
+constexpr int kBedsPerCell = 3;
 /// The cell the added ones copy: its layout entry and its sheet rows.
 constexpr const char* kModelCell = "Platforms/Cell_6";
 constexpr const char* kModelCellId = "1000306";
 /// First id of the added cells, above every id the stage's sheets use.
 constexpr int kFirstAddedId = 1009001;
-/// Simulated minutes the prison may take to fill before it is measured
-/// as it is: the car loop brings prisoners at its own pace and releases
-/// take them away, so a large prison settles below its capacity.
-constexpr int kFillLimitMinutes = 60;
 
 fs::path FolderOf(const std::string& name)
 {
@@ -157,7 +167,37 @@ bool RunToStarted(engine::Runtime& rt)
     return rt.run_until([] { return Zuzeze::Common::GameInitializer::IsStarted(); }, 60 * kFps);
 }
 
-/// Every place of the stage bought but the gate, as StageBench plants it.
+/// Every bed of the cells taken in the saved stage, as a prison left full
+/// would be saved: the car loop alone settles far below a large prison's
+/// capacity (it brings prisoners at its own pace, releases take them away).
+void PlantPrisoners(const fs::path& dir, const std::vector<int>& cells)
+{
+    const fs::path file = dir / "WorldInnerData_1";
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    std::string inner = buffer.str();
+    in.close();
+    int planted = 0;
+    for (const int id : cells) {
+        const std::string key = "\"" + std::to_string(id) + "\":{\"currency_amount\":\"0\", \"dic_prisoners\":{}";
+        const std::size_t at = inner.find(key);
+        if (at == std::string::npos) continue;
+        inner.replace(at, key.size(),
+                      "\"" + std::to_string(id) + "\":{\"currency_amount\":\"0\", \"dic_prisoners\":{\"" +
+                          std::to_string(static_cast<int>(Zuzeze::Prisoner::EPrisonerCondition::Room)) + "\":\"" +
+                          std::to_string(kBedsPerCell) + "\"}");
+        ++planted;
+    }
+    if (planted != static_cast<int>(cells.size())) {
+        std::fprintf(stderr, "scaling bench: prisoners planted in %d of %zu cells\n", planted, cells.size());
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << inner;
+}
+
+/// Every place of the stage bought but the gate, as StageBench plants it,
+/// and every bed taken.
 void PlantFullSave(const fs::path& dir, const fs::path& contentRoot)
 {
     auto rt = MakeRuntime(dir, contentRoot);
@@ -177,7 +217,13 @@ void PlantFullSave(const fs::path& dir, const fs::path& contentRoot)
     }
     Zuzeze::Data::UserData::OnBoard::IsFirstCounterOnBoard(true);
     if (!Zuzeze::Data::SaveDataManager::SaveAll()) std::fprintf(stderr, "scaling bench: the planted save failed\n");
+    std::vector<int> cells;
+    for (const auto& [id, platform] : Zuzeze::WorldManager::Instance().PlatformHash()) {
+        if (dynamic_cast<Zuzeze::Building::RoomPlatform*>(platform.get()) != nullptr) cells.push_back(id);
+    }
     rt->quit();
+    rt.reset();
+    PlantPrisoners(dir, cells);
 }
 
 /// Moves the error and exception lines captured so far into `errors`, so the
@@ -249,39 +295,35 @@ void BM_StageOneScaled(benchmark::State& state)
         return;
     }
     std::vector<std::string> errors;
-    int fill = 0;
-    while (fill < kFillLimitMinutes &&
-           (PrisonerManager::MaximumPrisonerCount() <= 0 ||
-            PrisonerManager::CurrentPrisonerCount() < PrisonerManager::MaximumPrisonerCount())) {
-        rt->run_frames(kFramesPerMinute);
-        KeepErrors(*rt, errors);
-        ++fill;
-    }
-    // A few more minutes full, so releases and new arrivals are part of it.
-    rt->run_frames(3 * kFramesPerMinute);
+    // A minute for the posts and the stage's routines to settle in.
+    rt->run_frames(kFramesPerMinute);
     KeepErrors(*rt, errors);
 
     double wall = 0.0;
+    double cpu = 0.0;
     double prisoners = 0.0;
     for (auto _ : state) {
         const auto start = WallClock::now();
+        const double cpuStart = ThreadSeconds();
         rt->run_frames(kFramesPerMinute);
+        cpu += ThreadSeconds() - cpuStart;
         wall += std::chrono::duration<double>(WallClock::now() - start).count();
         prisoners += PrisonerManager::CurrentPrisonerCount();
     }
     const double minutes = static_cast<double>(state.iterations());
     KeepErrors(*rt, errors);
     for (const auto& line : errors) std::fprintf(stderr, "scaling bench %s: %s\n", name.c_str(), line.c_str());
-    Step step{wall / (minutes * kFramesPerMinute) * 1e6, prisoners / minutes};
+    const double frames = minutes * kFramesPerMinute;
+    Step step{cpu / frames * 1e6, prisoners / minutes};
     Steps()[scale] = step;
     state.counters["frame_us"] = step.frameUs;
     state.counters["prisoners"] = step.prisoners;
     state.counters["capacity"] = PrisonerManager::MaximumPrisonerCount();
-    state.counters["fill_minutes"] = fill;
     bench::publish({"scale " + name + " capacity", static_cast<double>(PrisonerManager::MaximumPrisonerCount()), "", false,
                     0.0, false});
     bench::publish({"scale " + name + " prisoners", step.prisoners, "", false, 0.0, false});
-    bench::publish({"scale " + name + " frame", step.frameUs, "us", false, 0.0, false});
+    bench::publish({"scale " + name + " frame (thread time)", step.frameUs, "us", false, 0.0, false});
+    bench::publish({"scale " + name + " frame (wall time)", wall / frames * 1e6, "us", false, 0.0, false});
     bench::publish({"scale " + name + " error lines", static_cast<double>(errors.size()), "", false, 0.0});
     PublishComparisons();
     rt->quit();
@@ -289,6 +331,6 @@ void BM_StageOneScaled(benchmark::State& state)
     fs::remove_all(dir);
     fs::remove_all(contentRoot);
 }
-BENCHMARK(BM_StageOneScaled)->Arg(1)->Arg(2)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StageOneScaled)->Arg(1)->Arg(2)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -76,6 +76,35 @@ void CountTree(const engine::GameObject& go, long& objects, long& components)
     for (const engine::GameObject* child : go.children()) CountTree(*child, objects, components);
 }
 
+/// How many objects of each name stand in the scenes: what a growth in the
+/// object count is made of.
+using Census = std::map<std::string, long>;
+
+void CensusOf(const engine::GameObject& go, Census& out)
+{
+    ++out[go.name()];
+    for (const engine::GameObject* child : go.children()) CensusOf(*child, out);
+}
+
+Census Take(engine::Runtime& rt)
+{
+    Census census;
+    for (const engine::GameObject* root : rt.root_objects()) CensusOf(*root, census);
+    return census;
+}
+
+/// The names there are more of in `later` than in `earlier`, with both counts.
+std::string Grown(const Census& earlier, const Census& later)
+{
+    std::ostringstream out;
+    for (const auto& [name, n] : later) {
+        const auto was = earlier.find(name);
+        const long before = was == earlier.end() ? 0 : was->second;
+        if (n > before) out << "  " << name << ": " << before << " -> " << n << "\n";
+    }
+    return out.str();
+}
+
 Sample Read(engine::Runtime& rt)
 {
     Sample s;
@@ -211,6 +240,7 @@ TEST_F(StageSoakTest, AFullStagePlayedForLongStaysWithinItsFirstBounds)
     ASSERT_GE(PrisonerManager::MaximumPrisonerCount(), 18) << "six cells of three beds";
 
     std::vector<Sample> samples;
+    Census firstCensus;
     const int start = engine::time::frame_count();
     for (int m = 1; m <= minutes; ++m) {
         SCOPED_TRACE("simulated minute " + std::to_string(m));
@@ -225,6 +255,7 @@ TEST_F(StageSoakTest, AFullStagePlayedForLongStaysWithinItsFirstBounds)
         }
         KeepErrors();
         samples.push_back(Read(rt()));
+        if (m == reference) firstCensus = Take(rt());
         if (print) {
             std::ostringstream line;
             line << "soak minute " << m;
@@ -253,9 +284,14 @@ TEST_F(StageSoakTest, AFullStagePlayedForLongStaysWithinItsFirstBounds)
         }
         report << name << ": first " << reference << " min at most " << top << ", bound " << bound << ", later at most "
                << later << "\n";
-        EXPECT_LE(later, bound) << name << " grew after the reference window, at simulated minute " << worst;
+        EXPECT_LE(later, bound) << name << " grew after the reference window, at simulated minute " << worst
+                                << (name == "objects" || name == "components"
+                                        ? "; objects more numerous at the end than at the window's end:\n" +
+                                              Grown(firstCensus, Take(rt()))
+                                        : std::string());
     }
     std::printf("%s", report.str().c_str());
+    if (print) std::printf("objects more numerous at the end than at the window's end:\n%s", Grown(firstCensus, Take(rt())).c_str());
     EXPECT_GT(largest["prisoners"], 0) << "the prison worked";
     std::ostringstream lines;
     int unexpected = 0;
