@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -61,6 +62,8 @@ constexpr int kFramesPerMinute = 60 * kFps;
 /// The shipped stage's cells; each step adds (scale - 1) times as many.
 constexpr int kShippedCells = 6;
 constexpr int kBedsPerCell = 3;
+/// The capacities measured, in shipped capacities.
+constexpr int kScales[] = {1, 2, 5, 10};
 /// The cell the added ones copy: its layout entry and its sheet rows.
 constexpr const char* kModelCell = "Platforms/Cell_6";
 constexpr const char* kModelCellId = "1000306";
@@ -257,21 +260,25 @@ void PublishComparisons()
     const auto base = steps.find(1);
     if (base == steps.end() || base->second.prisoners <= 0.0) return;
     const double basePerPrisoner = base->second.frameUs / base->second.prisoners;
-    const Step* previous = nullptr;
-    int previousScale = 0;
-    for (const auto& [scale, step] : steps) {
-        if (scale != 1 && step.prisoners > 0.0) {
-            bench::publish({"scale x" + std::to_string(scale) + " cost/prisoner vs x1", step.frameUs / step.prisoners / basePerPrisoner,
-                            "x", false, 1.1});
+    // Between neighbouring steps of the list only, once both are measured.
+    for (std::size_t k = 0; k < std::size(kScales); ++k) {
+        const int scale = kScales[k];
+        const auto step = steps.find(scale);
+        if (step == steps.end()) continue;
+        if (scale != 1 && step->second.prisoners > 0.0) {
+            bench::publish({"scale x" + std::to_string(scale) + " cost/prisoner vs x1",
+                            step->second.frameUs / step->second.prisoners / basePerPrisoner, "x", false, 1.1});
         }
-        if (previous != nullptr && step.prisoners > previous->prisoners && previous->frameUs > 0.0) {
-            const double exponent =
-                std::log(step.frameUs / previous->frameUs) / std::log(step.prisoners / previous->prisoners);
-            bench::publish({"scale x" + std::to_string(previousScale) + "->x" + std::to_string(scale) + " growth exponent",
-                            exponent, "", false, 1.1});
+        if (k == 0) continue;
+        const auto previous = steps.find(kScales[k - 1]);
+        if (previous == steps.end() || step->second.prisoners <= previous->second.prisoners ||
+            previous->second.frameUs <= 0.0) {
+            continue;
         }
-        previous = &step;
-        previousScale = scale;
+        const double exponent = std::log(step->second.frameUs / previous->second.frameUs) /
+                                std::log(step->second.prisoners / previous->second.prisoners);
+        bench::publish({"scale x" + std::to_string(kScales[k - 1]) + "->x" + std::to_string(scale) + " growth exponent",
+                        exponent, "", false, 1.1});
     }
     const auto top = steps.find(10);
     if (top != steps.end()) {
@@ -331,6 +338,11 @@ void BM_StageOneScaled(benchmark::State& state)
     fs::remove_all(dir);
     fs::remove_all(contentRoot);
 }
-BENCHMARK(BM_StageOneScaled)->Arg(1)->Arg(2)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StageOneScaled)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (const int scale : kScales) b->Arg(scale);
+    })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace

@@ -29,24 +29,9 @@ struct Entry {
     Vector3 min, max;
 };
 
-bool boxes_apart(const Entry& p, const Entry& q) {
-    return p.max.x + kSlack < q.min.x || q.max.x + kSlack < p.min.x || p.max.y + kSlack < q.min.y ||
-           q.max.y + kSlack < p.min.y || p.max.z + kSlack < q.min.z || q.max.z + kSlack < p.min.z;
-}
-
-/// The ground axis the colliders spread most along, x or z: the sweep runs
-/// along it. A world laid out deep rather than wide, swept along x, would
-/// have each collider look at every other one in its strip.
-bool sweep_along_z(const std::vector<Entry>& entries) {
-    if (entries.empty()) return false;
-    float lo_x = entries.front().min.x, hi_x = lo_x, lo_z = entries.front().min.z, hi_z = lo_z;
-    for (const Entry& e : entries) {
-        lo_x = std::min(lo_x, e.min.x);
-        hi_x = std::max(hi_x, e.min.x);
-        lo_z = std::min(lo_z, e.min.z);
-        hi_z = std::max(hi_z, e.min.z);
-    }
-    return hi_z - lo_z > hi_x - lo_x;
+bool boxes_apart_yz(const Entry& p, const Entry& q) {
+    return p.max.y + kSlack < q.min.y || q.max.y + kSlack < p.min.y || p.max.z + kSlack < q.min.z ||
+           q.max.z + kSlack < p.min.z;
 }
 
 void insert_sorted(std::vector<ContactPair>& v, const ContactPair& p) {
@@ -102,23 +87,18 @@ void ContactStep::run() {
     std::sort(in_world_.begin(), in_world_.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
 
-    // Sweep along the wider ground axis: a pair is looked at only while its
-    // boxes meet on it. The pairs found are sorted below, so the axis
-    // changes nothing of what is sent or in which order.
-    const bool along_z = sweep_along_z(entries);
-    const auto lo = [along_z](const Entry& e) { return along_z ? e.min.z : e.min.x; };
-    const auto hi = [along_z](const Entry& e) { return along_z ? e.max.z : e.max.x; };
-    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) { return lo(a) < lo(b); });
+    // Sweep along x: a pair is looked at only while its boxes meet on x.
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.min.x < b.min.x; });
     std::vector<ContactPair> current;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& p = entries[i];
         for (std::size_t j = i + 1; j < entries.size(); ++j) {
             const Entry& q = entries[j];
-            if (hi(p) + kSlack < lo(q)) break;
+            if (p.max.x + kSlack < q.min.x) break;
             if (!p.trigger && !q.trigger) continue;
             if (p.owner == q.owner) continue;
             if (!world_.layers_collide(p.layer, q.layer)) continue;
-            if (boxes_apart(p, q) || !WorldShape::overlap(p.shape, q.shape)) continue;
+            if (boxes_apart_yz(p, q) || !WorldShape::overlap(p.shape, q.shape)) continue;
             current.push_back(make_pair(*p.collider, *q.collider));
         }
     }
