@@ -132,14 +132,18 @@ Sample Read(engine::Runtime& rt)
 }
 
 /// A reading's bound from its largest value in the reference window: a
-/// tenth more and a few, for the ebb and flow of a working prison (memory:
-/// a quarter more and 32 MiB, for the allocator's own growth).
+/// tenth more and a few, for the ebb and flow of a working prison. A pool's
+/// size is the most it ever had out at once, a high-water mark that a rare
+/// peak (bills piling up while the warden is away) raises by a few and a
+/// leak raises without end: half more and a few. Memory: a quarter more and
+/// 32 MiB, for the allocator's own growth.
 /// Readings printed but given no bound of their own.
 bool Unbounded(const std::string& name) { return name.size() > 4 && name.compare(name.size() - 4, 4, " out") == 0; }
 
 long Bound(const std::string& name, long largest)
 {
     if (name == "memory KiB") return largest + largest / 4 + 32 * 1024;
+    if (name.rfind("pool ", 0) == 0) return largest + largest / 2 + 4;
     return largest + largest / 10 + 4;
 }
 
