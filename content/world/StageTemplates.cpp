@@ -389,7 +389,9 @@ void BuildBuilding(GameObject& obj, const BuildingLook& look)
         building = cell;
     } else if (look.building == "counter") {
         building = BuildCounter(obj);
-    } else if (look.building == "post" && (look.jailer || IsFacilityStaff(look.staff))) {
+    } else if (look.building == "post") {
+        // Every post is a jailer post, whoever works it (a jailer, a cook,
+        // a trainer...): its platform keeps the post's purchase through it.
         building = obj.add<Zuzeze::Common::Jailer>();
     } else if (look.building == "release") {
         building = BuildReleaseDesk(obj, look.size);

@@ -25,6 +25,7 @@
 #include "game/facilities/JailerPost.h"
 #include "game/world/WorldManager.h"
 #include "game/world/platform/BuildingPlatform.h"
+#include "game/world/platform/PlatformKinds.h"
 #include "settings/LayerNames.h"
 #include "support/game/GameTest.h"
 
@@ -157,6 +158,26 @@ TEST_F(JailerContentTest, EachDeliveryLocationLiesInTheZoneThatTakesTheFollowers
         EXPECT_LE(std::abs(at.x - centre.x), box->size().x / 2.0f) << "x " << at.x << " zone " << centre.x;
         EXPECT_LE(std::abs(at.z - centre.z), box->size().z / 2.0f) << "z " << at.z << " zone " << centre.z;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A post's platform takes the post's purchase through its building's jailer
+// post, whoever works it; a post built as anything else logs an error each
+// time the stage is built with it bought.
+TEST_F(JailerContentTest, EveryPostOfTheStageIsAJailerPostWhoeverWorksIt)
+{
+    int posts = 0;
+    for (const auto& [id, platform] : Zuzeze::WorldManager::Instance().PlatformHash()) {
+        if (dynamic_cast<Zuzeze::Building::JailerPlatform*>(platform.get()) == nullptr) continue;
+        ++posts;
+        ASSERT_TRUE(platform->Building()) << id;
+        EXPECT_NE(dynamic_cast<Zuzeze::Common::Jailer*>(platform->Building().get()), nullptr)
+            << id << " " << platform->game_object().name();
+    }
+    EXPECT_EQ(posts, 9) << "stage 1's posts: five jailers' and four staff's";
 }
 
 }  // namespace

@@ -10,6 +10,19 @@
 namespace engine {
 
 namespace {
+
+/// The parameter writes an animator remembers for whoever reads them back
+/// (tests, tools): the latest ones only, between kKeptWrites and twice as
+/// many, so a character animated for hours does not hold every write it
+/// ever had.
+constexpr std::size_t kKeptWrites = 1024;
+
+void remember(std::vector<ParameterWrite>& writes, ParameterWrite write) {
+    if (writes.size() >= 2 * kKeptWrites) {
+        writes.erase(writes.begin(), writes.begin() + static_cast<std::ptrdiff_t>(writes.size() - kKeptWrites));
+    }
+    writes.push_back(std::move(write));
+}
 /// Loops that a frame can cross; more means a huge delta or a tiny length.
 constexpr int kMaxCyclesPerFrame = 64;
 }  // namespace
@@ -117,7 +130,7 @@ Animator::Param* Animator::writable(const std::string& name, AnimatorParamType t
     if (Param* p = find(name)) return p;
     if (controller_ && !controller_->parameters.empty()) {
         log(LogType::Warning, "Animator: parameter '" + name + "' does not exist on " + game_object().name());
-        writes_.push_back({name, type, 0.0f, time::frame_count()});
+        remember(writes_, {name, type, 0.0f, time::frame_count()});
         return nullptr;
     }
     Param p;
@@ -128,7 +141,7 @@ Animator::Param* Animator::writable(const std::string& name, AnimatorParamType t
     return &params_.back();
 }
 
-void Animator::record(const Param& p, float value) { writes_.push_back({p.name, p.type, value, time::frame_count()}); }
+void Animator::record(const Param& p, float value) { remember(writes_, {p.name, p.type, value, time::frame_count()}); }
 
 void Animator::write_value(Param* p, AnimatorParamType type, float value) {
     if (p == nullptr) return;
@@ -149,7 +162,7 @@ void Animator::write_value(Param* p, AnimatorParamType type, float value) {
             break;
         }
     }
-    writes_.push_back({p->name, type, value, time::frame_count()});
+    remember(writes_, {p->name, type, value, time::frame_count()});
     const bool fallback = !controller_ || !controller_->has_transitions();
     const bool is_set_trigger = type == AnimatorParamType::Trigger && value != 0.0f;
     if (fallback && (is_set_trigger || (changed && type != AnimatorParamType::Trigger))) reenter_pending_ = true;

@@ -30,6 +30,7 @@
 #include "game/world/GenerateManager.h"
 #include "game/world/World.h"
 #include "game/world/character/PlayableCharacter.h"
+#include "game/world/stack/StackableBase.h"
 #include "game/world/character/SkinChangeHelper.h"
 #include "game/world/platform/WorldPlatformAdapter.h"
 #include "game/world/purchase/PurchasePlaceBase.h"
@@ -430,6 +431,29 @@ void WorldManager::Release()
     _worldExpandWithGroupIds.clear();
 }
 
+namespace {
+
+void ReturnWardenItems()
+{
+    // What the warden carries was made by the stage being left: its places
+    // take it back now, and what none takes back goes with the stage, or it
+    // would ride on the warden into every later stage.
+    const auto warden = Zuzeze::Playable::PlayableCharacter::Current();
+    if (!warden) {
+        return;
+    }
+    const std::vector<engine::Handle<Zuzeze::Common::StackableBase>> held = warden->StackingSystem().Items();
+    warden->StackingSystem().RemoveAll();
+    const engine::Handle<engine::GameObject> column = warden->StackingSystem()._parent;
+    for (const auto& item : held) {
+        if (item && column && item->transform().parent() == &column->transform()) {
+            engine::destroy(item->game_object_handle());
+        }
+    }
+}
+
+}  // namespace
+
 void WorldManager::ReleaseWorld(int stage)
 {
     SaveAll();
@@ -437,6 +461,7 @@ void WorldManager::ReleaseWorld(int stage)
     // next stage's list.
     Zuzeze::Prisoner::PrisonerManager::ReleaseStageVips(
         Zuzeze::Data::UserData::IsLoaded() ? Zuzeze::Data::UserData::Stage() : 1);
+    ReturnWardenItems();
     Release();
     Zuzeze::Pool::PoolManager::AllReturn();
     Zuzeze::Util::CoroutineUtil::StopAllCoroutine();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -113,6 +114,27 @@ TEST_F(AnimatorTest, ConditionsOnBoolsAndIntsPickTheFirstMatchingTransition) {
     ASSERT_GE(anim->parameter_writes().size(), 3u);
     EXPECT_EQ(anim->parameter_writes().back().name, "mood");
     EXPECT_EQ(anim->get_int(Animator::string_to_hash("mood")), -3);
+}
+
+// A character set every frame for hours keeps only its latest writes, in
+// order, the last one last: the record must not grow with the play.
+TEST_F(AnimatorTest, TheWriteRecordKeepsTheLatestWritesAndStaysBoundedOverALongPlay) {
+    constexpr int kWrites = 200000;
+    std::size_t largest = 0;
+    for (int i = 1; i <= kWrites; ++i) {
+        anim->set_int("mood", i % 7 == 0 ? -i : i);
+        largest = std::max(largest, anim->parameter_writes().size());
+    }
+    const auto& writes = anim->parameter_writes();
+    EXPECT_LE(largest, 4096u) << "bounded whatever the number of writes";
+    ASSERT_GE(writes.size(), 1000u) << "recent writes stay readable";
+    EXPECT_EQ(writes.back().value, static_cast<float>(kWrites % 7 == 0 ? -kWrites : kWrites));
+    for (std::size_t k = 1; k < writes.size(); ++k) {
+        const int before = static_cast<int>(std::abs(writes[k - 1].value));
+        const int after = static_cast<int>(std::abs(writes[k].value));
+        ASSERT_EQ(after, before + 1) << "the kept writes are the latest, in order, none skipped";
+    }
+    EXPECT_EQ(anim->get_int("mood"), kWrites % 7 == 0 ? -kWrites : kWrites);
 }
 
 TEST_F(AnimatorTest, PlayTakesEffectInTheSimulationPhaseAndUnknownStatesAreRefused) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -225,6 +226,41 @@ TEST_F(ContactStepTest, OverlapQueriesSkipDestroyedInactiveAndFilteredColliders)
     names.clear();
     for (Collider* c : Physics::overlap_circle({0, 0, 0}, 1.0f, LayerMask::of_layer(0))) names.push_back(c->name());
     EXPECT_EQ(names, (Lines{"Near1", "High"})) << "the circle ignores height; the mask drops layer 3";
+}
+
+}  // namespace
+
+namespace {
+
+// A line of zones, each overlapping its neighbours only, with a ball at its
+// far end, laid along x or along z (the sweep then runs along the line's
+// own axis): the same pairs either way, and none between zones two apart.
+TEST_F(ContactStepTest, ALineOfZonesMeetsOnlyItsNeighboursWhicheverWayItRuns) {
+    struct Case {
+        const char* name;
+        Vector3 way;
+    };
+    const Case cases[] = {{"along x", {1.5f, 0, 0}}, {"along z", {0, 0, 1.5f}}};
+    Lines first;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rt();
+        std::vector<Handle<GameObject>> made;
+        static const char* names[] = {"Z0", "Z1", "Z2", "Z3", "Z4", "Z5"};
+        for (int k = 0; k < 6; ++k) made.push_back(zone(names[k], c.way * static_cast<float>(k)));
+        // Beside the line's far end, within the last zone only.
+        made.push_back(body("Ball", c.way * 5.4f + Vector3{0, 0.5f, 0}));
+        step();
+        Lines got = take();
+        std::sort(got.begin(), got.end());
+        const Lines expected{"Ball.enter.Z5", "Z0.enter.Z1", "Z1.enter.Z0", "Z1.enter.Z2", "Z2.enter.Z1",
+                             "Z2.enter.Z3", "Z3.enter.Z2", "Z3.enter.Z4", "Z4.enter.Z3", "Z4.enter.Z5",
+                             "Z5.enter.Ball", "Z5.enter.Z4"};
+        EXPECT_EQ(got, expected);
+        for (auto& o : made) destroy(o);
+        step();
+        take();
+    }
 }
 
 }  // namespace

@@ -28,6 +28,9 @@
 #include "game/ui/UIManager.h"
 #include "game/world/WorldManager.h"
 #include "game/world/camera/CameraController.h"
+#include "game/world/World.h"
+#include "game/world/stack/Food.h"
+#include "game/world/stack/StackableBase.h"
 #include "game/world/common/ELocation.h"
 #include "game/world/platform/PlatformKinds.h"
 #include "game/world/transition/TransitionScreen.h"
@@ -287,6 +290,37 @@ TEST_F(StageSwitchScenarioTest, ABoughtCounterKeepsItsCompassTargetAcrossSwitche
     ASSERT_NE(counterTarget(), nullptr);
     EXPECT_EQ(entrances(), std::vector<Zuzeze::UI::Navigation::INavigatable*>{counterTarget()})
         << "the counter bought before is a compass target again";
+}
+
+}  // namespace
+
+namespace {
+
+// What the warden carries out of a prison stays with that prison: a dish on
+// its column (planted in the prison, as if picked up there) is given back
+// before the prison goes, and nothing of it rides into the next one, where
+// the column starts empty.
+TEST_F(StageSwitchScenarioTest, WhatTheWardenCarriesStaysWithThePrisonItLeaves)
+{
+    Buy(kCounter, 3);
+    auto& column = Warden()->StackingSystem();
+    ASSERT_TRUE(column._parent);
+    ASSERT_NE(WorldManager::Instance().CurrentWorld(), nullptr);
+    const engine::Handle<engine::GameObject> dish = rt().create_object("Dish");
+    dish->set_parent(WorldManager::Instance().CurrentWorld()->game_object_handle());
+    const engine::Handle<Zuzeze::Common::StackableBase> item = dish->add<Zuzeze::Common::Food>();
+    column.StackUp(item);
+    run_for(1.0);
+    ASSERT_EQ(column.CurrentCount(), 1);
+    ASSERT_EQ(item->transform().parent(), &column._parent->transform()) << "the dish rides on the warden";
+
+    ChooseFloor(2);
+    ASSERT_TRUE(RunUntil([] { return Zuzeze::Data::UserData::Stage() == 2 && WorldManager::Instance().IsBaked(); }, 10.0));
+    run_for(1.0);
+    EXPECT_FALSE(item) << "the dish went with prison 1";
+    EXPECT_EQ(column.CurrentCount(), 0);
+    EXPECT_EQ(column._parent->get_in_children<Zuzeze::Common::StackableBase>(true), nullptr)
+        << "nothing of prison 1 on the warden in prison 2";
 }
 
 }  // namespace
