@@ -143,6 +143,29 @@ TEST_F(FreeOfferHandlerTest, AGiftOpenedWhileItsBoostRunsShowsAPlusAndAddsItsTim
     EXPECT_NEAR(BuffManager::GetBuffCurrentDuration(EBuffType::PlayerCapacityUp), before + gift - 1.2f, 0.3f);
 }
 
+TEST_F(FreeOfferHandlerTest, EachGiftShowsItsMinutesAndItsFigure)
+{
+    struct Row {
+        EPlatformType type;
+        int seconds;
+        const char* effect;
+    };
+    using Zuzeze::RVPlatform::Helper;
+    const Row rows[] = {
+        {EPlatformType::FreeVehicle, Helper::GetFreeVehicleDuration(), "+250%"},
+        {EPlatformType::FreeWorkerSpeed, Helper::GetFreeWorkerSpeedDuration(), "+300%"},
+        {EPlatformType::FreePrisonCleaner, Helper::GetFreeCleanerDuration(), nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(Zuzeze::RV::ToString(row.type));
+        RVPlatformManager::ShowPopup(row.type);
+        EXPECT_EQ(Widgets(row.type)->TMP_Number->text(), std::to_string(row.seconds / 60) + "<size=30> MIN</size>");
+        if (row.effect != nullptr) {
+            EXPECT_EQ(Widgets(row.type)->TMP_Effect->text(), row.effect);
+        }
+    }
+}
+
 TEST_F(FreeOfferHandlerTest, TheFreeRideIsAlwaysTheFirstVariant)
 {
     Zuzeze::Data::UserData::Buff::BuffVehicleIdx(2);

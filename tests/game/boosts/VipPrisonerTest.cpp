@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/compat/Format.h"
 #include "framework/util/CallJournal.h"
 #include "game/ads/AdsHelper.h"
 #include "game/boosts/CachedVariables.h"
 #include "game/boosts/RVPlatformManager.h"
+#include "game/boosts/RVIcon.h"
 #include "game/boosts/RVPlatformView.h"
 #include "game/boosts/VipPrisonerHandler.h"
 #include "game/boosts/VipPrisonerPlatform.h"
@@ -132,6 +134,9 @@ TEST_F(VipPrisonerTest, TheCarArrivesStraightInTwoSecondsOrAroundTheCornerInFour
         run_frames(2);
         EXPECT_TRUE(IconShown()) << "the icon once the escort has arrived";
         EXPECT_TRUE(pad->IsIdleRunning());
+        const int effects = pad->_vipModel->EffectPlays();
+        run_for(3 * VipPrisonerPlatform::IDLE_PERIOD + 0.1);
+        EXPECT_EQ(pad->_vipModel->EffectPlays(), effects + 3) << "the VIP's effects once a period";
         RVPlatformManager::InactiveForcePlacement();
         Vip()->Placement()->Hide();
         run_frames(2);
@@ -171,6 +176,8 @@ TEST_F(VipPrisonerTest, ClosingTheOfferKeepsTheSpotAndItsTime)
     ASSERT_NE(pad, nullptr);
     ASSERT_GT(Time([pad] { return Ready(pad); }), 0.0);
     OpenOffer();
+    EXPECT_EQ(Popup()->_icon->sprite, Popup()->_iconSprites.at(1)) << "stage 2's pictures";
+    EXPECT_EQ(Popup()->_iconMoneys.at(2)->sprite, Popup()->_iconMoneysSprites.at(1).money_1);
     const float left = Controller().CurDuration();
     tap(Popup()->BTN_Close);
     ASSERT_GT(Time([] { return !Popup()->game_object().active_self(); }, 2.0), 0.0);
@@ -238,6 +245,17 @@ TEST_F(VipPrisonerTest, AStageSwitchDuringTheArrivalTakesTheSceneAwayAndTheNextO
     ASSERT_GT(Time([next] { return Ready(next); }), 0.0);
 }
 
+TEST_F(VipPrisonerTest, ASpotHiddenBeforeTheCarHasParkedDrivesOffAndGoesBackToItsPool)
+{
+    VipPrisonerPlatform* pad = ForceSpot();
+    ASSERT_NE(pad, nullptr);
+    run_for(1.0);
+    Vip()->Placement()->Hide(false);
+    EXPECT_FALSE(Controller().IsVisible());
+    const double gone = Time([pad] { return !pad->game_object().active_self(); }, 5.0);
+    EXPECT_NEAR(gone, 2.0, 0.1) << "one leg to the end point, nobody to wait for";
+}
+
 class VipWithoutCounterTest : public VipPrisonerTest {
 protected:
     void SetUp() override
@@ -269,6 +287,12 @@ TEST_F(VipScenarioTest, AVipArrivesByCarAWatchedVideoBringsHimToTheHeadOfTheLine
     ASSERT_TRUE(RunUntil([pad] { return Ready(pad); }, 15.0)) << "the car arrives and the escort reaches the mark";
     run_frames(2);
     EXPECT_TRUE(IconShown());
+    const auto* view = dynamic_cast<const Zuzeze::RV::RVPlatformView*>(RVPlatformManager::VipView());
+    const Zuzeze::RV::RVIcon* icon = view->GetIcon(EPlatformType::VipPrisoner);
+    ASSERT_NE(icon, nullptr);
+    const int left = static_cast<int>(Controller().CurDuration());
+    EXPECT_EQ(icon->_tmpRewardValue->text(), engine::compat::format("{0:00}:{1:00}", left / 60, left % 60))
+        << "the time left as minutes and seconds";
 
     WalkTo(pad->transform().position(), 60.0);
     ASSERT_TRUE(RunUntil([] { return Popup()->game_object().active_self(); }, 3.0)) << "the offer opens";
