@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "app/App.h"
 #include "data/RemoteConfig.h"
+#include "data/save/UserData.h"
 #include "framework/CollectionExtensions.h"
 #include "game/boosts/CachedVariables.h"
 #include "game/boosts/RVPlatformHelper.h"
@@ -30,10 +32,60 @@ Kavendro::Util::LogClassPrinter& VipPrisonerHandler::_logPrinter()
 
 VipPrisonerHandler::VipPrisonerHandler(HandlerParts::Pager popupView) : _pager(std::move(popupView))
 {
-    const Kavendro::Util::FuncLogPrinter& log = _logPrinter().GetFuncPrinter(".ctor");
-    log.Begin();
     _vipUnlockGroupId =
         Kavendro::Util::CollectionExtensions::IntValue(RemoteConfig::ValueOr(RemoteConfig::RV_VIP_ID, "0"), 0);
+}
+
+bool VipPrisonerHandler::CanAppearHere() const
+{
+    return Zuzeze::Data::UserData::Stage() != 1 || Zuzeze::WorldManager::Instance().IsOpenedRoom(_vipUnlockGroupId);
+}
+
+void VipPrisonerHandler::EnsureBuilt(bool collect)
+{
+    if (_built || !CanAppearHere()) {
+        return;
+    }
+    _built = true;
+    Kavendro::Core::App::ReleaseCoroutine(_coWaitForStage);
+    Build();
+    if (!_rv) {
+        return;
+    }
+    if (_area != nullptr) {
+        _rv->SetDetectArea(_area);
+    }
+    if (_hasView) {
+        RegistFloatingView(_platformView);
+    }
+    if (_started) {
+        _rv->Start();
+    }
+    if (collect) {
+        _rv->CollectPoints();
+    }
+}
+
+engine::Routine VipPrisonerHandler::Co_WaitForStage(std::weak_ptr<VipPrisonerHandler*> weak)
+{
+    while (true) {
+        const engine::TimedWait poll = engine::wait_seconds(STAGE_POLL_SECONDS);
+        co_await poll;
+        const auto alive = weak.lock();
+        if (!alive) {
+            co_return;
+        }
+        (*alive)->EnsureBuilt();
+        if ((*alive)->_built) {
+            co_return;
+        }
+    }
+}
+
+void VipPrisonerHandler::Build()
+{
+    const Kavendro::Util::FuncLogPrinter& log = _logPrinter().GetFuncPrinter(".ctor");
+    log.Begin();
     const HandlerParts::Pad origin = HandlerParts::LoadPad(_logPrinter(), PLATFORM_PREFAB_PATH);
     if (!origin) {
         log.End();
@@ -77,6 +129,7 @@ VipPrisonerHandler::~VipPrisonerHandler()
     const engine::Runtime* rt = engine::Runtime::current();
     if (rt != nullptr && rt->serial() == _runtimeSerial) {
         CoroutineUtil::CoroutineStop(coActivePlatform);
+        Kavendro::Core::App::ReleaseCoroutine(_coWaitForStage);
     }
     // The pads end with their controller's pool (with the placement).
     _rv.reset();
@@ -98,13 +151,26 @@ bool VipPrisonerHandler::IsCoolTime() const { return _rv != nullptr && _rv->IsCo
 
 void VipPrisonerHandler::Start()
 {
-    if (_rv) {
-        _rv->Start();
+    _started = true;
+    if (_built) {
+        if (_rv) {
+            _rv->Start();
+        }
+        return;
+    }
+    EnsureBuilt();
+    if (_built) {
+        return;
+    }
+    // The first stage, its VIP room not open yet: look again now and then.
+    if (!_coWaitForStage.running()) {
+        Kavendro::Core::App::SwapCoroutine(_coWaitForStage, Co_WaitForStage(_token));
     }
 }
 
 void VipPrisonerHandler::SetDetectArea(IDetectArea* area)
 {
+    _area = area;
     if (_rv) {
         _rv->SetDetectArea(area);
     }
@@ -127,6 +193,7 @@ void VipPrisonerHandler::OnReceiveReward()
 
 void VipPrisonerHandler::CollectPoints()
 {
+    EnsureBuilt(false);
     if (_rv) {
         _rv->CollectPoints();
     }
@@ -143,6 +210,7 @@ void VipPrisonerHandler::ShowPopup() { OnInteractPlatform(); }
 
 void VipPrisonerHandler::ActiveForcePlacement()
 {
+    EnsureBuilt();
     if (_rv) {
         _rv->ActiveForcePlacement();
     }
@@ -159,10 +227,11 @@ void VipPrisonerHandler::InactiveForcePlacement()
 
 void VipPrisonerHandler::RegistFloatingView(IRVPlatformView* view)
 {
+    _platformView = view;
+    _hasView = true;
     if (!_rv) {
         return;
     }
-    _platformView = view;
     const std::weak_ptr<VipPrisonerHandler*> weak = _token;
     _rv->RegistActiveAction([weak](bool needRvRefresh) {
         if (const auto alive = weak.lock()) {

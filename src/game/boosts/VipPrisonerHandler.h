@@ -6,8 +6,11 @@
 // left. Every pad the pool has made is remembered, so a stage switch can
 // take every scene away at once.
 //
-// A template missing at construction leaves the handler inert: registered,
-// offering nothing.
+// The pads, the popup and the placement are built the first time the VIP
+// can come on the current stage (any stage but the first; there, once the
+// room group "RV_VIP_ID" is open), not at construction: a game that never
+// offers a VIP holds nothing of it. A missing template then leaves the
+// handler inert: registered, offering nothing.
 
 #include <cstdint>
 #include <memory>
@@ -30,6 +33,8 @@ public:
     static constexpr const char* PLATFORM_PREFAB_PATH = "RVPlatform/VIPPlatform";
     static constexpr const char* POPUP_PREFAB_PATH = "RVPlatform/VIPPopup";
     static constexpr const char* POINT_TAG = "RVPlatform_VipPrisoner";
+    /// How often the first stage is looked at again while its VIP room is shut.
+    static constexpr double STAGE_POLL_SECONDS = 1.0;
 
     explicit VipPrisonerHandler(HandlerParts::Pager popupView);
     VipPrisonerHandler(const VipPrisonerHandler&) = delete;
@@ -51,7 +56,9 @@ public:
     void InactiveForcePlacement() override;
     void RegistFloatingView(IRVPlatformView* view) override;
 
+    /// Nothing built, or a template was missing.
     [[nodiscard]] bool IsInert() const { return _rv == nullptr; }
+    [[nodiscard]] bool IsBuilt() const { return _built; }
     [[nodiscard]] RV* Placement() const { return _rv.get(); }
     [[nodiscard]] VipPrisonerPopup* Popup() const { return _popup; }
     [[nodiscard]] const std::vector<engine::Handle<VipPrisonerPlatform>>& Platforms() const
@@ -61,6 +68,13 @@ public:
     [[nodiscard]] int VipUnlockGroupId() const { return _vipUnlockGroupId; }
 
 private:
+    /// The VIP may come on the current stage.
+    [[nodiscard]] bool CanAppearHere() const;
+    /// Builds once, when the VIP can come here; then catches up with what
+    /// the registry has done so far (area, start, HUD view, spots).
+    void EnsureBuilt(bool collect = true);
+    void Build();
+    static engine::Routine Co_WaitForStage(std::weak_ptr<VipPrisonerHandler*> weak);
     HandlerParts::Pad OnGenerate(const HandlerParts::Pad& origin);
     void OnInteractPlatform();
     void OnHidePlatform();
@@ -85,6 +99,11 @@ private:
     engine::Handle<engine::GameObject> _popupObject;
     bool _isReady = false;
     engine::RoutineHandle coActivePlatform;
+    bool _built = false;
+    bool _started = false;
+    bool _hasView = false;
+    IDetectArea* _area = nullptr;
+    engine::RoutineHandle _coWaitForStage;
     std::uint32_t _runtimeSerial = engine::runtime().serial();
 };
 

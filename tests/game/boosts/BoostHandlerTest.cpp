@@ -81,7 +81,8 @@ TEST_F(BoostHandlerTest, EveryKindHasItsOwnHandler)
     EXPECT_NE(Handler<Zuzeze::RV::FreePrisonEvnetGuardHandler>(EPlatformType::FreePrisonerEventGuard), nullptr);
     EXPECT_NE(Handler<Zuzeze::RV::FreeCleanerHandler>(EPlatformType::FreePrisonCleaner), nullptr);
     EXPECT_NE(Handler<Zuzeze::RV::VipPrisonerHandler>(EPlatformType::VipPrisoner), nullptr);
-    EXPECT_FALSE(Handler<Zuzeze::RV::VipPrisonerHandler>(EPlatformType::VipPrisoner)->IsInert());
+    EXPECT_FALSE(Handler<Zuzeze::RV::VipPrisonerHandler>(EPlatformType::VipPrisoner)->IsBuilt())
+        << "no VIP comes on the first stage while its room is shut: nothing of it is made";
     EXPECT_FALSE(Handler<MoneyHandler>(EPlatformType::Money)->IsInert());
     EXPECT_EQ(rt().log().count(engine::LogType::Error), 0u) << "every template is there";
 }

@@ -111,6 +111,15 @@ protected:
     }
 };
 
+TEST_F(VipPrisonerTest, OnStageTwoTheSpotIsBuiltAtTheStartAndItsPlacementRuns)
+{
+    ASSERT_TRUE(Vip()->IsBuilt());
+    ASSERT_FALSE(Vip()->IsInert());
+    EXPECT_EQ(Vip()->Platforms().size(), 2u) << "the pool prepares two pads";
+    EXPECT_TRUE(Vip()->Placement()->Placement().IsCooling());
+    EXPECT_NE(Vip()->GetDetctAreaPos(), Vector3::zero()) << "the stage's spots are collected";
+}
+
 TEST_F(VipPrisonerTest, TheCarArrivesStraightInTwoSecondsOrAroundTheCornerInFour)
 {
     struct Row {
