@@ -33,6 +33,7 @@
 #include "ui/WorldMapTemplates.h"
 #include "world/BoostContent.h"
 #include "world/BoostKindTemplates.h"
+#include "world/VipAndFreeOfferTemplates.h"
 #include "world/StageTemplates.h"
 #include "world/StageSwitchContent.h"
 #include "game/ads/AdsAppHooks.h"
@@ -56,6 +57,7 @@ void register_all(engine::Resources& resources) {
     content::register_stage_templates(resources);
     content::register_boost_templates(resources);
     content::register_boost_kind_templates(resources);
+    content::register_vip_and_free_offer_templates(resources);
     register_effect_templates(resources);
     register_sound_templates(resources);
     register_playable_template(resources);

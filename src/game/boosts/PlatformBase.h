@@ -76,6 +76,12 @@ public:
 protected:
     PlatformBase() = default;
     PlatformBase(const PlatformBase&) = default;
+    /// For pads with their own exit: no longer shown, nothing to interact with.
+    void MarkHidden()
+    {
+        _isVisible = false;
+        _isReadyInteract = false;
+    }
 
 private:
     [[nodiscard]] bool IsTarget(const engine::Collider& other) const;

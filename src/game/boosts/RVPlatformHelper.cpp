@@ -115,7 +115,8 @@ ERewardedPlacement Helper::ToPlacement(EPlatformType type)
     case EPlatformType::character_upgrade: return ERewardedPlacement::character_upgrade;
     case EPlatformType::PlayerLevelup: return ERewardedPlacement::PlayerLevelup;
     case EPlatformType::VipPrisoner: return ERewardedPlacement::vip_prisoner;
-    case EPlatformType::PrisonCleaner: return ERewardedPlacement::waste_cleaner;
+    case EPlatformType::PrisonCleaner:
+    case EPlatformType::FreePrisonCleaner: return ERewardedPlacement::waste_cleaner;
     default: return ERewardedPlacement::Unknown;
     }
 }
@@ -139,6 +140,7 @@ void Helper::PlayAd(EPlatformType type, std::function<void(bool)> onComplete)
     case EPlatformType::FreeCapacity:
     case EPlatformType::FreeWorkerSpeed:
     case EPlatformType::FreeUpgradeRoom:
+    case EPlatformType::FreePrisonCleaner:
         AnalyticsHelper::SendFreeRewardComplete(name, stage, level);
         s.isPlayable = true;
         return;

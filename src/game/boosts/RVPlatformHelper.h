@@ -23,7 +23,7 @@ public:
     /// Asks for a rewarded video for `type`; `onComplete` gets whether it
     /// was watched to its reward. While a video plays, five requests in a
     /// row are refused (never called back) and the sixth goes through. The
-    /// free kinds (300, 900, 1000, 1100) show no video and are never called
+    /// free kinds (300, 900, 1000, 1100, 1701) show no video and are never called
     /// back.
     static void PlayAd(Zuzeze::RV::EPlatformType type, std::function<void(bool)> onComplete);
     /// No rewarded video is in progress.

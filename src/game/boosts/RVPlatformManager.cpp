@@ -14,11 +14,13 @@
 #include "framework/CollectionExtensions.h"
 #include "framework/util/CallJournal.h"
 #include "game/boosts/CachedVariables.h"
+#include "game/boosts/FreeOfferHandlers.h"
 #include "game/boosts/MoneyHandler.h"
 #include "game/boosts/PlayerCapacityHandler.h"
 #include "game/boosts/PrisonCleanerHandler.h"
 #include "game/boosts/PrisonEvnetGuardHandler.h"
 #include "game/boosts/VehicleHandler.h"
+#include "game/boosts/VipPrisonerHandler.h"
 #include "game/boosts/WorkerSpeedHandler.h"
 #include "game/boosts/RVPlatformView.h"
 #include "game/ui/UIManager.h"
@@ -120,6 +122,12 @@ std::shared_ptr<IHandler> MakeHandler(EPlatformType type, const engine::Handle<Z
     case EPlatformType::PrisonEventGuard: return std::make_shared<PrisonEvnetGuardHandler>(view);
     case EPlatformType::PrisonCleaner: return std::make_shared<PrisonCleanerHandler>(view);
     case EPlatformType::Bright: return std::make_shared<BrightHandler>();
+    case EPlatformType::FreeVehicle: return std::make_shared<FreeVehicleHandler>(view);
+    case EPlatformType::FreeCapacity: return std::make_shared<FreeCapacityHandler>(view);
+    case EPlatformType::FreeWorkerSpeed: return std::make_shared<FreeWorkerSpeedHandler>(view);
+    case EPlatformType::FreePrisonerEventGuard: return std::make_shared<FreePrisonEvnetGuardHandler>(view);
+    case EPlatformType::FreePrisonCleaner: return std::make_shared<FreeCleanerHandler>(view);
+    case EPlatformType::VipPrisoner: return std::make_shared<VipPrisonerHandler>(view);
     default: return std::make_shared<InertHandler>();
     }
 }

@@ -17,12 +17,14 @@
 #include "game/boosts/BrightHandler.h"
 #include "game/boosts/BuffManager.h"
 #include "game/boosts/CachedVariables.h"
+#include "game/boosts/FreeOfferHandlers.h"
 #include "game/boosts/MoneyHandler.h"
 #include "game/boosts/PlayerCapacityHandler.h"
 #include "game/boosts/PrisonCleanerHandler.h"
 #include "game/boosts/PrisonEvnetGuardHandler.h"
 #include "game/boosts/RVPlatformHelper.h"
 #include "game/boosts/RVPlatformManager.h"
+#include "game/boosts/VipPrisonerHandler.h"
 #include "game/boosts/RVPlatformView.h"
 #include "game/boosts/VehicleHandler.h"
 #include "game/boosts/WorkerSpeedHandler.h"
@@ -64,7 +66,7 @@ protected:
     static VehicleHandler MakeVehicles() { return VehicleHandler(RVPlatformManager::PopupView()); }
 };
 
-TEST_F(BoostHandlerTest, ThePaidKindsHaveTheirOwnHandlersAndTheOthersStayInert)
+TEST_F(BoostHandlerTest, EveryKindHasItsOwnHandler)
 {
     EXPECT_NE(Handler<MoneyHandler>(EPlatformType::Money), nullptr);
     EXPECT_NE(Handler<VehicleHandler>(EPlatformType::Vehicle), nullptr);
@@ -73,11 +75,14 @@ TEST_F(BoostHandlerTest, ThePaidKindsHaveTheirOwnHandlersAndTheOthersStayInert)
     EXPECT_NE(Handler<Zuzeze::RV::PrisonEvnetGuardHandler>(EPlatformType::PrisonEventGuard), nullptr);
     EXPECT_NE(Handler<Zuzeze::RV::PrisonCleanerHandler>(EPlatformType::PrisonCleaner), nullptr);
     EXPECT_NE(Handler<Zuzeze::RV::BrightHandler>(EPlatformType::Bright), nullptr);
-    for (EPlatformType type : {EPlatformType::FreeVehicle, EPlatformType::FreeCapacity, EPlatformType::FreeWorkerSpeed,
-                               EPlatformType::FreePrisonerEventGuard, EPlatformType::FreePrisonCleaner,
-                               EPlatformType::VipPrisoner}) {
-        EXPECT_NE(Handler<Zuzeze::RV::InertHandler>(type), nullptr) << Zuzeze::RV::ToString(type);
-    }
+    EXPECT_NE(Handler<Zuzeze::RV::FreeVehicleHandler>(EPlatformType::FreeVehicle), nullptr);
+    EXPECT_NE(Handler<Zuzeze::RV::FreeCapacityHandler>(EPlatformType::FreeCapacity), nullptr);
+    EXPECT_NE(Handler<Zuzeze::RV::FreeWorkerSpeedHandler>(EPlatformType::FreeWorkerSpeed), nullptr);
+    EXPECT_NE(Handler<Zuzeze::RV::FreePrisonEvnetGuardHandler>(EPlatformType::FreePrisonerEventGuard), nullptr);
+    EXPECT_NE(Handler<Zuzeze::RV::FreeCleanerHandler>(EPlatformType::FreePrisonCleaner), nullptr);
+    EXPECT_NE(Handler<Zuzeze::RV::VipPrisonerHandler>(EPlatformType::VipPrisoner), nullptr);
+    EXPECT_FALSE(Handler<Zuzeze::RV::VipPrisonerHandler>(EPlatformType::VipPrisoner)->IsBuilt())
+        << "no VIP comes on the first stage while its room is shut: nothing of it is made";
     EXPECT_FALSE(Handler<MoneyHandler>(EPlatformType::Money)->IsInert());
     EXPECT_EQ(rt().log().count(engine::LogType::Error), 0u) << "every template is there";
 }

@@ -83,7 +83,7 @@ TEST_F(RVPlatformHelperTest, KindsMapToTheirPlacements)
         {EPlatformType::VipPrisoner, ERewardedPlacement::vip_prisoner},
         {EPlatformType::PrisonCleaner, ERewardedPlacement::waste_cleaner},
         {EPlatformType::WorkerCapacity, ERewardedPlacement::Unknown},
-        {EPlatformType::FreePrisonCleaner, ERewardedPlacement::Unknown},
+        {EPlatformType::FreePrisonCleaner, ERewardedPlacement::waste_cleaner},
         {EPlatformType::Bright, ERewardedPlacement::Unknown},
     };
     for (const auto& [type, placement] : rows) {

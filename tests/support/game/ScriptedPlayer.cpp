@@ -9,6 +9,10 @@
 #include "data/save/UserStageData.h"
 #include "engine/Engine.h"
 #include "engine/ui/Pointer.h"
+#include "game/boosts/FreeOfferHandler.h"
+#include "game/boosts/IPopup.h"
+#include "game/boosts/RVPlatformManager.h"
+#include "game/boosts/VehiclePopup_Base.h"
 #include "game/characters/PrisonerManager.h"
 #include "game/facilities/Counter.h"
 #include "game/facilities/Facility.h"
@@ -485,6 +489,24 @@ bool ScriptedPlayer::close_popups()
         const Zuzeze::Progress::RewardView* popup = levelUp->GetRewardView();
         (void)engine::runtime().run_until([popup] { return popup->IsPressable(); }, 3 * 60);
         finger_.tap(levelUp->GetRewardView()->_close_BTN);
+        engine::runtime().step();
+        return true;
+    }
+    // A one-time gift is taken; the guard's offer wants a video and is closed.
+    using Zuzeze::RV::EPlatformType;
+    for (const EPlatformType kind : {EPlatformType::FreeVehicle, EPlatformType::FreeCapacity,
+                                     EPlatformType::FreeWorkerSpeed, EPlatformType::FreePrisonCleaner,
+                                     EPlatformType::FreePrisonerEventGuard}) {
+        const auto* offer = dynamic_cast<const Zuzeze::RV::FreeOfferHandler*>(Zuzeze::RV::RVPlatformManager::GetHandler(kind));
+        auto* popup = offer != nullptr ? dynamic_cast<Zuzeze::RV::VehiclePopup_Base*>(offer->Popup()) : nullptr;
+        if (popup == nullptr || !popup->game_object().active_in_hierarchy()) continue;
+        const bool guard = kind == EPlatformType::FreePrisonerEventGuard;
+        const auto& button = guard ? popup->BTN_Close : popup->BTN_Reward;
+        if (!button || !button->game_object().active_in_hierarchy()) continue;
+        if (!offers_answered_.insert(static_cast<int>(kind)).second) continue;
+        thumb_up();
+        note(guard ? "close the guard offer" : "take a gift");
+        finger_.tap(button);
         engine::runtime().step();
         return true;
     }

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,6 +98,8 @@ private:
     std::vector<std::pair<std::string, int>> resting_;
     int stuck_ = 0;
     bool thumb_ = false;
+    /// The free offers already answered (each opens once per run at most).
+    std::set<int> offers_answered_;
     bool thumb_refused_ = false;
     engine::Vector2 origin_{};
 };
