@@ -13,6 +13,8 @@
 #include "engine/compat/DateTime.h"
 #include "engine/compat/TimeSpan.h"
 #include "game/ads/AdOptimizerUnit.h"
+#include "game/ads/AmazonSetting.h"
+#include "services/HeaderBidding.h"
 #include "game/ads/AdTestSupport.h"
 #include "game/ads/ApplovinOptimizerAdapter.h"
 #include "game/ads/UMPHelper.h"
@@ -258,6 +260,50 @@ TEST_F(OptimizerAdapterTest, FailedLoadsBackOffPerUnitAndStopAtTheRetryLimit)
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_NEAR((frames[1] - frames[0]) / fps, 4.0, 0.2);
     EXPECT_GE(mediation().loads("is-a"), 60) << "unit 0 retries every 500 ms without limit";
+}
+
+}  // namespace
+
+namespace {
+
+/// Header-bidding slot ids for the video kinds.
+class OptimizerBiddingTest : public OptimizerAdapterTest {
+protected:
+    void on_booted(engine::Runtime& runtime) override
+    {
+        auto amazon = std::make_shared<Kavendro::Ads::AmazonSetting>();
+        for (auto* info : {&amazon->_aosPlatformInfo, &amazon->_iosPlatformInfo}) {
+            info->SlotIds = {"", "slot-is", "slot-rv"};
+        }
+        runtime.resources().override_asset<Kavendro::Ads::AmazonSetting>(Kavendro::Ads::AmazonSetting::RESOURCE_PATH,
+                                                                          amazon);
+        GameTest::on_booted(runtime);
+    }
+};
+
+TEST_F(OptimizerBiddingTest, OnlyEachUnitsFirstLoadIsPreBidAndAnEmptyPlacementIsPassedOn)
+{
+    services::HeaderBidding& bidding = *services::ServiceHub::Current().header_bidding;
+    bidding.call_log().reset();
+    Start();
+    std::vector<std::string> slots;
+    for (const services::Call& c : bidding.call_log().calls("request_bid")) {
+        slots.push_back(c.args.value("slot", std::string()) + " " + std::to_string(c.args["width"].get<int>()) + "x" +
+                        std::to_string(c.args["height"].get<int>()));
+    }
+    // Unit 0 of each kind at once, unit 1 a second later.
+    EXPECT_EQ(slots, (std::vector<std::string>{"slot-rv 320x480", "slot-is 320x480", "slot-rv 320x480",
+                                               "slot-is 320x480"}));
+    EXPECT_EQ(mediation().call_log().count("set_local_extra"), 4u);
+    ASSERT_TRUE(adapter->FindUnit("is-b")->IsLoaded());
+
+    std::vector<bool> shown;
+    adapter->ShowInterstitial([&shown](bool s) { shown.push_back(s); }, "", true, 5.0f);
+    run_for(2.0);  // closed, then reloaded at once without a bid
+    EXPECT_EQ(shown, std::vector<bool>{true});
+    EXPECT_EQ(bidding.call_log().count("request_bid"), 4u);
+    EXPECT_EQ(mediation().call_log().last("show_interstitial").args["placement"], "");
+    EXPECT_GE(mediation().loads("is-b"), 2) << "the close's forced reload waits 0 ms";
 }
 
 }  // namespace
