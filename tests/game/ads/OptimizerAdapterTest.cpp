@@ -307,3 +307,34 @@ TEST_F(OptimizerBiddingTest, OnlyEachUnitsFirstLoadIsPreBidAndAnEmptyPlacementIs
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OptimizerAdapterTest, ARewardedCloseLeavesStyleASecondsOfTheInterstitialInterval)
+{
+    Start();
+    RemoteConfig::Merge(RemoteConfig::IS_ITV_A_ON, "1");
+    RemoteConfig::Merge(RemoteConfig::IS_ITV_A, "10");
+    RemoteConfig::Merge(RemoteConfig::IS_INTERVAL, "60");
+    struct Case {
+        double lastAdAgo;  ///< seconds before the video starts
+        double expected;   ///< cool-down left after the close
+    };
+    for (const Case& c : {Case{40.0, 10.0}, Case{20.0, 40.0}}) {
+        SCOPED_TRACE(c.lastAdAgo);
+        StayOpen();
+        const auto now = engine::compat::DateTime(engine::clock().local_now(), engine::compat::DateTimeKind::Local);
+        Kavendro::Core::User::LastAdTime() = now - engine::compat::TimeSpan::from_seconds(c.lastAdAgo);
+        std::vector<Code> codes;
+        adapter->ShowRewardedVideo([&codes](Code code) { codes.push_back(code); }, "p", true, 5.0f);
+        run_for(3.0);  // the video is up for 3 s
+        mediation().close_shown(true);
+        run_frames(1);
+        ASSERT_EQ(codes, std::vector<Code>{Code::REWARED});
+        // Early video: the 3 s in the video do not count toward the interval.
+        EXPECT_NEAR(ApplovinOptimizerAdapter::RemainingInterstitialCooltime(), c.expected, 0.2);
+        run_for(3.0);  // the units reload
+    }
+}
+
+}  // namespace
