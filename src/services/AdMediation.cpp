@@ -83,11 +83,18 @@ void AdMediation::load(Kind kind, const std::string& call, const std::string& un
     answer(call, [this, kind, unit](const Outcome& o) {
         const AdCallbacks cb = callbacks(kind);
         if (o.ok()) {
+            AdInfo info{unit, kNetwork, ""};
             {
                 std::lock_guard lock(mutex_);
                 ready_[unit] = true;
+                const auto it = unit_revenue_.find(unit);
+                info.revenue = it == unit_revenue_.end() ? 0.0 : it->second;
             }
-            if (cb.loaded) cb.loaded(AdInfo{unit, kNetwork, ""});
+            const Json& p = o.payload();
+            if (p.is_object() && p.contains("revenue") && p["revenue"].is_number()) {
+                info.revenue = p["revenue"].get<double>();
+            }
+            if (cb.loaded) cb.loaded(info);
         } else if (cb.load_failed) {
             cb.load_failed(unit, AdError{o.code(), o.message()});
         }
@@ -145,6 +152,17 @@ void AdMediation::show_rewarded(const std::string& unit, const std::string& plac
 
 void AdMediation::set_local_extra(const std::string& unit, const std::string& key, const std::string& value) {
     record("set_local_extra", CallArgs().add("unit", unit).add("key", key).add("value", value));
+}
+
+void AdMediation::set_extra_parameter(const std::string& unit, const std::string& key, const std::string& value) {
+    record("set_extra_parameter", CallArgs().add("unit", unit).add("key", key).add("value", value));
+}
+
+void AdMediation::show_mediation_debugger() { record("show_mediation_debugger"); }
+
+void AdMediation::set_unit_revenue(const std::string& unit, double revenue) {
+    std::lock_guard lock(mutex_);
+    unit_revenue_[unit] = revenue;
 }
 
 int AdMediation::loads(const std::string& unit) const {
@@ -214,6 +232,7 @@ void AdMediation::reset() {
     std::lock_guard lock(mutex_);
     ready_.clear();
     loads_.clear();
+    unit_revenue_.clear();
     shown_.reset();
 }
 

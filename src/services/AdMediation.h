@@ -13,7 +13,9 @@
 // `displayed`; fail: `display_failed`). Every notice comes on the outcome's
 // delivery, so a Worker outcome raises it on a thread of the service's own,
 // as the real service does for failures, clicks and revenue.
-// Loads are counted per unit.
+// Loads are counted per unit. Any number of units of each kind can load side
+// by side; a loaded notice announces the unit's revenue (set_unit_revenue, or
+// a load payload {"revenue": r}).
 
 #include "services/FakeService.h"
 
@@ -33,6 +35,8 @@ struct AdInfo {
     std::string ad_format;
     /// The waterfall's name; none when the answer came without one.
     std::optional<std::string> waterfall;
+    /// The revenue the service announces for a loaded ad (loaded notices only).
+    double revenue = 0.0;
 };
 
 struct AdError {
@@ -79,6 +83,9 @@ public:
     void show_interstitial(const std::string& unit, const std::string& placement);
     void show_rewarded(const std::string& unit, const std::string& placement);
     void set_local_extra(const std::string& unit, const std::string& key, const std::string& value);
+    void set_extra_parameter(const std::string& unit, const std::string& key, const std::string& value);
+    /// Opens the service's debugger screen (recorded only).
+    void show_mediation_debugger();
 
     /// Banner and medium rectangle views. Creating one answers through the
     /// "create_banner" / "create_mrec" script with a loaded or load-failed
@@ -116,6 +123,8 @@ public:
     void raise_revenue(bool rewarded_kind, const AdInfo& info, double revenue);
     /// The banner's `revenue_paid`, on the calling thread.
     void raise_banner_revenue(const AdInfo& info, double revenue);
+    /// The revenue the unit's next loaded notices announce (0 until set).
+    void set_unit_revenue(const std::string& unit, double revenue);
     /// The country code of the service's configuration ("US" until set).
     [[nodiscard]] std::string country_code() const;
     void set_country_code(const std::string& code);
@@ -139,6 +148,7 @@ private:
     AdCallbacks mrec_;
     std::map<std::string, bool> ready_;
     std::map<std::string, int> loads_;
+    std::map<std::string, double> unit_revenue_;
     std::optional<AdInfo> shown_;
     Kind shown_kind_ = Kind::Interstitial;
 };

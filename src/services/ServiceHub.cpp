@@ -7,6 +7,7 @@
 #include "services/AbConfigService.h"
 #include "services/AdMediation.h"
 #include "services/AnalyticsService.h"
+#include "services/AppOpenAds.h"
 #include "services/AttributionService.h"
 #include "services/ConsentService.h"
 #include "services/CrashLogService.h"
@@ -41,7 +42,8 @@ ServiceHub::ServiceHub()
       ad_mediation(std::make_shared<AdMediation>()),
       header_bidding(std::make_shared<HeaderBidding>()),
       game_analytics(std::make_shared<GameAnalyticsService>()),
-      web_indexing(std::make_shared<WebIndexingClient>()) {}
+      web_indexing(std::make_shared<WebIndexingClient>()),
+      app_open_ads(std::make_shared<AppOpenAds>()) {}
 
 ServiceHub::~ServiceHub() = default;
 

@@ -12,6 +12,7 @@ namespace services {
 class AbConfigService;
 class AdMediation;
 class AnalyticsService;
+class AppOpenAds;
 class AttributionService;
 class ConsentService;
 class CrashLogService;
@@ -51,6 +52,7 @@ public:
     std::shared_ptr<HeaderBidding> header_bidding;
     std::shared_ptr<GameAnalyticsService> game_analytics;
     std::shared_ptr<WebIndexingClient> web_indexing;
+    std::shared_ptr<AppOpenAds> app_open_ads;
 
     /// The stand-ins of the current runtime. Main thread.
     [[nodiscard]] static ServiceHub& Current();

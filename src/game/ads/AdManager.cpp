@@ -14,6 +14,7 @@
 #include "engine/system/Prefs.h"
 #include "framework/CollectionExtensions.h"
 #include "game/ads/ApplovinAdapter.h"
+#include "game/ads/ApplovinOptimizerAdapter.h"
 #include "game/analytics/AnalyticsSender.h"
 #include "game/devtools/TestLabManager.h"
 
@@ -163,14 +164,13 @@ void AdManager::Init(const Callback& done)
         Log("[Kavendro.Admanager._Init] Begin.");
         engine::Handle<engine::GameObject> object = engine::create_object(OBJECT_NAME);
         s.singleton = object->add<AdManager>();
-        // The optimizer adapter comes with the ad optimizer; until then every
-        // value of the switch selects the mediation adapter.
+        // Remote configuration "1" switches to the multi-unit optimizer.
         const std::string optimizer = Statics::RemoteConfig::ValueOr(Statics::RemoteConfig::AD_OPTIMIZER_ENABLED, "");
         if (optimizer == "1") {
-            engine::log(engine::LogType::Warning,
-                        "[Kavendro.Admanager._Init] the optimizer adapter is not available; using the mediation adapter.");
+            s.adapter = std::make_unique<Adapter::ApplovinOptimizerAdapter>();
+        } else {
+            s.adapter = std::make_unique<Adapter::ApplovinAdapter>();
         }
-        s.adapter = std::make_unique<Adapter::ApplovinAdapter>();
         s.enable = true;
         s.adapter->Init(InvokeRevenuePaid);
         engine::keep_across_loads(object);

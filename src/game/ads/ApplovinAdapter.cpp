@@ -131,15 +131,6 @@ engine::Routine Co_RetryInterstitial(std::weak_ptr<int> alive, ApplovinAdapter* 
     }
 }
 
-engine::Routine Co_RetryMREC(std::weak_ptr<int> alive, ApplovinAdapter* self, double seconds)
-{
-    co_await engine::wait_seconds(seconds);
-    if (alive.lock()) {
-        self->_mrecRetry = {};
-        Mediation().load_mrec(ApplovinAdapter::MRECAdUnitId());
-    }
-}
-
 engine::Routine Co_DelayedRewardedLoad(std::weak_ptr<int> alive, ApplovinAdapter* self, float seconds)
 {
     co_await engine::wait_seconds(seconds);
@@ -185,8 +176,8 @@ ApplovinAdapter::~ApplovinAdapter() = default;
 
 const std::string& ApplovinAdapter::InterstitialAdUnitId() { return BuildTools::BuildSetting::INTERSTITIAL_AD_ID(); }
 const std::string& ApplovinAdapter::RewardedAdUnitId() { return BuildTools::BuildSetting::REWARDED_AD_ID(); }
-const std::string& ApplovinAdapter::BannerAdUnitId() { return BuildTools::BuildSetting::BANNER_AD_ID(); }
-const std::string& ApplovinAdapter::MRECAdUnitId() { return BuildTools::BuildSetting::MREC_AD_ID(); }
+const std::string& ApplovinAdapter::BannerAdUnitId() { return StickyAdViews::BannerAdUnitId(); }
+const std::string& ApplovinAdapter::MRECAdUnitId() { return StickyAdViews::MRECAdUnitId(); }
 
 int ApplovinAdapter::InterstitialInterval() { return RemoteInt(Statics::RemoteConfig::IS_INTERVAL); }
 
@@ -223,6 +214,7 @@ void ApplovinAdapter::Init(RevenueHandler revenuePaid)
         Bidding().set_test_mode(false);
         _initializedAmazon = true;
     }
+    _views.SetHeaderBiddingOn(_initializedAmazon);
     services::AdMediation& mediation = Mediation();
     mediation.set_sdk_key(AdMediationSetting::Instance()._sdkKey);
     mediation.set_verbose_logging(true);
@@ -266,183 +258,19 @@ void ApplovinAdapter::OnMediationInitialized()
     mediation.set_rewarded_callbacks(std::move(rewarded));
     LoadRewardedAd();
 
-    services::AdCallbacks banner;
-    banner.loaded = OnMain<const services::AdInfo&>([this](const services::AdInfo& i) { OnBannerLoaded(i); });
-    banner.load_failed = OnMain<const std::string&, const services::AdError&>(
-        [this](const std::string& unit, const services::AdError& e) { OnBannerLoadFailed(unit, e); });
-    banner.clicked = OnMain<const services::AdInfo&>(
-        [](const services::AdInfo& i) { AnalyticsSender::AdsBannerEvent().Click(i.unit); });
-    banner.revenue_paid = OnMain<const services::AdInfo&, double>(
-        [this](const services::AdInfo& i, double revenue) { OnAdRevenuePaid(EAdType::Banner, i, revenue); });
-    mediation.set_banner_callbacks(std::move(banner));
-    InitMREC();
+    _views.Start([this](const services::AdInfo& i, double revenue) { OnAdRevenuePaid(EAdType::Banner, i, revenue); });
 }
 
-// ---- banner ---------------------------------------------------------------------
-
-std::string ApplovinAdapter::BannerPositionName(BannerPosiiton position)
-{
-    switch (position) {
-        case BannerPosiiton::TOP: return "top_center";
-        case BannerPosiiton::BOTTOM: return "bottom_center";
-        case BannerPosiiton::TOP_LEFT: return "top_left";
-        case BannerPosiiton::TOP_RIGHT: return "top_right";
-        case BannerPosiiton::BOTTOM_LEFT: return "bottom_left";
-        case BannerPosiiton::BOTTOM_RIGHT: return "bottom_right";
-    }
-    return "bottom_center";
-}
+// ---- banner and medium rectangle ---------------------------------------------------
 
 void ApplovinAdapter::LoadBanner(BannerPosiiton position, std::optional<float> width)
 {
-    const std::string& unit = BannerAdUnitId();
-    if (unit.empty()) {
-        Log("[ApplovinAdapter.LoadBanner] STOP. banner ad unit id is null or empty.");
-        return;
-    }
-    if (_bannerLoaded || _bannerProcLoading) {
-        Log("[ApplovinAdapter.LoadBanner] BEGIN. already loaded banner.");
-        return;
-    }
-    _bannerWidth = width;
-    _bannerPosition = position;
-    _bannerProcLoading = true;
-    const std::string& slot = AmazonSetting::BannerSlotId();
-    if (!_initializedAmazon || slot.empty()) {
-        CreateBanner();
-        return;
-    }
-    StartTrace("KV_BN_LOAD_AZ", slot);
-    Bidding().request_bid(slot, PREBID_BANNER_WIDTH, PREBID_BANNER_HEIGHT, REQUESTING_NETWORK,
-                          OnMain<const services::BidAnswer&>([this, unit](const services::BidAnswer& answer) {
-                              ApplyBid("KV_BN_LOAD_AZ", unit, answer);
-                              CreateBanner();
-                          }));
+    _views.LoadBanner(position, width);
 }
 
-void ApplovinAdapter::CreateBanner()
-{
-    if (_bannerLoaded) {
-        return;
-    }
-    const std::string& unit = BannerAdUnitId();
-    if (_bannerWidth) {
-        Mediation().set_banner_width(unit, *_bannerWidth);
-    }
-    Mediation().create_banner(unit, BannerPositionName(_bannerPosition));
-    _bannerProcLoading = false;
-    _bannerLoaded = true;
-    if (_bannerReservedShow) {
-        _bannerReservedShow = false;
-        ShowBanner();
-    }
-}
+void ApplovinAdapter::ShowBanner() { _views.ShowBanner(); }
 
-void ApplovinAdapter::ShowBanner()
-{
-    Log("[KV.ApplovinAdapter.ShowBanner] BEGIN");
-    _bannerShow = true;
-    if (_bannerLoaded) {
-        Mediation().set_banner_background_color(BannerAdUnitId(), BANNER_BACKGROUND);
-        Mediation().show_banner(BannerAdUnitId());
-    } else {
-        _bannerReservedShow = true;
-        LoadBanner(_bannerPosition, _bannerWidth);
-    }
-    Log("[KV.ApplovinAdapter.ShowBanner] END");
-}
-
-void ApplovinAdapter::HideBanner()
-{
-    Log("[KV.ApplovinAdapter.HideBanner] BEGIN");
-    _bannerReservedShow = false;
-    _bannerLoaded = false;
-    _bannerShow = false;
-    Mediation().hide_banner(BannerAdUnitId());
-    Log("[KV.ApplovinAdapter.HideBanner] END");
-}
-
-void ApplovinAdapter::OnBannerLoaded(const services::AdInfo& info)
-{
-    _bannerLoaded = true;
-    if (_bannerShow) {
-        AnalyticsSender::AdsBannerEvent().Show(BannerAdUnitId());
-        Mediation().set_banner_background_color(info.unit, BANNER_BACKGROUND);
-        Mediation().show_banner(info.unit);
-    }
-}
-
-void ApplovinAdapter::OnBannerLoadFailed(const std::string&, const services::AdError& error)
-{
-    _bannerLoaded = false;
-    Log("[ApplovinAdapter.OnBannerAdLoadFailedEvent] errorCode: " + std::to_string(error.code) +
-        ",  errorMsg: " + error.message);
-}
-
-// ---- medium rectangle -----------------------------------------------------------
-
-void ApplovinAdapter::InitMREC()
-{
-    if (_isInitedMREC) {
-        Log("[ApplovinAdapter.InitMREC] Already initialized");
-        return;
-    }
-    const std::string& unit = MRECAdUnitId();
-    if (unit.empty()) {
-        Log("[ApplovinAdapter.InitMREC] MREC Uint id is null or empty.");
-        return;
-    }
-    _isInitedMREC = true;
-    _isLoadedMREC = false;
-    services::AdCallbacks mrec;
-    mrec.loaded = OnMain<const services::AdInfo&>([this](const services::AdInfo&) {
-        _isLoadedMREC = true;
-        _mrecRetryAttempt = 0;
-    });
-    mrec.load_failed = OnMain<const std::string&, const services::AdError&>(
-        [this](const std::string& u, const services::AdError& e) { OnMRECLoadFailed(u, e); });
-    Mediation().set_mrec_callbacks(std::move(mrec));
-    Mediation().create_mrec(unit, "bottom_center");
-}
-
-void ApplovinAdapter::OnMRECLoadFailed(const std::string& unit, const services::AdError& error)
-{
-    Log("[ApplovinAdapter.OnMRECAdLoadFailedEvent] adUnitId: " + unit + ",  errorCode: " + std::to_string(error.code) +
-        ",  errorMsg: " + error.message);
-    // Retried with the interstitials' back-off, not at once: offline, an
-    // immediate retry would spin.
-    ++_mrecRetryAttempt;
-    const double delay = std::pow(2.0, std::min(RETRY_MAX_EXPONENT, _mrecRetryAttempt));
-    Core::App::SwapCoroutine(_mrecRetry, Co_RetryMREC(_alive, this, delay));
-}
-
-void ApplovinAdapter::ShowMREC()
-{
-    if (!IsMRECReady()) {
-        Log("[ApplovinAdapter.ShowMREC] is not ready.");
-        return;
-    }
-    if (_isShowingMREC) {
-        Log("[ApplovinAdapter.ShowMREC] Already showing.");
-        return;
-    }
-    _isShowingMREC = true;
-    Mediation().show_mrec(MRECAdUnitId());
-}
-
-void ApplovinAdapter::HideMREC()
-{
-    if (!IsMRECReady()) {
-        Log("[ApplovinAdapter.HideMREC] is not ready.");
-        return;
-    }
-    if (!_isShowingMREC) {
-        Log("[ApplovinAdapter.HideMREC] is not showing");
-        return;
-    }
-    _isShowingMREC = false;
-    Mediation().hide_mrec(MRECAdUnitId());
-}
+void ApplovinAdapter::HideBanner() { _views.HideBanner(); }
 
 void ApplovinAdapter::OnAdRevenuePaid(EAdType adType, const services::AdInfo& adInfo, double revenue)
 {

@@ -19,6 +19,7 @@
 #include "engine/Routine.h"
 #include "engine/compat/DateTime.h"
 #include "game/ads/IAdapter.h"
+#include "game/ads/StickyAdViews.h"
 #include "game/analytics/AnalyticsRecords.h"
 
 namespace services {
@@ -33,9 +34,6 @@ class ApplovinAdapter final : public IAdapter {
 public:
     static constexpr float REWARDED_LOAD_DELAY = 5.0f;
     static constexpr int RETRY_MAX_EXPONENT = 6;
-    static constexpr int PREBID_BANNER_WIDTH = 320;
-    static constexpr int PREBID_BANNER_HEIGHT = 50;
-    static constexpr const char* BANNER_BACKGROUND = "#000000FF";
     static constexpr double DISPATCH_DELAY = 0.5;
     static constexpr float WAITING_INTERSTITIAL_TIME_OUT = 5.0f;
     static constexpr int PREBID_VIDEO_WIDTH = 320;
@@ -64,12 +62,15 @@ public:
     /// Not supported: throws std::logic_error.
     void ShowHighestRevenueAd(RewardedCallback callback, const std::string& placement, bool waitUntilLoaded,
                               float timeOut) override;
-    [[nodiscard]] bool IsMRECReady() override { return _isInitedMREC && _isLoadedMREC; }
-    void ShowMREC() override;
-    void HideMREC() override;
+    [[nodiscard]] bool IsMRECReady() override { return _views.IsMRECReady(); }
+    void ShowMREC() override { _views.ShowMREC(); }
+    void HideMREC() override { _views.HideMREC(); }
     /// The service's banner position for ours; bottom centre for any other value.
-    [[nodiscard]] static std::string BannerPositionName(BannerPosiiton position);
-    [[nodiscard]] int MRECRetryAttempt() const { return _mrecRetryAttempt; }
+    [[nodiscard]] static std::string BannerPositionName(BannerPosiiton position)
+    {
+        return StickyAdViews::BannerPositionName(position);
+    }
+    [[nodiscard]] int MRECRetryAttempt() const { return _views.MRECRetryAttempt(); }
 
     void LoadRewardedAd();
     void DispatchInterstitial(bool shown);
@@ -123,15 +124,9 @@ private:
     /// A paid impression: the family's revenue event (with the configuration's
     /// country code), then the record for the ad manager.
     void OnAdRevenuePaid(EAdType adType, const services::AdInfo& adInfo, double revenue);
-    void CreateBanner();
-    void OnBannerLoaded(const services::AdInfo& info);
-    void OnBannerLoadFailed(const std::string& unit, const services::AdError& error);
-    void InitMREC();
-    void OnMRECLoadFailed(const std::string& unit, const services::AdError& error);
 
     friend engine::Routine Co_InterstitialTimeOut(std::weak_ptr<int> alive, ApplovinAdapter* self, float seconds);
     friend engine::Routine Co_RetryInterstitial(std::weak_ptr<int> alive, ApplovinAdapter* self, double seconds);
-    friend engine::Routine Co_RetryMREC(std::weak_ptr<int> alive, ApplovinAdapter* self, double seconds);
     friend engine::Routine Co_DelayedRewardedLoad(std::weak_ptr<int> alive, ApplovinAdapter* self, float seconds);
     friend engine::Routine Co_WaitRewarded(std::weak_ptr<int> alive, ApplovinAdapter* self, float timeOut);
     friend engine::Routine Co_DispatchRewarded(std::weak_ptr<int> alive, ApplovinAdapter* self);
@@ -149,18 +144,10 @@ private:
     engine::RoutineHandle _interstitialRetry;
     int _retryAttempt = 0;
 
-    bool _bannerProcLoading = false;
-    bool _bannerLoaded = false;
-    bool _bannerShow = false;
-    bool _bannerReservedShow = false;
-    BannerPosiiton _bannerPosition = BannerPosiiton::TOP;
-    std::optional<float> _bannerWidth;
-
-    bool _isInitedMREC = false;
-    bool _isLoadedMREC = false;
-    bool _isShowingMREC = false;
-    int _mrecRetryAttempt = 0;
-    engine::RoutineHandle _mrecRetry;
+    // The banner and the medium rectangle, in this adapter's form: the
+    // banner's pre-bid only with header bidding on, its failures and its
+    // show and hide logged.
+    StickyAdViews _views{StickyAdViews::Options{}};
     bool _loadedAmazonInterstitial = false;
     RewardedCallback _rewardedVideoCallback;
     bool _rewardedVideoShow = false;

@@ -136,6 +136,44 @@ public:
         void RevenuePaid(const std::string& adUnitId, RevenuePaidInfo info) override;          \
     };
 
+// The custom, design and funnel handlers of one service each (CustomEventHandlers.cpp).
+#define KV_FUNNEL_HANDLER(ClassName)                                                              \
+    class ClassName : public IFunnelEventHandler {                                                \
+    public:                                                                                       \
+        [[nodiscard]] std::string_view Name() const override { return #ClassName; }              \
+        void SendFunnelEvent(EFunnelCategory category, EFunnelAction action,                      \
+                             const std::string& eventLog) override;                               \
+    };
+
+#define KV_CUSTOM_HANDLER(ClassName)                                                              \
+    class ClassName : public ICustomEventHandler {                                                \
+    public:                                                                                       \
+        [[nodiscard]] std::string_view Name() const override { return #ClassName; }              \
+        void Send(const std::string& eventName, const std::vector<CustomEventStringParam>* stringParams, \
+                  const std::vector<CustomEventLongParam>* longParams,                            \
+                  const std::vector<CustomEventDoubleParam>* doubleParams, bool useKvAPI,         \
+                  bool immediately) override;                                                     \
+    };
+
+#define KV_DESIGN_HANDLER(ClassName)                                                              \
+    class ClassName : public IDesignEventHandler {                                                \
+    public:                                                                                       \
+        [[nodiscard]] std::string_view Name() const override { return #ClassName; }              \
+        void SendEvent(const std::string& eventName) override;                                   \
+        void SendEvent(const std::string& eventName, float eventValue) override;                 \
+        void SendEvent(const std::string& category, const std::string& eventName) override;      \
+        void SendEvent(const std::string& category, const std::string& eventName, float eventValue) override; \
+        void SendEvent(const std::string& mainCategory, const std::string& subCategory,          \
+                       const std::string& eventName) override;                                    \
+        void SendEvent(const std::string& mainCategory, const std::string& subCategory,          \
+                       const std::string& eventName, float eventValue) override;                  \
+        void SendEvent(const std::string& mainCategory, const std::string& subCategory1,         \
+                       const std::string& subCategory2, const std::string& eventName) override;   \
+        void SendEvent(const std::string& mainCategory, const std::string& subCategory1,         \
+                       const std::string& subCategory2, const std::string& eventName,             \
+                       float eventValue) override;                                                \
+    };
+
 KV_ANALYTICS_HANDLER(IStageEventHandler, StageEventHandler_GameAnalytics)
 KV_ANALYTICS_HANDLER(IStageEventHandler, StageEventHandler_Firebase)
 KV_ANALYTICS_HANDLER(IStageEventHandler, StageEventHandler_Adjust)
@@ -167,15 +205,42 @@ KV_ANALYTICS_HANDLER(IResourceEventHandler, ResourceEventHandler_GameAnalytics)
 KV_ANALYTICS_HANDLER(IResourceEventHandler, ResourceEventHandler_Firebase)
 KV_ANALYTICS_HANDLER(IResourceEventHandler, ResourceEventHandler_ByteBrew)
 KV_ANALYTICS_HANDLER(IResourceEventHandler, ResourceEventHandler_Dummy)
-KV_ANALYTICS_HANDLER(IFunnelEventHandler, FunnelEventHandler_GameAnalytics)
-KV_ANALYTICS_HANDLER(IFunnelEventHandler, FunnelEventHandler_ByteBrew)
+KV_FUNNEL_HANDLER(FunnelEventHandler_GameAnalytics)
+KV_FUNNEL_HANDLER(FunnelEventHandler_ByteBrew)
 KV_ANALYTICS_HANDLER(IFunnelEventHandler, FunnelEventHandler_Dummy)
-KV_ANALYTICS_HANDLER(ICustomEventHandler, CustomEventHandler_Firebase)
-KV_ANALYTICS_HANDLER(ICustomEventHandler, CustomEventHandler_ByteBrew)
+KV_CUSTOM_HANDLER(CustomEventHandler_Firebase)
+KV_CUSTOM_HANDLER(CustomEventHandler_ByteBrew)
 KV_ANALYTICS_HANDLER(ICustomEventHandler, CustomEventHandler_Dummy)
-KV_ANALYTICS_HANDLER(IDesignEventHandler, DesignEventHandler_GameAnalytics)
-KV_ANALYTICS_HANDLER(IDesignEventHandler, DesignEventHandler_ByteBrew)
+KV_DESIGN_HANDLER(DesignEventHandler_GameAnalytics)
+/// The A/B service's design events carry how often their event name was
+/// sent before on this installation ("deh_bb_" + name, never reset).
+class DesignEventHandler_ByteBrew : public IDesignEventHandler {
+public:
+    static constexpr const char* KEY_CALL_COUNT = "call_cnt";
+    static constexpr const char* KEY_CATEGORY_MAIN = "category_main";
+    static constexpr const char* KEY_CATEGORY_SUB_1 = "category_sub_1";
+    static constexpr const char* KEY_CATEGORY_SUB_2 = "category_sub_2";
+    static constexpr const char* KEY_EVENT_NAME = "event_name";
+    static constexpr const char* KEY_EVENT_VALUE = "event_value";
+
+    [[nodiscard]] std::string_view Name() const override { return "DesignEventHandler_ByteBrew"; }
+    void SendEvent(const std::string& eventName) override;
+    void SendEvent(const std::string& eventName, float eventValue) override;
+    void SendEvent(const std::string& category, const std::string& eventName) override;
+    void SendEvent(const std::string& category, const std::string& eventName, float eventValue) override;
+    void SendEvent(const std::string& mainCategory, const std::string& subCategory,
+                   const std::string& eventName) override;
+    void SendEvent(const std::string& mainCategory, const std::string& subCategory, const std::string& eventName,
+                   float eventValue) override;
+    void SendEvent(const std::string& mainCategory, const std::string& subCategory1,
+                   const std::string& subCategory2, const std::string& eventName) override;
+    void SendEvent(const std::string& mainCategory, const std::string& subCategory1,
+                   const std::string& subCategory2, const std::string& eventName, float eventValue) override;
+    /// The count read, then stored raised by one.
+    static int AddCallCount(const std::string& eventName);
+};
 KV_ANALYTICS_HANDLER(IDesignEventHandler, DesignEventHandler_Dummy)
+// Wired to the analytics service; the family sends nothing.
 KV_ANALYTICS_HANDLER(IMobileNotificationEventHandler, MobileNotificationEventHandler_Firebase)
 KV_ANALYTICS_HANDLER(IMobileNotificationEventHandler, MobileNotificationEventHandler_Dummy)
 KV_ANALYTICS_HANDLER(IUserLevelEventHandler, UserLevelEventHandlerAdjust)
@@ -183,5 +248,8 @@ KV_ANALYTICS_HANDLER(IUserLevelEventHandler, UserLevelEventHandlerDummy)
 
 #undef KV_ANALYTICS_HANDLER
 #undef KV_ADS_HANDLER
+#undef KV_FUNNEL_HANDLER
+#undef KV_CUSTOM_HANDLER
+#undef KV_DESIGN_HANDLER
 
 }  // namespace Kavendro::Analytics

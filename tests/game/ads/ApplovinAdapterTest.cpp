@@ -301,14 +301,19 @@ protected:
     void on_booted(engine::Runtime& runtime) override
     {
         services::ConsentService& consent = *services::ServiceHub::Current().consent;
+        // The start-up runs the consent flow: the update gives the status,
+        // and a form shown for a missing consent leaves it as it was.
         if (status) {
             consent.set_status_before_form(*status);
+            consent.set_status_after_form(*status);
+            // The flow's own update is already on its way at boot: a failed
+            // one is answered after it.
             if (failUpdate) {
                 consent.then("request_info_update", Outcome::fail(3, "network"));
+                consent.request_info_update(services::Json::object(), [](std::optional<services::ConsentError> error) {
+                    Kavendro::Ads::UMPHelper::OnInfoUpdated(error);
+                });
             }
-            consent.request_info_update(services::Json::object(), [](std::optional<services::ConsentError> error) {
-                Kavendro::Ads::UMPHelper::OnInfoUpdated(error);
-            });
         }
         GameTest::on_booted(runtime);
     }
@@ -329,7 +334,7 @@ TEST_F(ApplovinAdapterConsentTest, ConsentIsGivenOnlyWhenObtainedOrNotRequired)
         {"obtained", ConsentStatus::Obtained, false, true},
         {"not required", ConsentStatus::NotRequired, false, true},
         {"required", ConsentStatus::Required, false, false},
-        {"not determined", std::nullopt, false, false},
+        {"not determined", ConsentStatus::Unknown, false, false},
         {"failed update", ConsentStatus::Obtained, true, false},
     };
     for (const Case& c : cases) {
