@@ -217,10 +217,13 @@ protected:
 };
 
 /// Error lines the game gives by design in a working prison: an intake
-/// jailer whose follower turned needy on the way has no delivery for it and
-/// goes back to searching (the jailer's own tests hold this fallback).
+/// jailer whose follower turned needy on the way has no delivery for it, and
+/// a mine jailer whose walk touched a prisoner due for release has no
+/// release state of its own; both go back to searching (the jailer's own
+/// tests and the prisoner road's scenario hold these fallbacks).
 const std::vector<std::string> kExpectedErrors{
     "딕셔너리에 Support 등록이 안되어있습니다.",
+    "딕셔너리에 Release 등록이 안되어있습니다.",
 };
 
 [[nodiscard]] bool Expected(const std::string& line)
