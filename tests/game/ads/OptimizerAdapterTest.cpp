@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BuildSetting.h"
 #include "app/User.h"
 #include "data/RemoteConfig.h"
 #include "engine/Engine.h"
@@ -158,8 +159,12 @@ TEST_F(OptimizerAdapterTest, TheTableHoldsBareIdsOnceRewardedFirstAndSkipsEmptyE
     EXPECT_EQ(extras, (std::vector<std::string>{"rv-a=false", "rv-b=true", "is-a=false", "is-b=true"}));
     // The consent handed over is the flow's outcome.
     EXPECT_EQ(mediation().has_user_consent(), std::optional<bool>(Kavendro::Ads::UMPHelper::HasUserConsent()));
-    EXPECT_EQ(ApplovinOptimizerAdapter::GetFilteredLogs(ApplovinOptimizerAdapter::LogType::All), "")
-        << "the developer log stays empty outside developer builds";
+    const std::string devLog = ApplovinOptimizerAdapter::GetFilteredLogs(ApplovinOptimizerAdapter::LogType::All);
+    if (::Kavendro::BuildTools::kIsDevBuild) {
+        EXPECT_NE(devLog.find("[All]:MAX SDK Initialized"), std::string::npos) << devLog;
+    } else {
+        EXPECT_EQ(devLog, "") << "the developer log stays empty outside developer builds";
+    }
 }
 
 TEST_F(OptimizerAdapterTest, ShowsPickTheBestPayingLoadedUnitAndOnlyItAnswers)

@@ -383,6 +383,8 @@ TEST_F(LevelTest, TheDeveloperLevelUpButtonLevelsUpAtOnceAndThePopupPays)
     EXPECT_EQ(UserStageData::EXP(), 0) << "the surplus is not carried";
     EXPECT_TRUE(popup_open());
     const int money = UserStageData::Money();
+    // Its buttons take presses once the opening has played.
+    ASSERT_TRUE(rt().run_until([] { return popup()->IsPressable(); }, 60 * 2)) << "the opening plays";
     tap(popup()->_close_BTN);
     run_frames(2);
     EXPECT_EQ(UserStageData::Money(), money + 200);
