@@ -6,6 +6,7 @@
 #include "app/gs/GSSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "services/AbConfigSdk.h"
 #include "services/InGameAdsSdk.h"
 
 void register_service_settings_assets(engine::Resources& resources)
@@ -25,4 +26,6 @@ void register_service_settings_assets(engine::Resources& resources)
     resources.register_asset<Kavendro::Core::AdjustEvents>(Kavendro::Core::AdjustEvents::RESOURCE_PATH,
                                                           [] { return std::make_shared<Kavendro::Core::AdjustEvents>(); });
     resources.register_template("AnzuSDK", [](engine::GameObject& root) { root.add<services::InGameAdsSdk>(); });
+    // The A/B configuration service's object; its editor settings live on the real one.
+    resources.register_template("ByteBrew", [](engine::GameObject& root) { root.add<services::AbConfigSdk>(); });
 }

@@ -515,6 +515,35 @@ struct AbRun {
     std::atomic<bool> wait{true};
 };
 
+/// The three calls of the A/B step: the analytics layer's helper when it
+/// filled App's slots, else the runtime's A/B stand-in directly.
+struct AbSteps {
+    std::function<void()> init;
+    std::function<bool()> isInited;
+    std::function<void(std::function<void(bool)>)> updateRemoveConfig;
+};
+
+AbSteps AbStepsOfRuntime()
+{
+    const AppHooks& hooks = AppHooks::Current();
+    if (hooks.ByteBrewABTestInit || hooks.ByteBrewABTestIsInited || hooks.ByteBrewABTestUpdateRemoveConfig) {
+        AbSteps steps{hooks.ByteBrewABTestInit, hooks.ByteBrewABTestIsInited, hooks.ByteBrewABTestUpdateRemoveConfig};
+        if (!steps.init) {
+            steps.init = [] {};
+        }
+        if (!steps.isInited) {
+            steps.isInited = [] { return false; };
+        }
+        if (!steps.updateRemoveConfig) {
+            steps.updateRemoveConfig = [](std::function<void(bool)> done) { done(false); };
+        }
+        return steps;
+    }
+    std::shared_ptr<services::AbConfigService> ab = ServiceHub::Current().ab_config;
+    return AbSteps{[ab] { ab->initialize(); }, [ab] { return ab->is_initialized(); },
+                   [ab](std::function<void(bool)> done) { ab->update_remove_config(std::move(done)); }};
+}
+
 }  // namespace
 
 std::string App::DeviceModelProperty(std::string_view model)
@@ -1003,10 +1032,10 @@ engine::Routine App::Co_UpdateRemoteConfigWithByteBrew()
 {
     FirebasePerformance::StartTrace(TRACE_REMOTE_CONFIG_B);
     Log(kStart, "Proc Update RemoteConfig. With ByteBrew. Begin");
-    std::shared_ptr<services::AbConfigService> ab = ServiceHub::Current().ab_config;
-    ab->initialize();
+    const AbSteps ab = AbStepsOfRuntime();
+    ab.init();
     float timeLimit = BYTEBREW_TIME_LIMIT;
-    while (!ab->is_initialized()) {
+    while (!ab.isInited()) {
         co_await engine::next_frame();
         timeLimit -= engine::time::delta_time();
         if (timeLimit < 0.0f) {
@@ -1016,8 +1045,10 @@ engine::Routine App::Co_UpdateRemoteConfigWithByteBrew()
         }
     }
     Log(kStart, "Proc Update RemoteConfig. With ByteBrew. Call ByteBrewABTestHelper.UpdateRemoveConfig");
+    // The answer may come after this routine has ended: it holds only the
+    // shared run record, never the routine's locals.
     auto run = std::make_shared<AbRun>();
-    ab->update_remove_config(OnMain<bool>([run](bool changed) {
+    ab.updateRemoveConfig(OnMain<bool>([run](bool changed) {
         run->wait.store(false);
         Log(kStart, engine::compat::format(
                         "Proc Update RemoteConfig. With ByteBrew. Callback ByteBrewABTestHelper.UpdateRemoveConfig. isChanged: {0}",

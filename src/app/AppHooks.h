@@ -70,6 +70,15 @@ struct AppHooks {
     /// Starts the device information; `done` gets what it knows.
     std::function<void(std::function<void(const DeviceInfoReport&)> done)> DeviceInfoInitialize;
     std::function<void()> AnalyticsInit;
+    /// The A/B configuration helper of the start-up's A/B step: creates and
+    /// starts the service; whether the service reports itself initialised;
+    /// lays the service's remote values over the remote-configuration rows
+    /// and calls `done` once with whether any row changed (possibly after the
+    /// step's budget). All three empty: the step asks the A/B stand-in of the
+    /// runtime itself.
+    std::function<void()> ByteBrewABTestInit;
+    std::function<bool()> ByteBrewABTestIsInited;
+    std::function<void(std::function<void(bool isChanged)> done)> ByteBrewABTestUpdateRemoveConfig;
     /// Reports the running A/B test and its value.
     std::function<void(const std::string& key, const std::string& value)> SetAbStatus;
     /// A custom analytics event without parameters.

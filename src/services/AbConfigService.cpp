@@ -2,6 +2,11 @@
 
 namespace services {
 
+void AbConfigService::sdk_created(const std::string& object_name) {
+    record("sdk_created", CallArgs().add("object", object_name));
+    ++sdk_objects_;
+}
+
 void AbConfigService::initialize() {
     record("initialize");
     answer("initialize", [this](const Outcome& o) {

@@ -40,6 +40,27 @@ void GameAnalyticsService::add_design_event(const std::string& event_id, std::op
     record("add_design_event", std::move(args));
 }
 
+void GameAnalyticsService::add_progression_event(const std::string& status, const std::string& progression01,
+                                                 const std::string& progression02,
+                                                 const std::string& progression03, std::optional<int> score) {
+    CallArgs args;
+    args.add("status", status).add("progression01", progression01);
+    if (!progression02.empty()) args.add("progression02", progression02);
+    if (!progression03.empty()) args.add("progression03", progression03);
+    if (score) args.add("score", *score);
+    record("add_progression_event", std::move(args));
+}
+
+void GameAnalyticsService::add_resource_event(const std::string& flow, const std::string& currency, double amount,
+                                              const std::string& item_type, const std::string& item_id) {
+    record("add_resource_event", CallArgs()
+                                     .add("flow", flow)
+                                     .add("currency", currency)
+                                     .add("amount", amount)
+                                     .add("item_type", item_type)
+                                     .add("item_id", item_id));
+}
+
 void GameAnalyticsService::start_timer(const std::string& name) { record("start_timer", CallArgs().add("name", name)); }
 
 long long GameAnalyticsService::stop_timer(const std::string& name) {

@@ -25,6 +25,14 @@ public:
     void pause_timer(const std::string& name);
     void resume_timer(const std::string& name);
     void add_design_event(const std::string& event_id, std::optional<double> value = std::nullopt);
+    /// A progression event: status ("Start", "Complete", "Fail"), one to
+    /// three progression levels, and the score of a completion.
+    void add_progression_event(const std::string& status, const std::string& progression01,
+                               const std::string& progression02 = {}, const std::string& progression03 = {},
+                               std::optional<int> score = std::nullopt);
+    /// A resource event: flow ("Source", "Sink"), currency, amount, item type and item id.
+    void add_resource_event(const std::string& flow, const std::string& currency, double amount,
+                            const std::string& item_type, const std::string& item_id);
     /// A named timer; stop answers the milliseconds it ran (the stand-in's
     /// timers run on no clock, so a timer stopped at once answers 0).
     void start_timer(const std::string& name);

@@ -423,6 +423,35 @@ TEST_F(StartUpSequenceTest, AbStepEndsAtItsBudgetAndALateChangeStillRaisesTheEve
     EXPECT_EQ(raised, 1);
 }
 
+TEST_F(StartUpSequenceTest, TheAbStepGoesThroughTheHelperSlotsWhenTheyAreFilled)
+{
+    // The helper answers a frame after the call, the way the stand-in does;
+    // its answer changed rows, so the changed event is raised.
+    std::vector<std::string> calls;
+    bool inited = false;
+    AppHooks& h = AppHooks::Current();
+    h.ByteBrewABTestInit = [&] { calls.push_back("Init"); };
+    h.ByteBrewABTestIsInited = [&] {
+        const bool answer = inited;
+        inited = true;
+        return answer;
+    };
+    h.ByteBrewABTestUpdateRemoveConfig = [&](std::function<void(bool)> done) {
+        calls.push_back("UpdateRemoveConfig");
+        engine::dispatcher().post([done] { done(true); });
+    };
+    int raised = 0;
+    App::OnChangedRemoteConfig().add([&raised] { ++raised; });
+    CreateApp();
+    EXPECT_EQ(RunUntilInitialized(600), 32);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Init", "UpdateRemoveConfig"}));
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(FrameOf("[Kavendro.App.on_start] Proc Update RemoteConfig. With ByteBrew. Callback "
+                      "ByteBrewABTestHelper.UpdateRemoveConfig. isChanged: True"),
+              28);
+    EXPECT_FALSE(ServiceHub::Current().ab_config->call_log().called("initialize"));
+}
+
 TEST_F(StartUpSequenceTest, UserStatusCallbackSetsBannedOnlyForASuccessfulLookup)
 {
     // The settings asset is missing, so the address is "/" + "" + "v1".

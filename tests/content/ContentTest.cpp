@@ -11,6 +11,8 @@
 #include "app/Loader.h"
 #include "engine/Engine.h"
 #include "engine/system/Log.h"
+#include "services/AbConfigSdk.h"
+#include "services/AbConfigService.h"
 #include "services/InGameAdsSdk.h"
 #include "services/InGameAdsService.h"
 #include "services/ServiceHub.h"
@@ -67,6 +69,17 @@ const std::vector<Step> kGolden = {
     {34, "[Kavendro.App.on_start] End"},
 };
 
+// The A/B step runs through the A/B configuration helper: the service's
+// object from its template, then the overlay, in the frames of App's step.
+const std::vector<Step> kAbHelperGolden = {
+    {27, "[Kavendro.ByteBrewABTestHelper.Init] BEGIN"},
+    {27, "[Kavendro.ByteBrewABTestHelper.Init] END | result: False"},
+    {28, "[Kavendro.ByteBrewABTestHelper.UpdateRemoveConfig] BEGIN"},
+    {28, "[Kavendro.ByteBrewABTestHelper.UpdateRemoveConfig] CALL | ByteBrew.RemoteConfigsUpdated"},
+    {29, "[Kavendro.ByteBrewABTestHelper.UpdateRemoveConfig] CALLBACK | ByteBrew.RemoteConfigsUpdated"},
+    {29, "[Kavendro.ByteBrewABTestHelper.UpdateRemoveConfig] END | isChanged: False"},
+};
+
 TEST_F(ContentTest, TheDefaultRunGoesThroughStartUpToTheGameScene)
 {
     ASSERTS_RELEASE_ANSWER();
@@ -81,6 +94,20 @@ TEST_F(ContentTest, TheDefaultRunGoesThroughStartUpToTheGameScene)
         }
     }
     EXPECT_EQ(steps, kGolden);
+    std::vector<Step> abSteps;
+    for (const engine::LogLine& l : engine::log_sink().lines()) {
+        if (l.text.rfind("[Kavendro.ByteBrewABTestHelper.", 0) == 0 && l.text.find("] key: ") == std::string::npos) {
+            abSteps.push_back({l.frame, l.text});
+        }
+    }
+    EXPECT_EQ(abSteps, kAbHelperGolden);
+    // One A/B service object, named as its template and kept into the game scene.
+    EXPECT_EQ(services::ServiceHub::Current().ab_config->sdk_objects(), 1);
+    const auto* abSdk = rt().find_first_of_type<services::AbConfigSdk>();
+    ASSERT_NE(abSdk, nullptr);
+    EXPECT_EQ(abSdk->game_object().name(), "ByteBrew");
+    // Every shipped row was laid over, each with its line.
+    EXPECT_TRUE(logged("[Kavendro.ByteBrewABTestHelper.UpdateRemoveConfig] key: AB_TEST,  cur: BGM_AB,  new: "));
     EXPECT_EQ(rt().active_scene_name(), "Game");
     EXPECT_TRUE(Kavendro::Core::App::IsInitialized());
     EXPECT_TRUE(Kavendro::Core::Loader::IsDone());

@@ -133,6 +133,7 @@ UserStageData::ChangedLevelEvent& UserStageData::OnChangedLevelEvent() { return 
 UserStageData::ChangedExpEvent& UserStageData::OnChangedExpEvent() { return state().expEvent; }
 
 void UserStageData::SetLevelUpReporter(LevelUpReporter reporter) { state().levelUpReporter = std::move(reporter); }
+bool UserStageData::HasLevelUpReporter() { return static_cast<bool>(state().levelUpReporter); }
 
 UserStageData::Data& UserStageData::SlotOf(int stage)
 {

@@ -93,6 +93,7 @@ public:
     /// The analytics layer's level-up event; empty sends nothing.
     using LevelUpReporter = std::function<void(int level)>;
     static void SetLevelUpReporter(LevelUpReporter reporter);
+    [[nodiscard]] static bool HasLevelUpReporter();
 
     UserStageData() = delete;
 

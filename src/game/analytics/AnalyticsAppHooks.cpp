@@ -1,6 +1,8 @@
 #include "game/analytics/AnalyticsAppHooks.h"
 
+#include "game/analytics/AnalyticsHelper.h"
 #include "game/analytics/AnalyticsSender.h"
+#include "game/analytics/ByteBrewABTestHelper.h"
 #include "game/analytics/DeviceInfoManager.h"
 #include "game/analytics/DeviceInstallationInfo.h"
 #include "game/analytics/KvAnalyticHelper.h"
@@ -8,6 +10,7 @@
 #include "game/analytics/PerformanceManager.h"
 #include "game/analytics/SessionTimeTracker.h"
 #include "app/AppHooks.h"
+#include "data/save/UserStageData.h"
 #include "engine/Runtime.h"
 #include "engine/system/Dispatcher.h"
 
@@ -43,6 +46,11 @@ void AnalyticsAppHooks::Register()
     hooks.SetAbStatus = [](const std::string& key, const std::string& value) {
         Core::AnalyticsV2::Handlers::KvAnalyticHelper::SetAbStatus(key, value);
     };
+    hooks.ByteBrewABTestInit = [] { ABTestHelper::ByteBrewABTestHelper::Init(); };
+    hooks.ByteBrewABTestIsInited = [] { return ABTestHelper::ByteBrewABTestHelper::IsInited(); };
+    hooks.ByteBrewABTestUpdateRemoveConfig = [](std::function<void(bool)> done) {
+        ABTestHelper::ByteBrewABTestHelper::UpdateRemoveConfig(std::move(done));
+    };
     hooks.DeviceInfoInitialize = [](std::function<void(const Core::DeviceInfoReport&)> done) {
         // The lookup may finish on its own thread: the report reads main-thread
         // state, so it is made on the main thread.
@@ -73,6 +81,12 @@ void AnalyticsAppHooks::Register()
         });
     };
     hooks.AnalyticsInit = [] { AnalyticsSender::Init(); };
+    // The save records report each level-up as the tutorial funnel's step,
+    // unless something else already took their slot.
+    if (!Zuzeze::Data::UserStageData::HasLevelUpReporter()) {
+        Zuzeze::Data::UserStageData::SetLevelUpReporter(
+            [](int level) { Zuzeze::Analytics::AnalyticsHelper::SendLevelUpEvent(level); });
+    }
     hooks.CustomEvent = [](const std::string& name) { AnalyticsSender::CustomEvent().Send(name); };
 }
 

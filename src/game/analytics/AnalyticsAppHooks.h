@@ -3,7 +3,8 @@
 namespace Kavendro::Analytics {
 
 /// Puts the session tracker, the installation information, the frame-rate
-/// monitor and the interstitial prompt into App's slots for the current runtime.
+/// monitor, the A/B configuration helper and the interstitial prompt into
+/// App's slots for the current runtime.
 class AnalyticsAppHooks {
 public:
     static void Register();

@@ -1,9 +1,9 @@
 #pragma once
 // The per-service handler interfaces of the analytics router and the handler
 // classes its delegators register. Every operation does nothing unless a
-// handler overrides it; the classes below send nothing yet: each service's
-// handlers fill their own bodies. A handler tells its class name, which is
-// how the registered lists are read.
+// handler overrides it; the dummy handlers and the notification handler
+// override nothing. A handler tells its class name, which is how the
+// registered lists are read.
 
 #include <cstdint>
 #include <string>
@@ -174,11 +174,76 @@ public:
                        float eventValue) override;                                                \
     };
 
-KV_ANALYTICS_HANDLER(IStageEventHandler, StageEventHandler_GameAnalytics)
-KV_ANALYTICS_HANDLER(IStageEventHandler, StageEventHandler_Firebase)
-KV_ANALYTICS_HANDLER(IStageEventHandler, StageEventHandler_Adjust)
-KV_ANALYTICS_HANDLER(IStageEventHandler, StageEventHandler_Funnel)
-KV_ANALYTICS_HANDLER(IStageEventHandler, StageEventHandler_ByteBrew)
+// The stage, resource and user-level handlers (StageEventHandlers.cpp).
+#define KV_STAGE_HANDLER_OPERATIONS                                                                 \
+    void StartStage(int stageId) override;                                                          \
+    void StartStage(int worldId, int stageId) override;                                             \
+    void StartStage(int worldId, int stageId, const std::string& stateName) override;               \
+    void StartStage(const std::string& stageType, int stageId) override;                            \
+    void StartStage(const std::string& worldType, int worldId, const std::string& stageType,        \
+                    int stageId) override;                                                          \
+    void StartStage(const std::string& worldType, int worldId, const std::string& stageType,        \
+                    int stageId, const std::string& stateName) override;                            \
+    void CompleteStage(int stageId, int score) override;                                            \
+    void CompleteStage(int worldId, int stageId, int score) override;                               \
+    void CompleteStage(int worldId, int stageId, const std::string& stateName, int score) override; \
+    void CompleteStage(const std::string& stageType, int stageId, int score) override;              \
+    void CompleteStage(const std::string& worldType, int worldId, const std::string& stageType,     \
+                       int stageId, int score) override;                                            \
+    void CompleteStage(const std::string& worldType, int worldId, const std::string& stageType,     \
+                       int stageId, const std::string& stateName, int score) override;              \
+    void FailStage(int stageId) override;                                                           \
+    void FailStage(int worldId, int stageId) override;                                              \
+    void FailStage(int worldId, int stageId, const std::string& stateName) override;                \
+    void FailStage(const std::string& stageType, int stageId) override;                             \
+    void FailStage(const std::string& worldType, int worldId, const std::string& stageType,         \
+                   int stageId) override;                                                           \
+    void FailStage(const std::string& worldType, int worldId, const std::string& stageType,         \
+                   int stageId, const std::string& stateName) override;
+
+#define KV_STAGE_HANDLER(ClassName)                                                  \
+    class ClassName : public IStageEventHandler {                                    \
+    public:                                                                          \
+        [[nodiscard]] std::string_view Name() const override { return #ClassName; } \
+        KV_STAGE_HANDLER_OPERATIONS                                                  \
+    };
+
+#define KV_RESOURCE_HANDLER(ClassName)                                               \
+    class ClassName : public IResourceEventHandler {                                 \
+    public:                                                                          \
+        [[nodiscard]] std::string_view Name() const override { return #ClassName; } \
+        void Source(const std::string& currency, int amount, const std::string& placement, \
+                    const std::string& itemId) override;                             \
+        void Sink(const std::string& currency, int amount, const std::string& placement, \
+                  const std::string& itemId) override;                               \
+    };
+
+/// Progression events with the short names ("stage_3").
+KV_STAGE_HANDLER(StageEventHandler_GameAnalytics)
+/// "level_start" and "level_end" with the padded names ("stage_003"); an end
+/// for the same world, stage and state as the last start carries the
+/// seconds since that start.
+class StageEventHandler_Firebase : public IStageEventHandler {
+public:
+    StageEventHandler_Firebase();
+    [[nodiscard]] std::string_view Name() const override { return "StageEventHandler_Firebase"; }
+    KV_STAGE_HANDLER_OPERATIONS
+
+private:
+    void Start(const std::string& world, const std::string& stage, const std::string& state);
+    void End(bool success, const std::string& world, const std::string& stage, const std::string& state);
+
+    std::int64_t _startTime = 0;  ///< local ticks of the last start
+    std::string _lastWorld;
+    std::string _lastStage;
+    std::string _lastStateName;
+};
+/// The attribution token of a stage's start or end, for the configured types only.
+KV_STAGE_HANDLER(StageEventHandler_Adjust)
+/// The tutorial funnel's design events up to the settings' last stage.
+KV_STAGE_HANDLER(StageEventHandler_Funnel)
+/// The A/B service's progression events, always with a world and a stage text.
+KV_STAGE_HANDLER(StageEventHandler_ByteBrew)
 KV_ANALYTICS_HANDLER(IStageEventHandler, StageEventHandler_Dummy)
 KV_ADS_HANDLER(OpenAdEventHandler_Firebase)
 KV_ADS_HANDLER(OpenAdEventHandler_ByteBrew)
@@ -201,9 +266,9 @@ KV_ANALYTICS_HANDLER(IAdsEventHandler, BannerEventHanlder_Dummy)
 KV_ADS_HANDLER(NativeAdEventHandler_GameAnalytics)
 KV_ADS_HANDLER(NativeAdEventHandler_Firebase)
 KV_ANALYTICS_HANDLER(IAdsEventHandler, NativeAdEventHandler_Dummy)
-KV_ANALYTICS_HANDLER(IResourceEventHandler, ResourceEventHandler_GameAnalytics)
-KV_ANALYTICS_HANDLER(IResourceEventHandler, ResourceEventHandler_Firebase)
-KV_ANALYTICS_HANDLER(IResourceEventHandler, ResourceEventHandler_ByteBrew)
+KV_RESOURCE_HANDLER(ResourceEventHandler_GameAnalytics)
+KV_RESOURCE_HANDLER(ResourceEventHandler_Firebase)
+KV_RESOURCE_HANDLER(ResourceEventHandler_ByteBrew)
 KV_ANALYTICS_HANDLER(IResourceEventHandler, ResourceEventHandler_Dummy)
 KV_FUNNEL_HANDLER(FunnelEventHandler_GameAnalytics)
 KV_FUNNEL_HANDLER(FunnelEventHandler_ByteBrew)
@@ -243,7 +308,12 @@ KV_ANALYTICS_HANDLER(IDesignEventHandler, DesignEventHandler_Dummy)
 // Wired to the analytics service; the family sends nothing.
 KV_ANALYTICS_HANDLER(IMobileNotificationEventHandler, MobileNotificationEventHandler_Firebase)
 KV_ANALYTICS_HANDLER(IMobileNotificationEventHandler, MobileNotificationEventHandler_Dummy)
-KV_ANALYTICS_HANDLER(IUserLevelEventHandler, UserLevelEventHandlerAdjust)
+/// The attribution token of user level + 1000 x the profile's stage.
+class UserLevelEventHandlerAdjust : public IUserLevelEventHandler {
+public:
+    [[nodiscard]] std::string_view Name() const override { return "UserLevelEventHandlerAdjust"; }
+    void StartLevel(int userLevel) override;
+};
 KV_ANALYTICS_HANDLER(IUserLevelEventHandler, UserLevelEventHandlerDummy)
 
 #undef KV_ANALYTICS_HANDLER
@@ -251,5 +321,8 @@ KV_ANALYTICS_HANDLER(IUserLevelEventHandler, UserLevelEventHandlerDummy)
 #undef KV_FUNNEL_HANDLER
 #undef KV_CUSTOM_HANDLER
 #undef KV_DESIGN_HANDLER
+#undef KV_STAGE_HANDLER
+#undef KV_STAGE_HANDLER_OPERATIONS
+#undef KV_RESOURCE_HANDLER
 
 }  // namespace Kavendro::Analytics

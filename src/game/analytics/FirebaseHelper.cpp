@@ -44,6 +44,27 @@ std::string_view ToString(EFirebaseEvent value)
         case EFirebaseEvent::ad_rewarded: return "ad_rewarded";
         case EFirebaseEvent::ad_native: return "ad_native";
         case EFirebaseEvent::ad_openad: return "ad_openad";
+        case EFirebaseEvent::level_start: return "level_start";
+        case EFirebaseEvent::level_end: return "level_end";
+        case EFirebaseEvent::earn_virtual_currency: return "earn_virtual_currency";
+        case EFirebaseEvent::spend_virtual_currency: return "spend_virtual_currency";
+    }
+    return "";
+}
+
+std::string_view ToString(EFirebaseParamKey value)
+{
+    switch (value) {
+        case EFirebaseParamKey::placement: return "placement";
+        case EFirebaseParamKey::world_id: return "world_id";
+        case EFirebaseParamKey::stage_id: return "stage_id";
+        case EFirebaseParamKey::stage_state: return "stage_state";
+        case EFirebaseParamKey::fail: return "fail";
+        case EFirebaseParamKey::success: return "success";
+        case EFirebaseParamKey::timespent: return "timespent";
+        case EFirebaseParamKey::virtual_currency_name: return "virtual_currency_name";
+        case EFirebaseParamKey::item_name: return "item_name";
+        case EFirebaseParamKey::value: return "value";
     }
     return "";
 }

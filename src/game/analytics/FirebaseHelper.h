@@ -14,13 +14,21 @@
 namespace Kavendro::Analytics {
 
 /// The analytics service's ad events, sent under these names.
-enum class EFirebaseEvent : int { ad_banner, ad_interstitial, ad_rewarded, ad_native, ad_openad };
+enum class EFirebaseEvent : int {
+    ad_banner, ad_interstitial, ad_rewarded, ad_native, ad_openad,
+    level_start, level_end, earn_virtual_currency, spend_virtual_currency
+};
+/// Parameter names of the stage and resource events, sent under these names.
+enum class EFirebaseParamKey : int {
+    placement, world_id, stage_id, stage_state, fail, success, timespent, virtual_currency_name, item_name, value
+};
 /// The "action" values of the ad events, sent under these names.
 enum class EFirebaseAction : int {
     load, loaded, prompt, start, show, complete, click, fail_load, fail_start, fail_show, fail_complete
 };
 [[nodiscard]] std::string_view ToString(EFirebaseEvent value);
 [[nodiscard]] std::string_view ToString(EFirebaseAction value);
+[[nodiscard]] std::string_view ToString(EFirebaseParamKey value);
 [[nodiscard]] std::string_view ToString(EErrorFromType value);
 
 /// Parameter name → value of any kind, in the caller's order. Texts become

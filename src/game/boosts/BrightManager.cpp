@@ -187,7 +187,7 @@ void BrightManager::SendFunnel(EBrightFunnelAction step) const
 {
     const int stage = Zuzeze::Data::UserData::Stage();
     const int level = Zuzeze::Data::UserData::IsLoaded() ? Zuzeze::Data::UserStageData::Level() : 0;
-    Zuzeze::Analytics::AnalyticsHelper::SendBrightFunnel(static_cast<int>(step), stage, level, "setting_open");
+    Zuzeze::Analytics::AnalyticsHelper::SendBrightDataFunnel(static_cast<int>(step), "setting_open", stage, level);
 }
 
 }  // namespace Zuzeze::Bright

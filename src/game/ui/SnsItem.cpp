@@ -118,7 +118,6 @@ void SnsItem::OnButtonEvent(engine::Button& button)
 {
     if (&button != BTN_Sns.get()) return;
     const int index = static_cast<int>(_snsType);
-    const std::string name = ESnsTypeName(_snsType);
     if (!_hasReward && _useReward) {
         using Zuzeze::Data::UserStageData;
         Zuzeze::UI::CoinHUD::SetUseAbsorbFX(true);
@@ -131,9 +130,9 @@ void SnsItem::OnButtonEvent(engine::Button& button)
         _hasReward = Zuzeze::Data::UserData::SNS::HasSnsReward(index);
         SetActive(_gbEnter, true);
         SetActive(_iconReddot, false);
-        Zuzeze::Analytics::AnalyticsHelper::SendSnsReward(name);
+        Zuzeze::Analytics::AnalyticsHelper::SendRewardedSocialMediaOption(index);
     }
-    Zuzeze::Analytics::AnalyticsHelper::SendSnsClick(name);
+    Zuzeze::Analytics::AnalyticsHelper::SendClickedSocialMediaOption(index);
     Zuzeze::UI::UrlOpener::Open(Link(_snsType));
 }
 

@@ -140,8 +140,8 @@ TEST_F(BrightConsentTest, ShowingTheOfferSendsTheFirstFunnelStepAndShowsTheBadge
     EXPECT_TRUE(popup._brightPopup->game_object().active_self());
     EXPECT_TRUE(popup._brightPopup->GO_FreeReward->active_self()) << "the reward is not paid yet";
     EXPECT_EQ(popup._brightPopup->TMP_RewardValue->text(), "100");
-    EXPECT_EQ(CallJournal::LastArgs("AnalyticsHelper.SendBrightFunnel"),
-              "1, 1, " + std::to_string(UserStageData::Level()) + ", setting_open");
+    EXPECT_EQ(CallJournal::LastArgs("AnalyticsHelper.SendBrightDataFunnel"),
+              "1, setting_open, 1, " + std::to_string(UserStageData::Level()));
     EXPECT_EQ(services::ServiceHub::Current().web_indexing->call_log().count("notify_consent_shown"), 1u);
     EXPECT_EQ(popup._brightPopup->TMP_PrivacyPolicy->links().size(), 2u);
 
@@ -170,7 +170,7 @@ TEST_F(BrightConsentTest, ARefusedOptInHidesPaysAndSavesNothingAndReportsTheRefu
     EXPECT_FALSE(BrightManager::Instance().IsRewarded());
     EXPECT_FALSE(BrightManager::Instance().IsAgree());
     EXPECT_FALSE(FileSaveUtil::Exists(BrightManager::FILE_NAME, true)) << "nothing saved";
-    EXPECT_EQ(CallJournal::Count("AnalyticsHelper.SendBrightFunnel"), 1) << "no agree step";
+    EXPECT_EQ(CallJournal::Count("AnalyticsHelper.SendBrightDataFunnel"), 1) << "no agree step";
     BrightManager::Instance().AgreeToPerMission();
     step();
     EXPECT_EQ(selected.size(), 2u) << "the lock is free again";

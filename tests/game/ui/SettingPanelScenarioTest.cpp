@@ -130,8 +130,8 @@ TEST_F(SettingPanelScenarioTest, TheYoutubeRewardIsPaidOnceAndSurvivesAKillRight
     EXPECT_TRUE(youtube._gbEnter->active_self()) << "the taken look";
     EXPECT_TRUE(UserData::SNS::HasSnsReward(0));
     EXPECT_EQ(Opened(kYoutube), 1);
-    EXPECT_EQ(CallJournal::Count("AnalyticsHelper.SendSnsReward"), 1);
-    EXPECT_EQ(CallJournal::Count("AnalyticsHelper.SendSnsClick"), 1);
+    EXPECT_EQ(CallJournal::Count("AnalyticsHelper.SendRewardedSocialMediaOption"), 1);
+    EXPECT_EQ(CallJournal::Count("AnalyticsHelper.SendClickedSocialMediaOption"), 1);
 
     // Killed right after the tap: nothing else was saved on the way out.
     restart();
@@ -144,8 +144,8 @@ TEST_F(SettingPanelScenarioTest, TheYoutubeRewardIsPaidOnceAndSurvivesAKillRight
     tap(youtubeAgain.BTN_Sns);
     EXPECT_EQ(UserStageData::Money(), before + 500) << "never paid twice";
     EXPECT_EQ(Opened(kYoutube), 1) << "the new runtime opened the address once more";
-    EXPECT_EQ(CallJournal::Count("AnalyticsHelper.SendSnsReward"), 0);
-    EXPECT_EQ(CallJournal::Count("AnalyticsHelper.SendSnsClick"), 1);
+    EXPECT_EQ(CallJournal::Count("AnalyticsHelper.SendRewardedSocialMediaOption"), 0);
+    EXPECT_EQ(CallJournal::Count("AnalyticsHelper.SendClickedSocialMediaOption"), 1);
     tap(youtubeAgain.BTN_Sns);
     EXPECT_EQ(Opened(kYoutube), 2) << "the link opens on every click";
 
