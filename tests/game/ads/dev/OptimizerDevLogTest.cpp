@@ -94,6 +94,10 @@ protected:
 TEST_F(OptimizerDebuggerTest, TheDebuggerOpensOnTheFirstLaunchOnlyWithVerboseLogging)
 {
     ASSERTS_DEVELOPER_ANSWER();
+    // The game's records already in the data folder: on a bare folder the
+    // user record's fresh-install path deletes every preference after the
+    // service has started, its mark included.
+    unlocked_stage = 2;
     rt();
     ASSERT_NE(dynamic_cast<ApplovinOptimizerAdapter*>(Kavendro::Ads::AdManager::adapter()), nullptr);
     EXPECT_EQ(mediation().call_log().count("show_mediation_debugger"), 1u);
