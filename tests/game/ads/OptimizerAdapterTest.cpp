@@ -102,7 +102,10 @@ protected:
     void Start()
     {
         adapter = std::make_unique<ApplovinOptimizerAdapter>();
-        adapter->Init([this](const Kavendro::Ads::RevenuePaidInfo&) { ++revenues; });
+        adapter->Init([this](const Kavendro::Ads::RevenuePaidInfo& info) {
+            ++revenues;
+            paid.push_back(info);
+        });
         run_for(3.0);  // every unit has loaded
     }
     static services::AdMediation& mediation() { return *services::ServiceHub::Current().ad_mediation; }
@@ -139,6 +142,7 @@ protected:
     }
     std::unique_ptr<ApplovinOptimizerAdapter> adapter;
     int revenues = 0;
+    std::vector<Kavendro::Ads::RevenuePaidInfo> paid;
 };
 
 TEST_F(OptimizerAdapterTest, TheTableHoldsBareIdsOnceRewardedFirstAndSkipsEmptyEntries)
@@ -151,6 +155,8 @@ TEST_F(OptimizerAdapterTest, TheTableHoldsBareIdsOnceRewardedFirstAndSkipsEmptyE
     // The service's notices for the bare ids reached the units.
     EXPECT_DOUBLE_EQ(adapter->FindUnit("rv-b")->Revenue, 0.03);
     EXPECT_DOUBLE_EQ(adapter->FindUnit("is-b")->Revenue, 0.05);
+    EXPECT_EQ(adapter->GetRewardString(), "rv-a: 0.01\nrv-b: 0.03");
+    EXPECT_EQ(adapter->GetInterstitialString(), "is-a: 0.02\nis-b: 0.05");
     // Unit 0 lets the service retry by itself, the later ones do not.
     std::vector<std::string> extras;
     for (const services::Call& c : mediation().call_log().calls("set_extra_parameter")) {
@@ -265,6 +271,31 @@ TEST_F(OptimizerAdapterTest, FailedLoadsBackOffPerUnitAndStopAtTheRetryLimit)
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_NEAR((frames[1] - frames[0]) / fps, 4.0, 0.2);
     EXPECT_GE(mediation().loads("is-a"), 60) << "unit 0 retries every 500 ms without limit";
+    EXPECT_EQ(adapter->GetRewardString(), "") << "no rewarded unit";
+}
+
+TEST_F(OptimizerAdapterTest, PaidImpressionsReachTheManagerWithTheirKindOnTheMainThreadsTurn)
+{
+    Start();
+    services::AdInfo info{"rv-b", "NetB", "money_box"};
+    info.network_placement = "np-3";
+    info.ad_format = "REWARDED";
+    mediation().raise_revenue(true, info, 0.031);
+    info.unit = "is-a";
+    info.ad_format = "INTER";
+    mediation().raise_revenue(false, info, 0.012);
+    EXPECT_TRUE(paid.empty()) << "posted, not answered inside the notice";
+    run_frames(1);
+    ASSERT_EQ(paid.size(), 2u);
+    EXPECT_EQ(paid[0].AdType, Kavendro::Ads::EAdType::RewardedVideo);
+    EXPECT_EQ(paid[0].AdUnitId, "rv-b");
+    EXPECT_EQ(paid[0].Placement, "money_box");
+    EXPECT_EQ(paid[0].NetworkPlacement, "np-3");
+    EXPECT_EQ(paid[0].AdFormat, "REWARDED");
+    EXPECT_DOUBLE_EQ(paid[0].Revenue, 0.031);
+    EXPECT_EQ(paid[1].AdType, Kavendro::Ads::EAdType::Interstitial);
+    EXPECT_EQ(paid[1].AdUnitId, "is-a");
+    EXPECT_DOUBLE_EQ(paid[1].Revenue, 0.012);
 }
 
 }  // namespace
