@@ -25,6 +25,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include <tuple>
 #include <type_traits>
 
 #include "data/DataBase.h"
@@ -362,6 +363,28 @@ TEST_F(ContentSheetsTest, LinksResolveForEveryStage)
     for (const auto& [stage, count] : playerSkinsPerStage) {
         EXPECT_EQ(count, 1) << "stage " << stage << " has one warden skin";
     }
+}
+
+TEST_F(ContentSheetsTest, TheInterstitialScheduleHoldsGroupsOfSeveralDaysWithAnnouncedRewardedBlocks)
+{
+    std::map<int, std::set<int>> daysOfGroup;
+    std::set<std::tuple<int, int, int>> orders;
+    bool announcedWithReward = false;
+    for (const DISWPData* row : Rows<DISWPData>()) {
+        SCOPED_TRACE("row " + std::to_string(row->id));
+        daysOfGroup[row->group].insert(row->day);
+        EXPECT_GE(row->count, 1) << "a block covers at least one interstitial";
+        EXPECT_GE(row->interval, 1);
+        EXPECT_GE(row->number_of_popup_shown, 0);
+        EXPECT_TRUE(orders.insert({row->group, row->day, row->order}).second)
+            << "two blocks of one day at the same order leave their sequence to the sheet's row order";
+        announcedWithReward = announcedWithReward || (row->number_of_popup_shown > 0 && row->reward_amount > 0);
+    }
+    EXPECT_GE(daysOfGroup.size(), 2u) << "two test groups";
+    for (const auto& [group, days] : daysOfGroup) {
+        EXPECT_GE(days.size(), 2u) << "group " << group << " has several play days";
+    }
+    EXPECT_TRUE(announcedWithReward) << "a block announced by the popup with a reward amount";
 }
 
 TEST_F(ContentSheetsTest, BoolCellsAreSpelledOut)
