@@ -513,14 +513,16 @@ bool ScriptedPlayer::close_popups()
         engine::runtime().step();
         return true;
     }
-    // The announcement of a paced interstitial: OK once it has appeared.
+    // The announcement of a paced interstitial: OK once it has appeared
+    // (not again while it goes away).
     const auto announcement = Zuzeze::Interstitial::InterstitialController::Feature::PopupView();
-    if (announcement && announcement->game_object().active_in_hierarchy() && announcement->BTN_OK &&
-        announcement->BTN_OK->game_object().active_in_hierarchy()) {
+    const auto director = announcement ? announcement->_showHideDirector : decltype(announcement->_showHideDirector){};
+    if (announcement && director && director->IsShown() && announcement->game_object().active_in_hierarchy() &&
+        announcement->BTN_OK && announcement->BTN_OK->game_object().active_in_hierarchy()) {
         thumb_up();
         note("close the interstitial announcement");
-        const auto director = announcement->_showHideDirector;
         (void)engine::runtime().run_until([director] { return !director || !director->IsDirecting(); }, 3 * 60);
+        if (!announcement || !announcement->game_object().active_in_hierarchy()) return true;
         finger_.tap(announcement->BTN_OK);
         engine::runtime().step();
         return true;
