@@ -8,6 +8,7 @@
 #include "game/progression/WorldMapPopup.h"
 #include "game/ui/EPopupType.h"
 #include "ui/BrightTemplates.h"
+#include "ui/InterstitialPopupTemplates.h"
 #include "ui/SettingTemplates.h"
 #include "world/StageSwitchContent.h"
 
@@ -36,4 +37,5 @@ void register_popup_templates(engine::Resources& resources)
     resources.register_template(PathOf(EPopupType::WorldMap), content::BuildWorldMapPopup);
     register_setting_templates(resources);
     register_bright_templates(resources);
+    register_interstitial_popup_templates(resources);
 }

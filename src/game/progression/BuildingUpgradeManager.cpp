@@ -111,7 +111,7 @@ void AbandonShow(std::int32_t objectId, std::int32_t level, const SelectEvent& s
         hud->ShowAllMainUI();
         hud->ShowAllPopupUI();
     }
-    Zuzeze::Shop::InterstitialController::ResumeInterstitial();
+    Zuzeze::Interstitial::InterstitialController::ResumeInterstitial();
     s.open = false;
     if (selectEvent) {
         selectEvent(objectId, level, -1);
@@ -159,7 +159,7 @@ void BuildingUpgradeManager::Show(std::int32_t objectId, std::int32_t level, Cho
     Initialize();
     State& s = state();
     // 1.
-    Zuzeze::Shop::InterstitialController::PuaseInterstitial();
+    Zuzeze::Interstitial::InterstitialController::PuaseInterstitial();
     s.open = true;
     std::vector<engine::Handle<engine::GameObject>> rooms;
     if (!s.view || !s.preview) {
@@ -226,7 +226,7 @@ void BuildingUpgradeManager::Hide()
         hud->ShowAllMainUI();
         hud->ShowAllPopupUI();
     }
-    Zuzeze::Shop::InterstitialController::ResumeInterstitial();
+    Zuzeze::Interstitial::InterstitialController::ResumeInterstitial();
     s.open = false;
 }
 

@@ -426,7 +426,7 @@ void GameInitializer::InvokingPlayablePrograssController()
 
 // --- offers and ads -------------------------------------------------------------------------
 
-void GameInitializer::InitInterstitial() { Zuzeze::Shop::InterstitialController::Initialize(); }
+void GameInitializer::InitInterstitial() { Zuzeze::Interstitial::InterstitialController::Initialize(); }
 
 void GameInitializer::AddListenerRestore_NoAds()
 {

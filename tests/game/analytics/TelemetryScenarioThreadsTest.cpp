@@ -82,6 +82,9 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         SessionTimeTracker::SetTickThreadEnabled(true);
+        // This player walks and taps for rewarded videos only: the paced
+        // interstitials still come, without the announcement over the pads.
+        set_remote_default("DISWP_P_A", "0");
         StageOneScenario::SetUp();
     }
 

@@ -23,7 +23,7 @@ namespace {
 
 using engine::Vector3;
 using Zuzeze::Data::UserStageData;
-using Zuzeze::Shop::InterstitialController;
+using Zuzeze::Interstitial::InterstitialController;
 using Zuzeze::UI::Upgrade::BuildingUpgradeManager;
 using Zuzeze::UI::Upgrade::BuildingUpgradeView;
 

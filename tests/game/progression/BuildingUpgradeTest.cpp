@@ -39,7 +39,7 @@ namespace {
 
 using Kavendro::Ads::AdsHelper;
 using Kavendro::Util::CallJournal;
-using Zuzeze::Shop::InterstitialController;
+using Zuzeze::Interstitial::InterstitialController;
 using Zuzeze::UI::Upgrade::BuildingUpgradeManager;
 using Zuzeze::UI::Upgrade::BuildingUpgradeView;
 using Zuzeze::UI::Upgrade::UpgradeOptionView;

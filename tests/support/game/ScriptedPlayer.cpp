@@ -9,6 +9,8 @@
 #include "data/save/UserStageData.h"
 #include "engine/Engine.h"
 #include "engine/ui/Pointer.h"
+#include "game/ads/DISWPSampleView.h"
+#include "game/ads/InterstitialController.h"
 #include "game/boosts/FreeOfferHandler.h"
 #include "game/boosts/IPopup.h"
 #include "game/boosts/RVPlatformManager.h"
@@ -37,6 +39,7 @@
 #include "game/world/platform/PlatformKinds.h"
 #include "game/world/purchase/PurchasePlaceBase.h"
 #include "support/game/WalkWarden.h"
+#include "uikit/popup/ShowHideDirector.h"
 
 namespace testsupport {
 
@@ -507,6 +510,20 @@ bool ScriptedPlayer::close_popups()
         thumb_up();
         note(guard ? "close the guard offer" : "take a gift");
         finger_.tap(button);
+        engine::runtime().step();
+        return true;
+    }
+    // The announcement of a paced interstitial: OK once it has appeared
+    // (not again while it goes away).
+    const auto announcement = Zuzeze::Interstitial::InterstitialController::Feature::PopupView();
+    const auto director = announcement ? announcement->_showHideDirector : decltype(announcement->_showHideDirector){};
+    if (announcement && director && director->IsShown() && announcement->game_object().active_in_hierarchy() &&
+        announcement->BTN_OK && announcement->BTN_OK->game_object().active_in_hierarchy()) {
+        thumb_up();
+        note("close the interstitial announcement");
+        (void)engine::runtime().run_until([director] { return !director || !director->IsDirecting(); }, 3 * 60);
+        if (!announcement || !announcement->game_object().active_in_hierarchy()) return true;
+        finger_.tap(announcement->BTN_OK);
         engine::runtime().step();
         return true;
     }

@@ -81,7 +81,8 @@ private:
     /// or the time ran out.
     void run_goal(const Goal& goal, const std::function<bool()>& until, int last_frame);
     /// What covers the play field and a person closes first: the level-up
-    /// popup and open dialogs. Answers whether it tapped something.
+    /// popup, the one-time offers, the interstitial announcement and open
+    /// dialogs. Answers whether it tapped something.
     bool close_popups();
     /// Thumb down on the joystick; false when something else took it.
     bool thumb_down();
