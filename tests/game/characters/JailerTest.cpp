@@ -351,6 +351,56 @@ TEST_F(JailerTest, TakeGoesOnByTheFirstFollowersCondition)
     }
 }
 
+TEST_F(JailerTest, ADeliveryWalkLeftBeforeItsArrivalNoLongerSteersTheJailer)
+{
+    // A jailer on its way to the release desk is called off (the riot it
+    // once cowered at ends late, or a riot starts) after the desk's zone
+    // took its follower. The walk of the delivery must not decide anything
+    // once the delivery is over: its arrival used to find no condition and
+    // send the jailer back to the search from whatever it did by then.
+    struct Case {
+        const char* name;
+        EJailerState leftFor;
+    };
+    const Case cases[] = {
+        {"called back to the search", EJailerState::Search},
+        {"afraid of a riot", EJailerState::Event_Afraid},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Handle<InOutJailer> jailer = MakeJailer<InOutJailer>();
+        jailer->_searchCondition = {EPrisonerCondition::Arrest, EPrisonerCondition::Release};
+        jailer->Init();
+        ASSERT_TRUE(In(*jailer, EJailerState::Search));
+        Handle<TestPrisoner> leaving = Prisoner({0.0f, 0.0f, -1.0f}, EPrisonerCondition::Release);
+        jailer->FollowingSystem().Follow(leaving);
+        // The desk 4 m along the patrol's way: the walk ends about 0.4 m
+        // short of wherever the agent is sent.
+        jailer->ChangeFSM(EJailerState::Take, {}, {0.0f, 0.0f, 4.0f});
+        ASSERT_TRUE(In(*jailer, EJailerState::Take));
+        EXPECT_EQ(jailer->CurrentJobCondition(), EPrisonerCondition::Release);
+        rt().run_frames(kFps / 2);
+        jailer->FollowingSystem().UnFollow(leaving);
+        rt().log().clear_capture();
+        if (c.leftFor == EJailerState::Search) {
+            jailer->IsEventDone();
+        } else {
+            jailer->ChangeEventState(jailer->transform().position());
+        }
+        ASSERT_TRUE(In(*jailer, c.leftFor));
+
+        rt().run_frames(4 * kFps);
+        EXPECT_EQ(CountLines(engine::LogType::Error, "[JailerTransportPrisoner]"), 0);
+        EXPECT_TRUE(In(*jailer, c.leftFor)) << "the state it was sent to still leads it";
+        if (c.leftFor == EJailerState::Search) {
+            auto* search = dynamic_cast<JailerSearchPrisoner*>(jailer->GetState(EJailerState::Search));
+            ASSERT_NE(search, nullptr);
+            EXPECT_TRUE(search->IsPatrolling());
+        }
+        jailer->game_object().set_active(false);
+    }
+}
+
 TEST_F(JailerTest, ACellTripKeepsTheConditionOrderAndAFacilityTripSwapsIt)
 {
     using C = EPrisonerCondition;

@@ -51,6 +51,20 @@ void JailerStateBase::StopRoutine(engine::RoutineHandle& handle)
     handle = {};
 }
 
+bool JailerStateBase::IsCurrent(const JailerBase& jailer) const
+{
+    const JailerBase::FSM* fsm = jailer.GetFSM();
+    return fsm != nullptr && fsm->CurrentState() == this;
+}
+
+void JailerStateBase::WalkThenExecute(JailerBase& jailer, float minimumDistance, bool isLookAt)
+{
+    const engine::Handle<JailerBase> me = Owner();
+    jailer.Move(minimumDistance, isLookAt, [me, this] {
+        if (me && IsCurrent(*me)) Execute(*me);
+    });
+}
+
 // --- Search -----------------------------------------------------------------------------
 
 JailerSearchPrisoner::~JailerSearchPrisoner()
@@ -174,12 +188,9 @@ void JailerFollowPrisoner::Enter(JailerBase& jailer)
         jailer.ChangeFSM(EJailerState::FindPrisner, location, PositionOr(location, jailer));
         return;
     }
-    const engine::Handle<JailerBase> me = Owner();
-    jailer.Move(MIN_DISTANCE, false, [me, this] {
-        if (me) Execute(*me);
-    });
+    WalkThenExecute(jailer, MIN_DISTANCE, false);
     StopCorutineConditionChecker();
-    _coPrisonerChecker = CoroutineUtil::CoroutineStart(Co_ConditionChecker(me, this));
+    _coPrisonerChecker = CoroutineUtil::CoroutineStart(Co_ConditionChecker(Owner(), this));
 }
 
 engine::Routine JailerFollowPrisoner::Co_ConditionChecker(engine::Handle<JailerBase> jailer, JailerFollowPrisoner* self)
@@ -209,7 +220,8 @@ void JailerFollowPrisoner::Execute(JailerBase& jailer)
         const bool riot = target->StartBubbleCanvasFill(
             WAIT_BLOCKING,
             [me, this] {
-                if (me) OnFilled(*me);
+                // A fill that ends after the jailer left this state is not its business any more.
+                if (me && IsCurrent(*me)) OnFilled(*me);
             },
             true, &jailer);
         if (riot) {
@@ -295,10 +307,7 @@ void JailerPrisonerFinder::Enter(JailerBase& jailer)
     _isExit = false;
     _followZone = jailer.TargetPrisoner() ? jailer.TargetPrisoner()->GetFollowZone()
                                           : engine::Handle<Zuzeze::Common::FollowZone>{};
-    const engine::Handle<JailerBase> me = Owner();
-    jailer.Move(DEFALUT_DISTANCE, true, [me, this] {
-        if (me) Execute(*me);
-    });
+    WalkThenExecute(jailer, DEFALUT_DISTANCE, true);
 }
 
 void JailerPrisonerFinder::Execute(JailerBase& jailer)
@@ -376,10 +385,7 @@ void JailerTransportPrisoner::Enter(JailerBase& jailer)
 {
     const PrisonerHandle first = jailer.FollowingSystem().FirstPrisoner();
     jailer.SetCondition(first ? first->Condition() : EPrisonerCondition::None);
-    const engine::Handle<JailerBase> me = Owner();
-    jailer.Move(DEFALUT_DISTANCE, true, [me, this] {
-        if (me) Execute(*me);
-    });
+    WalkThenExecute(jailer, DEFALUT_DISTANCE, true);
 }
 
 void JailerTransportPrisoner::Execute(JailerBase& jailer)
@@ -407,10 +413,7 @@ void JailerRoomFinder::Enter(JailerBase& jailer)
     const JailerBase::Transform bed = PrisonerStateHelper::SearchEmptyRoom();
     if (bed) {
         jailer.ChangeFsmTarget(bed, bed->transform().position());
-        const engine::Handle<JailerBase> me = Owner();
-        jailer.Move(DEFALUT_DISTANCE, false, [me, this] {
-            if (me) Execute(*me);
-        });
+        WalkThenExecute(jailer, DEFALUT_DISTANCE, false);
         return;
     }
     StopRoutine(_coSearchMove);
@@ -430,7 +433,8 @@ engine::Routine JailerRoomFinder::Co_Patrol(engine::Handle<JailerBase> jailer, J
     co_await engine::wait_seconds(_idleDelay);
     if (!jailer) co_return;
     self->_coSearchMove = {};
-    self->Enter(*jailer);
+    // The bed search goes on only while the jailer still looks for a bed.
+    if (self->IsCurrent(*jailer)) self->Enter(*jailer);
 }
 
 void JailerRoomFinder::Execute(JailerBase& /*jailer*/)
@@ -459,13 +463,7 @@ void JailerRoomFinder::Exit(JailerBase& jailer)
 
 // --- Support ----------------------------------------------------------------------------
 
-void JailerSupportPrisonerState::Enter(JailerBase& jailer)
-{
-    const engine::Handle<JailerBase> me = Owner();
-    jailer.Move(DEFALUT_DISTANCE, true, [me, this] {
-        if (me) Execute(*me);
-    });
-}
+void JailerSupportPrisonerState::Enter(JailerBase& jailer) { WalkThenExecute(jailer, DEFALUT_DISTANCE, true); }
 
 void JailerSupportPrisonerState::Execute(JailerBase& jailer)
 {
@@ -493,8 +491,8 @@ void JailerReleasePrisoner::Execute(JailerBase& jailer)
 {
     jailer.AnimatorSetParam_Float(JailerAnimations::ANIM_MOVE_VALUE, JailerAnimations::MOVE_VALUE_WALK);
     const engine::Handle<JailerBase> me = Owner();
-    jailer.Move(0.0f, false, [me] {
-        if (me) me->ChangeFSM(EJailerState::Search, {}, me->SpawnVector());
+    jailer.Move(0.0f, false, [me, this] {
+        if (me && IsCurrent(*me)) me->ChangeFSM(EJailerState::Search, {}, me->SpawnVector());
     });
 }
 

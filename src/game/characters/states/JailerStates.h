@@ -32,6 +32,13 @@ public:
 protected:
     /// The jailer while it lives.
     [[nodiscard]] engine::Handle<JailerBase> Owner() const { return _jailer->self<JailerBase>(); }
+    /// Whether this state is the jailer's current one.
+    [[nodiscard]] bool IsCurrent(const JailerBase& jailer) const;
+    /// A walk whose arrival runs this state's Execute. A state left before
+    /// the arrival (a riot's end, a late pick-up callback) may leave the
+    /// walk running, as the patrols steer the agent without it: its arrival
+    /// then belongs to a state that is gone and is dropped.
+    void WalkThenExecute(JailerBase& jailer, float minimumDistance, bool isLookAt);
     static void StopRoutine(engine::RoutineHandle& handle);
 
     JailerBase* _jailer;
