@@ -20,14 +20,7 @@ Collider* resolve_collider(std::int32_t id) {
     return dynamic_cast<Collider*>(rt->resolve(id));
 }
 
-struct Entry {
-    Collider* collider;
-    const GameObject* owner;
-    int layer;
-    bool trigger;
-    WorldShape shape;
-    Vector3 min, max;
-};
+using Entry = ContactStep::Entry;
 
 bool boxes_apart_yz(const Entry& p, const Entry& q) {
     return p.max.y + kSlack < q.min.y || q.max.y + kSlack < p.min.y || p.max.z + kSlack < q.min.z ||
@@ -75,21 +68,28 @@ bool ContactStep::in_world_now(std::int32_t id) const {
 }
 
 void ContactStep::run() {
-    std::vector<Entry> entries;
+    std::vector<Collider*> colliders = std::move(colliders_);
+    std::vector<Entry> entries = std::move(entries_);
+    std::vector<ContactPair> current = std::move(current_);
+    std::vector<ContactPair> exits = std::move(exits_), enters = std::move(enters_), stays = std::move(stays_);
+    for (auto* v : {&current, &exits, &enters, &stays}) v->clear();
+    entries.clear();
+
+    world_.live_into<Collider>(WorldKind::Collider, colliders);
     in_world_.clear();
-    for (Collider* c : world_.live<Collider>(WorldKind::Collider)) {
+    for (Collider* c : colliders) {
         if (!c->in_world()) continue;
         Entry e{c, &c->game_object(), c->layer(), c->is_trigger(), c->world_shape(), {}, {}};
         Collider::bounds_of(e.shape, e.min, e.max);
         entries.push_back(e);
         in_world_.emplace_back(c->instance_id(), c);
     }
-    std::sort(in_world_.begin(), in_world_.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The registry lists colliders by id already.
+    const auto by_id = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(in_world_.begin(), in_world_.end(), by_id)) std::sort(in_world_.begin(), in_world_.end(), by_id);
 
     // Sweep along x: a pair is looked at only while its boxes meet on x.
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.min.x < b.min.x; });
-    std::vector<ContactPair> current;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& p = entries[i];
         for (std::size_t j = i + 1; j < entries.size(); ++j) {
@@ -107,18 +107,32 @@ void ContactStep::run() {
     std::sort(current.begin(), current.end());
     current.erase(std::unique(current.begin(), current.end()), current.end());
 
-    std::vector<ContactPair> exits, enters, stays;
-    for (const ContactPair& k : known_) {
-        if (std::binary_search(current.begin(), current.end(), k)) stays.push_back(k);
-        else if (in_world_now(k.trigger) && in_world_now(k.other)) exits.push_back(k);
+    // Both lists are sorted: one walk tells ended, new and continuing pairs.
+    std::size_t k = 0, c = 0;
+    while (k < known_.size() || c < current.size()) {
+        if (c == current.size() || (k < known_.size() && known_[k] < current[c])) {
+            const ContactPair& ended = known_[k++];
+            if (in_world_now(ended.trigger) && in_world_now(ended.other)) exits.push_back(ended);
+        } else if (k == known_.size() || current[c] < known_[k]) {
+            enters.push_back(current[c++]);
+        } else {
+            stays.push_back(current[c++]);
+            ++k;
+        }
     }
-    for (const ContactPair& c : current)
-        if (!known(c)) enters.push_back(c);
-    known_ = std::move(current);
+    known_.swap(current);
 
     for (const ContactPair& p : exits) dispatch(Kind::Exit, p);
     for (const ContactPair& p : enters) dispatch(Kind::Enter, p);
     for (const ContactPair& p : stays) dispatch(Kind::Stay, p);
+
+    // The last step's pairs are this step's spare list.
+    colliders_ = std::move(colliders);
+    entries_ = std::move(entries);
+    current_ = std::move(current);
+    exits_ = std::move(exits);
+    enters_ = std::move(enters);
+    stays_ = std::move(stays);
 }
 
 void ContactStep::forget(std::int32_t collider) {
@@ -164,14 +178,29 @@ void ContactStep::tell(Kind kind, std::int32_t listener_side, std::int32_t colli
         Component* component;
         TriggerListener* listener;
     };
-    std::vector<Target> targets;
+    // An object has a few listeners: they are held in place, and only an
+    // object with more spills into a list.
+    constexpr std::size_t kInPlace = 8;
+    Target in_place[kInPlace];
+    std::size_t count = 0;
+    std::vector<Target> spilled;
     for (Component* c : own->game_object().components()) {
         if (kind == Kind::Stay && !c->wants_trigger_stay()) continue;
-        if (TriggerListener* l = c->trigger_listener()) targets.push_back({c->instance_id(), c, l});
+        TriggerListener* l = c->trigger_listener();
+        if (l == nullptr) continue;
+        if (count < kInPlace) {
+            in_place[count++] = {c->instance_id(), c, l};
+        } else {
+            if (spilled.empty()) spilled.assign(in_place, in_place + kInPlace);
+            spilled.push_back({c->instance_id(), c, l});
+            ++count;
+        }
     }
-    if (targets.empty() || live(collider_side) == nullptr) return;
+    if (count == 0 || live(collider_side) == nullptr) return;
     if (kind != Kind::Exit && !known(pair)) return;  // an earlier callback ended the pair
-    for (const Target& t : targets) {
+    const Target* first = spilled.empty() ? in_place : spilled.data();
+    for (const Target* it = first; it != first + count; ++it) {
+        const Target& t = *it;
         if (rt.resolve(t.id) != t.component || t.component->dying()) continue;
         Collider* other = live(collider_side);
         if (other == nullptr) return;

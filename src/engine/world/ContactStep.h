@@ -11,9 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/Vector3.h"
+#include "engine/world/WorldShape.h"
+
 namespace engine {
 
 class Collider;
+class GameObject;
 class WorldRegistry;
 
 struct ContactPair {
@@ -24,6 +28,16 @@ struct ContactPair {
 
 class ContactStep {
 public:
+    /// A collider of the running step with its volume and the box around it.
+    struct Entry {
+        Collider* collider;
+        const GameObject* owner;
+        int layer;
+        bool trigger;
+        WorldShape shape;
+        Vector3 min, max;
+    };
+
     explicit ContactStep(WorldRegistry& world) : world_(world) {}
     ContactStep(const ContactStep&) = delete;
     ContactStep& operator=(const ContactStep&) = delete;
@@ -59,6 +73,12 @@ private:
     std::vector<ContactPair> held_;
     /// The colliders in the world at the start of the running step, by id.
     std::vector<std::pair<std::int32_t, Collider*>> in_world_;
+    // Kept from step to step so a step allocates nothing once the stage has
+    // settled; each is taken out while in use, so a callback that runs the
+    // step again gets its own.
+    std::vector<Collider*> colliders_;
+    std::vector<Entry> entries_;
+    std::vector<ContactPair> current_, exits_, enters_, stays_;
 };
 
 }  // namespace engine

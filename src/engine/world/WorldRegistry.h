@@ -45,6 +45,9 @@ public:
     /// destroyed components are dropped on the way.
     template <class T>
     [[nodiscard]] std::vector<T*> live(WorldKind kind);
+    /// The same snapshot into `out`, which is emptied first.
+    template <class T>
+    void live_into(WorldKind kind, std::vector<T*>& out);
 
     [[nodiscard]] ContactStep& contacts() noexcept { return *contacts_; }
 
@@ -88,8 +91,15 @@ void install_world_systems(Runtime& rt);
 
 template <class T>
 std::vector<T*> WorldRegistry::live(WorldKind kind) {
-    auto& entries = lists_[static_cast<std::size_t>(kind)];
     std::vector<T*> out;
+    live_into(kind, out);
+    return out;
+}
+
+template <class T>
+void WorldRegistry::live_into(WorldKind kind, std::vector<T*>& out) {
+    auto& entries = lists_[static_cast<std::size_t>(kind)];
+    out.clear();
     out.reserve(entries.size());
     std::size_t keep = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -99,7 +109,6 @@ std::vector<T*> WorldRegistry::live(WorldKind kind) {
         out.push_back(static_cast<T*>(entries[i].component));
     }
     entries.resize(keep);
-    return out;
 }
 
 }  // namespace engine

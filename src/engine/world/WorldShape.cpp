@@ -70,9 +70,40 @@ float WorldShape::core_distance(const WorldShape& s, const WorldShape& t) {
     return segment_to_core(t.a, t.b, s);
 }
 
+namespace {
+
+/// The gap between the boxes around two cores: never more than the cores'
+/// distance, so a gap beyond the reach settles a miss without the search.
+float bounds_gap(const WorldShape& s, const WorldShape& t) {
+    auto gap = [](float lo1, float hi1, float lo2, float hi2) {
+        if (hi1 < lo2) return lo2 - hi1;
+        if (hi2 < lo1) return lo1 - hi2;
+        return 0.0f;
+    };
+    const Vector3 slo = Vector3::min(s.a, s.b), shi = Vector3::max(s.a, s.b);
+    const Vector3 tlo = Vector3::min(t.a, t.b), thi = Vector3::max(t.a, t.b);
+    const Vector3 g{gap(slo.x, shi.x, tlo.x, thi.x), gap(slo.y, shi.y, tlo.y, thi.y), gap(slo.z, shi.z, tlo.z, thi.z)};
+    return g.magnitude();
+}
+
+}  // namespace
+
 bool WorldShape::overlap(const WorldShape& s, const WorldShape& t) {
     // A small slack keeps shapes that touch exactly from flickering with rounding.
-    return core_distance(s, t) <= s.radius + t.radius + 1e-5f;
+    const float reach = s.radius + t.radius + 1e-5f;
+    if (s.core == Core::Box && t.core == Core::Box) return box_box_distance(s, t) <= reach;
+    // A segment's distance is the least of its ends' and the searched
+    // nearest point's, so an end within reach answers at once; boxes far
+    // apart (with room for rounding) answer a miss. Either way the answer
+    // is the full search's.
+    const WorldShape& seg = s.core == Core::Segment ? s : t;
+    const WorldShape& other = &seg == &s ? t : s;
+    for (const float end : {0.0f, 1.0f}) {
+        const Vector3 p = on_segment(seg.a, seg.b, end);
+        if (Vector3::distance(p, other.closest_core_point(p)) <= reach) return true;
+    }
+    if (bounds_gap(s, t) > reach * 1.001f + 1e-4f) return false;
+    return core_distance(s, t) <= reach;
 }
 
 }  // namespace engine

@@ -47,6 +47,49 @@ protected:
     }
 };
 
+// The warnings a working prison gives on the way, each by design (the game
+// writes its progress notes at the warning level, and the performance
+// traces have no service off the phone); any other warning, and any error,
+// exception or assert line, is a fault.
+const std::vector<std::string> kKnownWarnings{
+    // performance traces
+    "is only supported on Android.",
+    "could not be started.",
+    "could not be stopped.",
+    "Attribute could not be added to trace",
+    // start-up and saves
+    "[Kavendro.GameInitializer.Co_Start] Today First Login!!",
+    "[Kavendro.PrisonEventManager.Load] Complete_Reward.json",
+    "[Kavendro.SaveWorldData.LoadData]",
+    // progress
+    "[Kavendro.WorldManager.PurchaseComplete] completedBuildingDataBase : ",
+    "[Kavendro.UserLevelRewardData.Rewarding] rewarodede: ",
+    "[OnBoardManager] RemoveOnboard: ",
+    "[OnBoardManager] Close00: ",
+    "Co_PrisonerInRoom RoomOnboard, RoomOnboard",
+    "Co_FollowPrisonerOnBoard",
+    "[Kavendro.FacilityManager.FacilityConditioning] not contains: Release",
+    "[Kavendro.PrisonerStateIdle.SickMotion] ",
+    // the boost pads coming and going
+    "[RVPlatformView - OnSpawnRvPlatform] ",
+    "[RVPlatformView - OnDisappearRvPlatform] ",
+    "[RVPlatformPopupView] Register : ",
+    "[RVPlatformPopupView] Unregister : ",
+    // a jailer post whose jailer has no agent keeps it at the post
+    "Jailer has no navigation agent; it stays at its post",
+};
+
+[[nodiscard]] std::string UnknownWarnings(const std::vector<std::string>& warnings)
+{
+    std::ostringstream out;
+    for (const auto& line : warnings) {
+        const bool known = std::any_of(kKnownWarnings.begin(), kKnownWarnings.end(),
+                                       [&](const std::string& w) { return line.find(w) != std::string::npos; });
+        if (!known) out << line << "\n";
+    }
+    return out.str();
+}
+
 // The places in the order the shipped stage opens them, and the simulated
 // seconds the player may take to the last of them: the first run took 615 s.
 const std::vector<int> kPurchases{1000101, 1000301, 1000102, 1000302, 1000152, 1000500, 1000551, 1000303, 1000103};
@@ -75,6 +118,8 @@ TEST_F(WholeStageScenarioTest, TheScriptedPlayerBuildsStageOneFromAFreshInstall)
 
     EXPECT_TRUE(log().lines_of(engine::LogType::Error).empty()) << Joined(log().lines_of(engine::LogType::Error));
     EXPECT_EQ(log().count(engine::LogType::Exception), 0u);
+    EXPECT_EQ(log().count(engine::LogType::Assert), 0u);
+    EXPECT_EQ(UnknownWarnings(log().lines_of(engine::LogType::Warning)), "");
 }
 
 // Same content, same frames, same log: the second play starts from a fresh
@@ -193,6 +238,8 @@ TEST_F(WholeStageScenarioTest, TheStageResumesFromItsSavesAfterEveryRestartAndIs
         ASSERT_TRUE(reached) << "within the budget left\n" << trace;
         EXPECT_TRUE(log().lines_of(engine::LogType::Error).empty()) << Joined(log().lines_of(engine::LogType::Error));
         EXPECT_EQ(log().count(engine::LogType::Exception), 0u);
+        EXPECT_EQ(log().count(engine::LogType::Assert), 0u);
+        EXPECT_EQ(UnknownWarnings(log().lines_of(engine::LogType::Warning)), "");
         if (leg.stop == Stop::Finish) break;
 
         const StageState before = StageState::Now();
