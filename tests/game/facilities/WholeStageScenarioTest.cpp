@@ -77,6 +77,8 @@ const std::vector<std::string> kKnownWarnings{
     "[RVPlatformPopupView] Unregister : ",
     // a jailer post whose jailer has no agent keeps it at the post
     "Jailer has no navigation agent; it stays at its post",
+    // developer builds: the testers' play-time report has no address here
+    "[Kavendro.App.Co_SendPlayTime] no tester database address in this build; the play time is not reported",
 };
 
 [[nodiscard]] std::string UnknownWarnings(const std::vector<std::string>& warnings)
