@@ -16,6 +16,7 @@
 #include "engine/compat/TimeSpan.h"
 #include "framework/CollectionExtensions.h"
 #include "game/ads/AmazonSetting.h"
+#include "game/ads/MediationRevenue.h"
 #include "game/ads/UMPHelper.h"
 #include "game/analytics/AnalyticsSender.h"
 #include "game/analytics/KvAnalyticHelper.h"
@@ -274,31 +275,7 @@ void ApplovinAdapter::HideBanner() { _views.HideBanner(); }
 
 void ApplovinAdapter::OnAdRevenuePaid(EAdType adType, const services::AdInfo& adInfo, double revenue)
 {
-    Analytics::RevenuePaidInfo info;
-    info.NetworkName = adInfo.network;
-    info.AdUnitId = adInfo.unit;
-    info.Placement = adInfo.placement;
-    info.NetworkPlacement = adInfo.network_placement;
-    info.Revenue = revenue;
-    info.AdFormat = adInfo.ad_format;
-    info.CountryCode = Mediation().country_code();
-    switch (adType) {
-        case EAdType::Interstitial: AnalyticsSender::AdsInterstitialEvent().RevenuePaid(adInfo.unit, info); break;
-        case EAdType::RewardedVideo: AnalyticsSender::AdsRewardedVideoEvent().RevenuePaid(adInfo.unit, info); break;
-        default: AnalyticsSender::AdsBannerEvent().RevenuePaid(adInfo.unit, info); break;
-    }
-    // Banners write no server row.
-    if (adType == EAdType::Interstitial || adType == EAdType::RewardedVideo) {
-        using Core::AnalyticsV2::Handlers::KvAnalyticHelper;
-        KvAnalyticHelper::Log(adType == EAdType::RewardedVideo ? KvAnalyticHelper::AdFormat::reward
-                                                                : KvAnalyticHelper::AdFormat::interstitial,
-                              adInfo.placement, adInfo.unit, adInfo.network, adInfo.network_placement,
-                              adInfo.waterfall, revenue);
-    }
-    if (_revenuePaidCallback) {
-        _revenuePaidCallback(RevenuePaidInfo(adType, adInfo.unit, adInfo.placement, adInfo.network_placement,
-                                             adInfo.ad_format, revenue));
-    }
+    ReportPaidImpression(adType, adInfo, revenue, _revenuePaidCallback);
 }
 
 void ApplovinAdapter::OnApplicationPause(bool pauseStatus)
