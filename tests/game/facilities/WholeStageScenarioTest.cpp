@@ -24,7 +24,13 @@
 #include "game/world/camera/Tracker.h"
 #include "game/world/platform/BuildingPlatform.h"
 #include "game/world/purchase/PurchasePlaceBase.h"
+#include "data/save/UserData.h"
+#include "game/progression/WorldMapManager.h"
+#include "game/progression/WorldMapPopupView.h"
+#include "game/ui/DialogManager.h"
+#include "game/ui/DialogView.h"
 #include "support/game/GameTest.h"
+#include "support/game/MapTraveller.h"
 #include "support/game/ScriptedPlayer.h"
 
 namespace {
@@ -70,6 +76,8 @@ const std::vector<std::string> kKnownWarnings{
     "Co_FollowPrisonerOnBoard",
     "[Kavendro.FacilityManager.FacilityConditioning] not contains: Release",
     "[Kavendro.PrisonerStateIdle.SickMotion] ",
+    // the mine's start names its follow zone
+    "[Kavendro.MineFacility.OnStart] Mine: _followZone",
     // the boost pads coming and going
     "[RVPlatformView - OnSpawnRvPlatform] ",
     "[RVPlatformView - OnDisappearRvPlatform] ",
@@ -277,6 +285,127 @@ TEST_F(WholeStageScenarioTest, TheStageResumesFromItsSavesAfterEveryRestartAndIs
         }
     }
     EXPECT_EQ(order, kPurchases) << "the same places in the same order";
+}
+
+// The end of stage 1: every place but the gate bought (a planted save at the
+// gate's level, with its price on the balance), the player pays the gate by
+// walking onto it, stands in it until the world map opens, picks stage 2 and
+// buys its first places there; back on stage 1 through the HUD's map,
+// everything bought stays bought, and stage 2 keeps what was bought there.
+class StageGateScenarioTest : public WholeStageScenarioTest {
+protected:
+    StageGateScenarioTest() { user_level = 7; }
+
+    static constexpr int kGate = 1000105;
+    static constexpr int kGatePrice = 1550;
+    static constexpr int kStageTwoFirst = 2;
+
+    [[nodiscard]] static std::vector<int> BoughtNow()
+    {
+        std::vector<int> out;
+        for (const auto& [id, platform] : Zuzeze::WorldManager::Instance().PlatformHash()) {
+            if (platform && platform->IsPurchase()) out.push_back(id);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    void WaitForStage(int stage)
+    {
+        ASSERT_TRUE(rt().run_until(
+            [stage] { return Zuzeze::Data::UserData::Stage() == stage && Zuzeze::WorldManager::Instance().IsBaked(); },
+            60 * 10))
+            << "stage " << stage << " came up";
+        close_welcome_dialog();
+    }
+};
+
+TEST_F(StageGateScenarioTest, ThePlayerWalksThroughTheGateToStageTwoAndComesBackToAFinishedStageOne)
+{
+    plant_full_stage(kGatePrice);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Zuzeze::Data::UserData::UnLockStageLevel(), 1);
+    const std::vector<int> stageOne = [] {
+        std::vector<int> all;
+        for (const auto& [id, platform] : Zuzeze::WorldManager::Instance().PlatformHash()) {
+            if (platform) all.push_back(id);
+        }
+        std::sort(all.begin(), all.end());
+        return all;
+    }();
+    ASSERT_EQ(stageOne.size(), 26u) << "the stage's places, the gate among them";
+    ASSERT_FALSE(Bought(kGate));
+
+    // The gate: the only place left, paid by standing on it.
+    {
+        testsupport::ScriptedPlayer player(finger);
+        player.pay_gate(true);
+        const bool paid = player.play_until([] { return Bought(kGate); }, 120.0);
+        ASSERT_TRUE(paid) << Joined(player.log_lines());
+        EXPECT_EQ(player.bought().back(), kGate) << "the gate is the last place bought";
+    }
+    EXPECT_EQ(BoughtNow(), stageOne) << "stage 1 is finished";
+    EXPECT_EQ(Zuzeze::Data::UserData::UnLockStageLevel(), 2) << "the gate opens stage 2";
+
+    // The warden stands in the built gate until its gauge opens the map.
+    const auto mapOpen = [] {
+        const auto map = Zuzeze::WorldMap::WorldMapManager::WorldView();
+        return map && map->IsOpen();
+    };
+    const auto storyShown = [] {
+        const auto dialog = Zuzeze::UI::DialogManager::View();
+        return dialog && dialog->BTN_Close && dialog->BTN_Close->active_in_hierarchy();
+    };
+    ASSERT_TRUE(rt().run_until(mapOpen, 60 * 5)) << "the gate opens the world map";
+    // Its first opening tells the map's story first, a page per tap.
+    for (int page = 0; page < 8 && rt().run_until(storyShown, 60 * 2); ++page) {
+        tap(Zuzeze::UI::DialogManager::View()->BTN_Close);
+        run_for(0.5);
+    }
+    ASSERT_TRUE(mapOpen() && !storyShown()) << "the map after its story";
+    testsupport::ChooseStageOnOpenMap(finger, 2);
+    ASSERT_FALSE(HasFatalFailure());
+    WaitForStage(2);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Stage 2 from its start: the player buys its first places.
+    std::vector<int> stageTwo;
+    {
+        testsupport::ScriptedPlayer player(finger);
+        const bool first = player.play_until(
+            [&] { return static_cast<int>(player.bought().size()) >= kStageTwoFirst; }, 300.0);
+        ASSERT_TRUE(first) << Joined(player.log_lines());
+        stageTwo = BoughtNow();
+    }
+    ASSERT_GE(static_cast<int>(stageTwo.size()), kStageTwoFirst);
+    for (const int id : stageTwo) EXPECT_EQ(id / 1000000, 2) << "a stage 2 place: " << id;
+
+    // Back to stage 1 through the HUD's map: nothing of it lost.
+    testsupport::ChooseStageOnMap(rt(), finger, 1);
+    ASSERT_FALSE(HasFatalFailure());
+    WaitForStage(1);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(BoughtNow(), stageOne);
+    EXPECT_EQ(Zuzeze::Data::UserData::UnLockStageLevel(), 2);
+
+    // And stage 2 keeps its places, also across a restart.
+    graceful_restart();
+    ASSERT_TRUE(game_started());
+    EXPECT_EQ(Zuzeze::Data::UserData::Stage(), 1);
+    EXPECT_EQ(BoughtNow(), stageOne);
+    testsupport::ChooseStageOnMap(rt(), finger, 2);
+    ASSERT_FALSE(HasFatalFailure());
+    WaitForStage(2);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<int> stageTwoAgain = BoughtNow();
+    for (const int id : stageTwo) {
+        EXPECT_NE(std::find(stageTwoAgain.begin(), stageTwoAgain.end(), id), stageTwoAgain.end()) << "still bought: " << id;
+    }
+
+    EXPECT_TRUE(log().lines_of(engine::LogType::Error).empty()) << Joined(log().lines_of(engine::LogType::Error));
+    EXPECT_EQ(log().count(engine::LogType::Exception), 0u);
+    EXPECT_EQ(log().count(engine::LogType::Assert), 0u);
+    EXPECT_EQ(UnknownWarnings(log().lines_of(engine::LogType::Warning)), "");
 }
 
 }  // namespace

@@ -27,15 +27,12 @@
 #include <unistd.h>
 #include <vector>
 
-#include "data/save/SaveDataManager.h"
 #include "data/save/UserData.h"
 #include "engine/Engine.h"
 #include "framework/pool/EPool.h"
 #include "framework/pool/PoolManager.h"
 #include "game/characters/PrisonerManager.h"
 #include "game/world/WorldManager.h"
-#include "game/world/building/NextStage.h"
-#include "game/world/platform/BuildingPlatform.h"
 #include "support/game/GameTest.h"
 #include "support/game/MapTraveller.h"
 #include "support/game/ScriptedPlayer.h"
@@ -156,29 +153,6 @@ protected:
         set_remote_default("WM_ICON_LV", "0");
     }
 
-    /// Every place of stage 1 bought but the gate, saved, and the game
-    /// started again on that save.
-    void PlantFullStage()
-    {
-        rt();
-        for (const auto& [id, platform] : Zuzeze::WorldManager::Instance().PlatformHash()) {
-            if (!platform) continue;
-            const auto building = platform->Building();
-            if (building && building->self<Zuzeze::Common::NextStage>()) continue;
-            auto* record = platform->BuildingData();
-            if (record == nullptr) continue;
-            record->PurchaseStatus().PurchaseSuccecs();
-            record->PurchaseStatus().FirstShowSuccecs();
-            record->PurchaseStatus().Status(Zuzeze::Data::PurchaseStatus::STATUS::OpenedPlatform);
-            record->SetLevel(1);
-            record->SetIndexOfLevel(1);
-        }
-        Zuzeze::Data::UserData::OnBoard::IsFirstCounterOnBoard(true);
-        ASSERT_TRUE(Zuzeze::Data::SaveDataManager::SaveAll());
-        graceful_restart();
-        ASSERT_TRUE(game_started());
-    }
-
     /// Plays until the frame `until` with a player new to this stretch (its
     /// goal log is per stretch, so a long soak keeps no growing log).
     void PlayTo(int until)
@@ -239,7 +213,7 @@ TEST_F(StageSoakTest, AFullStagePlayedForLongStaysWithinItsFirstBounds)
     const int reference = std::min(60, std::max(1, minutes / 2));
     const bool print = std::getenv("PRISON_SOAK_PRINT") != nullptr;
 
-    PlantFullStage();
+    plant_full_stage();
     if (HasFatalFailure()) return;
     // The posts fill the cells before the readings start.
     PlayTo(engine::time::frame_count() + 3 * kFramesPerMinute);

@@ -7,6 +7,8 @@
 
 #include "Content.h"
 #include "app/Loader.h"
+#include "data/save/PurchaseStatus.h"
+#include "data/save/SaveDataManager.h"
 #include "data/save/UserData.h"
 #include "data/save/UserStageData.h"
 #include "engine/Engine.h"
@@ -15,6 +17,8 @@
 #include "game/world/GameInitializer.h"
 #include "game/world/World.h"
 #include "game/world/WorldManager.h"
+#include "game/world/platform/BuildingPlatform.h"
+#include "game/world/platform/PlatformKinds.h"
 #include "game/world/camera/Tracker.h"
 
 namespace testsupport {
@@ -38,6 +42,31 @@ void GameTest::on_booted(engine::Runtime&) {
     Kavendro::Core::Loader::SetQuickStartForTests(start_up == StartUp::Quick);
     run_to_game();
     if (!keep_opening) close_welcome_dialog();
+}
+
+void GameTest::plant_full_stage(int coins) {
+    rt();
+    for (const auto& [id, platform] : Zuzeze::WorldManager::Instance().PlatformHash()) {
+        if (!platform) continue;
+        auto* record = platform->BuildingData();
+        if (record == nullptr) continue;
+        if (dynamic_cast<Zuzeze::Building::NextWorldPlatform*>(platform.get()) != nullptr) {
+            // The gate's place is shown, as the last purchase before it leaves it.
+            record->PurchaseStatus().FirstShowSuccecs();
+            record->PurchaseStatus().Status(Zuzeze::Data::PurchaseStatus::STATUS::OpenedPurchase);
+            continue;
+        }
+        record->PurchaseStatus().PurchaseSuccecs();
+        record->PurchaseStatus().FirstShowSuccecs();
+        record->PurchaseStatus().Status(Zuzeze::Data::PurchaseStatus::STATUS::OpenedPlatform);
+        record->SetLevel(1);
+        record->SetIndexOfLevel(1);
+    }
+    Zuzeze::Data::UserData::OnBoard::IsFirstCounterOnBoard(true);
+    if (coins >= 0) Zuzeze::Data::UserStageData::Money(coins);
+    ASSERT_TRUE(Zuzeze::Data::SaveDataManager::SaveAll());
+    graceful_restart();
+    ASSERT_TRUE(game_started());
 }
 
 bool GameTest::opening_plays() {

@@ -73,6 +73,11 @@ protected:
     /// no such key.
     void set_remote_default(const std::string& key, const std::string& value);
 
+    /// Every place of the current stage bought but the gate to the next one,
+    /// whose place is shown; `coins` (when not negative) on the stage's balance; saved, and the game started again on
+    /// that save (a graceful restart): a stage played to its end in a moment.
+    void plant_full_stage(int coins = -1);
+
     /// File names in the data folder, sorted.
     [[nodiscard]] std::vector<std::string> saved_files() const;
     /// A data-folder file's bytes as on the device; nothing when it is

@@ -35,10 +35,10 @@ inline void OpenWorldMapFromHud(engine::Runtime& rt, Finger& finger)
     finger.tap(dialog->BTN_Close);
 }
 
-/// Opens the map from the HUD, taps the pin of `stage` and the info panel's agree button.
-inline void ChooseStageOnMap(engine::Runtime& rt, Finger& finger, int stage)
+/// On the map already open (from the HUD or the gate), taps the pin of
+/// `stage` and the info panel's agree button.
+inline void ChooseStageOnOpenMap(Finger& finger, int stage)
 {
-    OpenWorldMapFromHud(rt, finger);
     const auto map = Zuzeze::WorldMap::WorldMapManager::WorldView();
     ASSERT_TRUE(map && map->IsOpen()) << "the pin map";
     const auto* pin = map->Pin(stage);
@@ -47,6 +47,14 @@ inline void ChooseStageOnMap(engine::Runtime& rt, Finger& finger, int stage)
     const auto info = Zuzeze::WorldMap::WorldMapManager::InfoView();
     ASSERT_TRUE(info && info->IsOpen()) << "the stage's info panel";
     finger.tap(info->BTN_Agree);
+}
+
+/// Opens the map from the HUD, taps the pin of `stage` and the info panel's agree button.
+inline void ChooseStageOnMap(engine::Runtime& rt, Finger& finger, int stage)
+{
+    OpenWorldMapFromHud(rt, finger);
+    if (::testing::Test::HasFatalFailure()) return;
+    ChooseStageOnOpenMap(finger, stage);
 }
 
 }  // namespace testsupport

@@ -63,20 +63,21 @@ constexpr double kFrame = 1.0 / 60.0;
 [[nodiscard]] Vector3 PositionOf(const engine::GameObject& go) { return Flat(go.transform().position()); }
 
 /// A purchase place the player sees: its platform and place shown, not yet
-/// bought, not above the user's level, and not the gate to the next stage.
+/// bought, not above the user's level, and not the gate to the next stage
+/// unless the player is to walk through it.
 struct OpenPlace {
     BuildingPlatform* platform = nullptr;
     int remaining = 0;
 };
 
-[[nodiscard]] std::vector<OpenPlace> OpenPlaces()
+[[nodiscard]] std::vector<OpenPlace> OpenPlaces(bool withGate)
 {
     std::vector<OpenPlace> out;
     const int level = Zuzeze::Data::UserStageData::Level();
     for (const auto& [id, handle] : WorldManager::Instance().PlatformHash()) {
         BuildingPlatform* platform = handle.get();
         if (platform == nullptr || !platform->game_object().active_in_hierarchy() || platform->IsPurchase()) continue;
-        if (dynamic_cast<NextWorldPlatform*>(platform) != nullptr) continue;
+        if (!withGate && dynamic_cast<NextWorldPlatform*>(platform) != nullptr) continue;
         const auto* place = platform->PurchasePlace();
         if (place == nullptr || !place->game_object().active_in_hierarchy()) continue;
         if (place->UnlockLevel() > level) continue;
@@ -258,7 +259,7 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::next_goal() const
     };
 
     // The cheapest place shown; ties go to the stage's platform order.
-    std::vector<OpenPlace> places = OpenPlaces();
+    std::vector<OpenPlace> places = OpenPlaces(pay_gate_);
     std::stable_sort(places.begin(), places.end(),
                      [](const OpenPlace& a, const OpenPlace& b) { return a.remaining < b.remaining; });
     const bool affordable = !places.empty() && places.front().remaining <= money;

@@ -56,6 +56,10 @@ public:
 
     explicit ScriptedPlayer(Finger& finger) : finger_(finger) {}
 
+    /// Whether the gate to the next stage counts as a place to pay (off: a
+    /// player who stays on this stage leaves it alone).
+    void pay_gate(bool on) { pay_gate_ = on; }
+
     /// Plays goal after goal until `until` holds or `seconds` of simulated
     /// time have passed; answers whether `until` holds.
     bool play_until(const std::function<bool()>& until, double seconds);
@@ -99,6 +103,7 @@ private:
     std::vector<std::pair<std::string, int>> resting_;
     int stuck_ = 0;
     bool thumb_ = false;
+    bool pay_gate_ = false;
     /// The free offers already answered (each opens once per run at most).
     std::set<int> offers_answered_;
     bool thumb_refused_ = false;
