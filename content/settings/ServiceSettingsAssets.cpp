@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/AdjustEvents.h"
+#include "app/DevTesterSettings.h"
 #include "app/gs/GSSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -21,6 +22,13 @@ void register_service_settings_assets(engine::Resources& resources)
         s->_ai = "";
         s->_isBKey = "";
         s->_gsVersion = 1;
+        return s;
+    });
+    // Developer builds' tester database (the build's tester-database setting)
+    // and registration web app: none in the shipped content.
+    resources.register_asset<Kavendro::Core::DevTesterSettings>(Kavendro::Core::DevTesterSettings::RESOURCE_PATH, [] {
+        auto s = std::make_shared<Kavendro::Core::DevTesterSettings>();
+        s->_webApp = "";
         return s;
     });
     resources.register_asset<Kavendro::Core::AdjustEvents>(Kavendro::Core::AdjustEvents::RESOURCE_PATH,

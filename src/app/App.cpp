@@ -8,6 +8,7 @@
 
 #include "app/AdjustVersionHelper.h"
 #include "app/AppHooks.h"
+#include "app/DevTesterSettings.h"
 #include "app/BuildSetting.h"
 #include "app/CampaignName.h"
 #include "app/FirebasePerformance.h"
@@ -40,9 +41,6 @@
 
 #include <nlohmann/json.hpp>
 
-#ifndef KAVENDRO_TESTER_REALTIME_DB_URL
-#define KAVENDRO_TESTER_REALTIME_DB_URL ""
-#endif
 
 namespace Kavendro::Core {
 
@@ -785,7 +783,7 @@ engine::Routine App::Co_SendPlayTime()
         played += engine::time::delta_time();
     }
     constexpr std::string_view kReport = "Co_SendPlayTime";
-    const std::string_view base = KAVENDRO_TESTER_REALTIME_DB_URL;
+    const std::string base = DevTesterSettings::Instance().TesterDatabase();
     const std::optional<std::string> url = PlayTimeReportAddress(base, engine::platform().app());
     if (!url.has_value()) {
         if (base.empty()) {

@@ -14,7 +14,7 @@ void DevToolsAppHooks::Register()
     // The test harness probes release installs too.
     hooks.TestLabInitialize = [] { TestLabManager::Instance().Initialize(); };
     if constexpr (BuildTools::BuildSetting::IS_DEV()) {
-        hooks.DevTesterInit = [](Core::AppHooks::Done done) { DevTesterManager::Init(done); };
+        hooks.DevTesterInit = [](Core::AppHooks::Done done) { Core::DevTester::DevTesterManager::Init(done); };
         hooks.SlackSend = [](engine::LogType type, const std::string& text, const std::string& stack) {
             SlackLogger::Send(type, text, stack);
         };

@@ -87,6 +87,7 @@ const std::vector<std::string> kKnownWarnings{
     "Jailer has no navigation agent; it stays at its post",
     // developer builds: the testers' play-time report has no address here
     "[Kavendro.App.Co_SendPlayTime] no tester database address in this build; the play time is not reported",
+    "[Kavendro.DevTester.Init] no tester database address in this build; the tester is not registered",
 };
 
 [[nodiscard]] std::string UnknownWarnings(const std::vector<std::string>& warnings)
