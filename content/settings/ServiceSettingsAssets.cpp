@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/AdjustEvents.h"
+#include "app/ChatReportSettings.h"
 #include "app/DevTesterSettings.h"
 #include "app/gs/GSSettings.h"
 #include "engine/GameObject.h"
@@ -31,6 +32,10 @@ void register_service_settings_assets(engine::Resources& resources)
         s->_webApp = "";
         return s;
     });
+    // The chat service of developer builds' error reports: no token and no
+    // endpoints in the shipped content.
+    resources.register_asset<Kavendro::Core::ChatReportSettings>(Kavendro::Core::ChatReportSettings::RESOURCE_PATH,
+                                                                [] { return std::make_shared<Kavendro::Core::ChatReportSettings>(); });
     resources.register_asset<Kavendro::Core::AdjustEvents>(Kavendro::Core::AdjustEvents::RESOURCE_PATH,
                                                           [] { return std::make_shared<Kavendro::Core::AdjustEvents>(); });
     resources.register_template("AnzuSDK", [](engine::GameObject& root) { root.add<services::InGameAdsSdk>(); });

@@ -16,7 +16,7 @@ void DevToolsAppHooks::Register()
     if constexpr (BuildTools::BuildSetting::IS_DEV()) {
         hooks.DevTesterInit = [](Core::AppHooks::Done done) { Core::DevTester::DevTesterManager::Init(done); };
         hooks.SlackSend = [](engine::LogType type, const std::string& text, const std::string& stack) {
-            SlackLogger::Send(type, text, stack);
+            Core::SlackLogger::Send(type, text, stack);
         };
     }
 }
