@@ -1,6 +1,8 @@
 #include "Content.h"
 
 #include "scenes/Scenes.h"
+#include "app/BuildSetting.h"
+#include "dev/DeveloperPanelTemplates.h"
 #include "camera/CameraTemplate.h"
 #include "characters/PlayableTemplate.h"
 #include "characters/PrisonerTemplates.h"
@@ -81,6 +83,9 @@ void register_all(engine::Resources& resources) {
     // Last: only kinds that no template above serves get a stand-in.
     register_pool_placeholders(resources);
     register_world_map_templates(resources);
+    if constexpr (Kavendro::BuildTools::BuildSetting::IS_DEV()) {
+        content::register_developer_panel_templates(resources);
+    }
     // App sits below the subsystems it calls; they answer through its slots.
     Kavendro::Statics::DataAppHooks::Register();
     Kavendro::Ads::AdsAppHooks::Register();

@@ -4,6 +4,8 @@
 #include "game/ads/AppOpenAdManager.h"
 #include "game/ads/UMPHelper.h"
 #include "app/AppHooks.h"
+#include "app/BuildSetting.h"
+#include "game/ads/dev/AdTestUI.h"
 
 namespace Kavendro::Ads {
 
@@ -21,6 +23,9 @@ void AdsAppHooks::Register()
     hooks.AppOpenLoadAd = [] { AppOpenAdManager::Instance().LoadAd(); };
     hooks.AppOpenIsAdAvailable = [] { return AppOpenAdManager::Instance().IsAdAvailable(); };
     hooks.AppOpenShowAdIfAvailable = [] { AppOpenAdManager::Instance().ShowAdIfAvailable(); };
+    if constexpr (BuildTools::BuildSetting::IS_DEV()) {
+        hooks.AdTestUICreate = [] { AdTestUI::Create(); };
+    }
 }
 
 }  // namespace Kavendro::Ads
