@@ -197,7 +197,7 @@ void RegisterAppleRefundHelp(engine::Resources& resources)
     resources.register_asset<CustomerServiceSettings>(CustomerServiceSettings::SettingsPath, [] {
         auto settings = std::make_shared<CustomerServiceSettings>();
         settings->_supportEmail = "support@example.com";
-        settings->_refundPageUrl = "https://reportaproblem.apple.com/";
+        settings->_refundPageUrl = "https://store.example.com/report-a-problem";
         return settings;
     });
     resources.register_template(CustomerServiceManager::APPLE_REFUND_HELP_POPUP_PATH, [](GameObject& root) {

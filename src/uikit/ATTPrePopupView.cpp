@@ -60,7 +60,19 @@ void ATTPrePopupView_Base::visit_refs(engine::RefVisitor& v)
 void ATTPrePopupView::Show(std::function<void()> onHideCallback)
 {
     Info("[ATTPrePopupView] Show called");
-    _onHideCallback = std::move(onHideCallback);
+    if (_onHideCallback) {
+        // Shown again while still up (the manager's flag was cleared): the
+        // earlier caller still waits for this screen to close, so both go on
+        // when it does, the earlier first.
+        _onHideCallback = [earlier = std::move(_onHideCallback), later = std::move(onHideCallback)] {
+            earlier();
+            if (later) {
+                later();
+            }
+        };
+    } else {
+        _onHideCallback = std::move(onHideCallback);
+    }
     if (!_bound && BTN_OK) {
         BindButton(BTN_OK);
         _bound = true;

@@ -1,7 +1,9 @@
 #pragma once
 // The tracking pre-popup: a title, a message and one button, in the device's
 // language (English where the table lacks it). The button closes the view:
-// the stored callback runs once, then the view deactivates.
+// the stored callback runs once, then the view deactivates. Shown again while
+// still up, it keeps the earlier callback too: on closing the earlier runs
+// first, then the newer.
 
 #include <functional>
 #include <map>

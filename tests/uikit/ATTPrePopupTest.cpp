@@ -125,6 +125,43 @@ TEST_F(ATTPrePopupTest, HideClearsTheFlagAndLeavesThePopupUp)
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(ATTPrePopupTest, AShowAfterHideWhileUpKeepsTheEarlierCallerWaitingToo)
+{
+    std::vector<std::string> calls;
+    ATTPrePopupManager::ShowPopup([&] { calls.emplace_back("first"); });
+    ATTPrePopupManager::Hide();
+    ATTPrePopupManager::ShowPopup([&] { calls.emplace_back("second"); });
+    EXPECT_TRUE(calls.empty()) << "the screen is up, so neither caller goes on yet";
+    EXPECT_TRUE(ATTPrePopupManager::IsVisiblePopup());
+    press();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"})) << "each caller once, the earlier first";
+    EXPECT_FALSE(ATTPrePopupManager::IsVisiblePopup());
+    EXPECT_EQ(view(), nullptr);
+}
+
+TEST_F(ATTPrePopupTest, AFirstShowAndItsCloseWriteTheirLinesInOrder)
+{
+    log().clear_capture();
+    ATTPrePopupManager::ShowPopup(nullptr);
+    press();
+    const std::vector<std::string> expected = {
+        "[ATTPrePopupManager] ShowPopup called",
+        "[ATTPrePopupManager] CreateView called",
+        "[ATTPrePopupManager] Loading prefab from path: ATTPrePopup/ATTPrePopupView",
+        "[ATTPrePopupManager] Prefab loaded, instantiating",
+        "[ATTPrePopupManager] View instantiated successfully",
+        "[ATTPrePopupManager] CreateView success, showing view",
+        "[ATTPrePopupView] Show called",
+        "[ATTPrePopupView] RefreshView called, Language: English",
+        "[ATTPrePopupView] Setting texts - Title: Better Play",
+        "[ATTPrePopupView] Setting gameObject active",
+        "[ATTPrePopupView] View is now visible",
+        "[ATTPrePopupManager] View hidden callback",
+    };
+    EXPECT_EQ(log().lines_of(LogType::Log), expected);
+    EXPECT_TRUE(log().lines_of(LogType::Error).empty());
+}
+
 TEST_F(ATTPrePopupTest, ALaterShowReusesTheViewWithoutLoadingTheTemplateAgain)
 {
     int calls = 0;
