@@ -79,9 +79,11 @@ protected:
             bool found = false;
             for (const std::string& text : labels) {
                 found = found || text.starts_with(line);
-                f.averaged = f.averaged || (text.starts_with(kLines[0]) && text.find(",  AVG: ") != std::string::npos);
             }
             f.linesDrawn = f.linesDrawn && found;
+        }
+        for (const std::string& text : labels) {
+            f.averaged = f.averaged || (text.starts_with(kLines[0]) && text.find(",  AVG: ") != std::string::npos);
         }
         f.partialOverlay = SimpleLoading::IsVisiblePartsOfScreen();
         if (SimpleToastMessage::View() != nullptr && SimpleToastMessage::View()->ItemView() != nullptr) {
