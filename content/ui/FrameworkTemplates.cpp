@@ -102,6 +102,10 @@ void RegisterToast(engine::Resources& resources)
         Handle<SimpleToastMessageItemView> item = bar->add<SimpleToastMessageItemView>();
         view->_itemView = item;
         item->_rtfSelf = Centred(*bar, {600.0f, 80.0f});
+        // The bar's own sorting layer: a caller's explicit order (a notice's
+        // confirmation, say) lifts the bar alone over that caller's screen.
+        item->_canvas = bar->add<engine::Canvas>();
+        item->_canvas->override_sorting = true;
         item->_canvasGroup = bar->add<engine::UiGroup>();
         item->_canvasGroup->alpha = 0.0f;
         item->_imageBg = bar->add<engine::Image>();

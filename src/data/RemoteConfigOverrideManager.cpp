@@ -30,26 +30,30 @@ State& state()
 }
 
 /// The stored pairs in their stored order; throws on a damaged store.
-std::vector<std::pair<std::string, std::string>> ParseStore(const std::string& text)
+std::vector<RemoteConfigOverrideManager::LocalStorage::Pair> ParseStore(const std::string& text)
 {
-    const std::string nesting = engine::compat::json_nesting_error(text);
-    if (!nesting.empty()) {
-        throw std::runtime_error(nesting);
+    engine::compat::JsonRead<nlohmann::json> read = engine::compat::read_json_as<nlohmann::json>(text);
+    if (!read.tree) {
+        throw std::runtime_error(read.error);
     }
-    const nlohmann::json j = nlohmann::json::parse(text);
+    const nlohmann::json& j = *read.tree;
     const auto& keys = j.at("keys");
     const auto& values = j.at("values");
     if (!keys.is_array() || !values.is_array() || keys.size() != values.size()) {
         throw std::runtime_error("keys and values differ in length");
     }
-    std::vector<std::pair<std::string, std::string>> out;
+    std::vector<RemoteConfigOverrideManager::LocalStorage::Pair> out;
     std::set<std::string> seen;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         std::string key = keys[i].get<std::string>();
         if (!seen.insert(key).second) {
             throw std::runtime_error("An item with the same key has already been added. Key: " + key);
         }
-        out.emplace_back(std::move(key), values[i].is_null() ? std::string() : values[i].get<std::string>());
+        std::optional<std::string> value;
+        if (!values[i].is_null()) {
+            value = values[i].get<std::string>();
+        }
+        out.emplace_back(std::move(key), std::move(value));
     }
     return out;
 }
@@ -77,15 +81,15 @@ bool RequireInstance()
 
 }  // namespace
 
-void RemoteConfigOverrideManager::LocalStorage::SetValue(const std::string& key, const std::string& value)
+void RemoteConfigOverrideManager::LocalStorage::SetValue(const std::string& key, std::optional<std::string> value)
 {
     for (auto& [k, v] : _pairs) {
         if (k == key) {
-            v = value;
+            v = std::move(value);
             return;
         }
     }
-    _pairs.emplace_back(key, value);
+    _pairs.emplace_back(key, std::move(value));
 }
 
 void RemoteConfigOverrideManager::LocalStorage::RemoveValue(const std::string& key)
@@ -110,9 +114,15 @@ std::string RemoteConfigOverrideManager::ToStoredText(const LocalStorage& storag
     j["values"] = nlohmann::ordered_json::array();
     for (const auto& [key, value] : storage.Pairs()) {
         j["keys"].push_back(key);
-        j["values"].push_back(value);
+        if (value) {
+            j["values"].push_back(*value);
+        } else {
+            j["values"].push_back(nullptr);
+        }
     }
-    return j.dump();
+    // A key typed in on the device may hold any bytes; the stored text stays
+    // valid JSON whatever they are.
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 void RemoteConfigOverrideManager::Init()
@@ -145,8 +155,10 @@ void RemoteConfigOverrideManager::Init()
                 engine::log(engine::LogType::Warning, "Not Found RemoteConfig : " + key);
                 continue;
             }
-            engine::log(engine::LogType::Log, "Update Remote " + key + " : " + value);
-            row->value = value;
+            engine::log(engine::LogType::Log, "Update Remote " + key + " : " + value.value_or(""));
+            if (value) {
+                row->value = *value;
+            }
         }
     }
 }

@@ -20,19 +20,22 @@ public:
     static constexpr const char* KEY_LOCAL_STORAGE = "RemoteConfig_LocalStorage";
     static constexpr const char* ONLY_DEV = "This feature is only available in dev environment.";
 
-    /// The overrides of one run, in the order they were first set.
+    /// The overrides of one run, in the order they were first set. A value
+    /// stored as null is kept as nothing: it leaves its row as it is.
     class LocalStorage {
     public:
+        using Pair = std::pair<std::string, std::optional<std::string>>;
+
         LocalStorage() = default;
-        explicit LocalStorage(std::vector<std::pair<std::string, std::string>> pairs) : _pairs(std::move(pairs)) {}
-        void SetValue(const std::string& key, const std::string& value);
+        explicit LocalStorage(std::vector<Pair> pairs) : _pairs(std::move(pairs)) {}
+        void SetValue(const std::string& key, std::optional<std::string> value);
         void RemoveValue(const std::string& key);
         [[nodiscard]] std::optional<std::string> GetValue(std::string_view key) const;
-        [[nodiscard]] const std::vector<std::pair<std::string, std::string>>& Pairs() const { return _pairs; }
+        [[nodiscard]] const std::vector<Pair>& Pairs() const { return _pairs; }
         void Clear() { _pairs.clear(); }
 
     private:
-        std::vector<std::pair<std::string, std::string>> _pairs;
+        std::vector<Pair> _pairs;
     };
 
     /// Needs the sheet database. A stored text that cannot be read is an
@@ -51,7 +54,8 @@ public:
     /// The row's value in the remote-configuration table now, or nothing.
     [[nodiscard]] static std::optional<std::string> GetValue(const std::string& key);
 
-    /// The stored form of the pairs: compact {"keys":[...],"values":[...]}.
+    /// The stored form of the pairs: compact {"keys":[...],"values":[...]},
+    /// a value of nothing as null; bytes that are not UTF-8 become U+FFFD.
     [[nodiscard]] static std::string ToStoredText(const LocalStorage& storage);
 
     RemoteConfigOverrideManager() = delete;

@@ -54,6 +54,22 @@ TEST_F(RemoteConfigOverrideManagerTest, StoredOverridesReplaceKnownRowsAndUnknow
     EXPECT_EQ(RemoteConfigOverrideManager::GetOverride("NO_SUCH_KEY"), "7") << "kept in the store";
 }
 
+TEST_F(RemoteConfigOverrideManagerTest, ANullValueKeepsItsRowAndAnyKeyTypedInIsStoredAsValidJson)
+{
+    ASSERTS_DEVELOPER_ANSWER();
+    Store(R"({"keys":["IS_INTERVAL","S1_COLOR"],"values":[null,"true"]})");
+    RemoteConfigOverrideManager::Init();
+    EXPECT_EQ(Rc::RemoteConfigAsString("IS_INTERVAL"), "60") << "null is no value, not an empty one";
+    EXPECT_EQ(Rc::RemoteConfigAsString("S1_COLOR"), "true");
+    EXPECT_EQ(Lines(engine::LogType::Log, "Update Remote IS_INTERVAL : "), 1);
+    EXPECT_EQ(RemoteConfigOverrideManager::GetOverride("IS_INTERVAL"), std::nullopt);
+
+    // A tester's key with a stray byte that is not UTF-8.
+    EXPECT_TRUE(RemoteConfigOverrideManager::ApplyOverride("BAD\xff", "1"));
+    EXPECT_EQ(engine::prefs().get_string(RemoteConfigOverrideManager::KEY_LOCAL_STORAGE, ""),
+              "{\"keys\":[\"IS_INTERVAL\",\"S1_COLOR\",\"BAD\xef\xbf\xbd\"],\"values\":[null,\"true\",\"1\"]}");
+}
+
 struct DamagedCase {
     const char* name;
     const char* text;

@@ -96,6 +96,26 @@ TEST_F(SimpleLoadingTest, WithoutSettingsTheFullScreenFadesInAQuarterSecondOverO
     EXPECT_EQ(done, 1);
 }
 
+TEST_F(SimpleLoadingTest, TheFadeCountsScaledTime)
+{
+    rt();
+    time::set_time_scale(0.5);
+    step();
+    SimpleLoading::ShowFullOfScreen();
+    std::vector<float> seen{alpha()};
+    for (int i = 0; i < 8; ++i) {
+        step();
+        seen.push_back(alpha());
+    }
+    EXPECT_EQ(seen, (std::vector<float>{0.0f, 0.125f, 0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.875f, 1.0f}))
+        << "half speed: twice the frames";
+    time::set_time_scale(0.0);
+    SimpleLoading::HideFullOfScreen();
+    run_frames(10);
+    EXPECT_EQ(alpha(), 1.0f) << "a paused game holds the fade";
+    EXPECT_TRUE(fullActive());
+}
+
 TEST_F(SimpleLoadingTest, ASecondShowAnswersAtOnceAndTheFirstWaitsForItsFade)
 {
     rt();
@@ -213,6 +233,7 @@ TEST_F(SimpleLoadingTest, AHeartBeatLeavesTheIconStill)
 
 TEST_F(SimpleLoadingTest, TheSettingsColourTheDimsAndThereIsOneView)
 {
+    config.scenes = {{"First", [] {}}, {"Second", [] {}}};
     settings = std::make_shared<SimpleLoadingSettings>();
     settings->_fullOfScreen->DimdColor = {0.1f, 0.2f, 0.3f, 1.0f};
     settings->_partsOfScreen->DimdColor = {0.0f, 0.0f, 0.0f, 0.4f};
@@ -226,6 +247,13 @@ TEST_F(SimpleLoadingTest, TheSettingsColourTheDimsAndThereIsOneView)
     SimpleLoadingView* first = SimpleLoading::View();
     SimpleLoading::Init();
     EXPECT_EQ(SimpleLoading::View(), first) << "one view";
+    EXPECT_TRUE(first->game_object().transform().parent() == nullptr) << "at the scene root";
+
+    rt().load_scene(1);
+    step();
+    SimpleLoading::ShowPartsOfScreen();
+    EXPECT_EQ(SimpleLoading::View(), first) << "kept across a scene load";
+    EXPECT_TRUE(SimpleLoading::IsVisiblePartsOfScreen());
 }
 
 TEST_F(SimpleLoadingTest, WithoutATemplateEveryCallOnlyAnswersAndEachCallTriesAgain)

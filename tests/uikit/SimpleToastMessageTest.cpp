@@ -35,26 +35,28 @@ protected:
     {
         config.frame_dt = kFrame;
         config.register_content = [this](Resources& resources) {
-            resources.register_template(SimpleToastMessage::ViewPath, [](GameObject& root) {
-                root.add<UiRect>();
-                root.add<Canvas>();
-                Handle<SimpleToastMessageView> view = root.add<SimpleToastMessageView>();
-                Handle<GameObject> align = root.create_child("Align");
-                view->_rtfAlign = align->add<UiRect>();
-                view->_rtfAlign->set_anchored_position({0.0f, 200.0f});
-                Handle<GameObject> bar = align->create_child("Bar");
-                Handle<SimpleToastMessageItemView> item = bar->add<SimpleToastMessageItemView>();
-                view->_itemView = item;
-                item->_rtfSelf = bar->add<UiRect>();
-                item->_canvas = bar->add<Canvas>();
-                item->_canvasGroup = bar->add<UiGroup>();
-                item->_imageBg = bar->add<Image>();
-                // An overshooting curve: the bar must still stop at its marks.
-                item->_curve = AnimationCurve(std::vector<Keyframe>{Keyframe(0.0f, -0.5f), Keyframe(0.5f, 1.5f),
-                                                                    Keyframe(1.0f, 1.0f)});
-                Handle<GameObject> text = bar->create_child("Message");
-                item->_tmpMessage = text->add<Text>();
-            });
+            if (withTemplate) {
+                resources.register_template(SimpleToastMessage::ViewPath, [](GameObject& root) {
+                    root.add<UiRect>();
+                    root.add<Canvas>();
+                    Handle<SimpleToastMessageView> view = root.add<SimpleToastMessageView>();
+                    Handle<GameObject> align = root.create_child("Align");
+                    view->_rtfAlign = align->add<UiRect>();
+                    view->_rtfAlign->set_anchored_position({0.0f, 200.0f});
+                    Handle<GameObject> bar = align->create_child("Bar");
+                    Handle<SimpleToastMessageItemView> item = bar->add<SimpleToastMessageItemView>();
+                    view->_itemView = item;
+                    item->_rtfSelf = bar->add<UiRect>();
+                    item->_canvas = bar->add<Canvas>();
+                    item->_canvasGroup = bar->add<UiGroup>();
+                    item->_imageBg = bar->add<Image>();
+                    // An overshooting curve: the bar must still stop at its marks.
+                    item->_curve = AnimationCurve(std::vector<Keyframe>{Keyframe(0.0f, -0.5f), Keyframe(0.5f, 1.5f),
+                                                                        Keyframe(1.0f, 1.0f)});
+                    Handle<GameObject> text = bar->create_child("Message");
+                    item->_tmpMessage = text->add<Text>();
+                });
+            }
             if (withSettings) {
                 auto s = std::make_shared<SimpleToastMessageSettings>();
                 s->_posOffset = {10.0f, -20.0f};
@@ -68,6 +70,7 @@ protected:
     float alpha() { return bar()._canvasGroup->alpha; }
 
     bool withSettings = true;
+    bool withTemplate = true;
 };
 
 TEST_F(SimpleToastMessageTest, TheBarRisesInHoldsAndRisesOutFadingOnScaledTime)
@@ -164,19 +167,45 @@ TEST_F(SimpleToastMessageTest, TheOffsetMovesTheAlignRectFromItsAuthoredPlaceAnd
     EXPECT_EQ(bar()._imageBg->color(), (Color{0.0f, 0.0f, 0.0f, 0.5f}));
 }
 
-TEST_F(SimpleToastMessageTest, MissingSettingsLogEachAttemptAndShowNothing)
+TEST_F(SimpleToastMessageTest, MissingSettingsOrTemplateLogEachAttemptShowNothingAndAreRetried)
 {
-    withSettings = false;
+    struct Case {
+        bool settings;
+        bool view;
+        const char* line;
+    };
+    for (const Case& c : {Case{false, true, "[SimpleToastMessage.Init] 셋팅 파일을 로드하지 못했습니다."},
+                          Case{true, false, "[SimpleToastMessage.Init] 토스트 팝업 프리팹을 로드하지 못했습니다."}}) {
+        SCOPED_TRACE(c.line);
+        withSettings = c.settings;
+        withTemplate = c.view;
+        restart();
+        int done = 0;
+        SimpleToastMessage::Show("a", [&] { ++done; });
+        SimpleToastMessage::Show("b", [&] { ++done; });
+        run_frames(50);
+        EXPECT_EQ(done, 0);
+        EXPECT_EQ(SimpleToastMessage::View(), nullptr);
+        EXPECT_EQ(log().lines_of(LogType::Error), (std::vector<std::string>{c.line, c.line}));
+    }
+}
+
+TEST_F(SimpleToastMessageTest, TheViewIsMadeOnceAtTheSceneRootAndOutlivesASceneLoad)
+{
+    config.scenes = {{"First", [] {}}, {"Second", [] {}}};
     rt();
+    SimpleToastMessage::Show("before");
+    SimpleToastMessageView* view = SimpleToastMessage::View();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->game_object().transform().parent(), nullptr);
+    rt().load_scene(1);
+    step();
     int done = 0;
-    SimpleToastMessage::Show("a", [&] { ++done; });
-    SimpleToastMessage::Show("b", [&] { ++done; });
-    run_frames(50);
-    EXPECT_EQ(done, 0);
-    EXPECT_EQ(SimpleToastMessage::View(), nullptr);
-    EXPECT_EQ(log().lines_of(LogType::Error),
-              (std::vector<std::string>{"[SimpleToastMessage.Init] 셋팅 파일을 로드하지 못했습니다.",
-                                        "[SimpleToastMessage.Init] 셋팅 파일을 로드하지 못했습니다."}));
+    SimpleToastMessage::Show("after", [&] { ++done; });
+    EXPECT_EQ(SimpleToastMessage::View(), view);
+    EXPECT_EQ(bar()._tmpMessage->text, "after");
+    run_frames(40);
+    EXPECT_EQ(done, 1);
 }
 
 }  // namespace

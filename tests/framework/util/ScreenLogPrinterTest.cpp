@@ -105,6 +105,16 @@ TEST_F(ScreenLogPrinterTest, EachKeyHasOneLineAndANewKeyIsDrawnBelowInTheNextCol
     EXPECT_EQ(labels[4].text, "[DI-INFO] ready");
     EXPECT_EQ(labels[9].text, "[DI_WAIT] 3");
     EXPECT_EQ(labels[14].text, "[DI-IWP] ");
+
+    for (const char* key : {"D", "E", "F", "G"}) {
+        printer.GetPrinterHandler(key);
+    }
+    step();
+    const std::vector<GuiCall> seven = Labels();
+    ASSERT_EQ(seven.size(), 35u);
+    EXPECT_EQ(seven[29].style.text_colour, ScreenLogPrinter::_Printer::_colors[5]);
+    EXPECT_EQ(seven[34].text, "[G] ");
+    EXPECT_EQ(seven[34].style.text_colour, ScreenLogPrinter::_Printer::_colors[0]) << "the seventh line's colour wraps";
 }
 
 TEST_F(ScreenLogPrinterTest, KeysWhoseStringHashesCollideKeepLinesOfTheirOwn)
