@@ -26,6 +26,7 @@
 #include "ui/BuffViewTemplate.h"
 #include "ui/FrameworkTemplates.h"
 #include "ui/PopupTemplates.h"
+#include "ui/ShopTemplates.h"
 #include "ui/PrisonEventTemplates.h"
 #include "ui/ProgressionTemplates.h"
 #include "ui/CharacterUpgradeTemplates.h"
@@ -70,6 +71,7 @@ void register_all(engine::Resources& resources) {
     register_hud_templates(resources);
     register_buff_view_template(resources);
     register_popup_templates(resources);
+    content::register_shop_templates(resources);
     register_prison_event_templates(resources);
     register_progression_templates(resources);
     register_character_upgrade_templates(resources);

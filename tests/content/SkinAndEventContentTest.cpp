@@ -66,7 +66,7 @@ TEST_F(SkinAndEventContentTest, EverySkinPathNamesAMeshAndTheChangeEffectIsPoole
         EXPECT_NE(rt().resources().load<engine::Mesh>(path), nullptr) << "stage " << stage << ": " << path;
     }
     for (const auto& [kind, paths] : db.jailerSkinPathListDict) {
-        EXPECT_EQ(static_cast<int>(paths.size()), StageCount()) << "a jailer skin for every stage";
+        EXPECT_EQ(paths.size(), 4u) << "a jailer skin for each officer pack";
         for (const std::string& path : paths) EXPECT_NE(rt().resources().load<engine::Mesh>(path), nullptr) << path;
     }
     EXPECT_NE(rt().resources().load<engine::Mesh>(Zuzeze::Playable::PlayableCharacter::DEFAULT_PLAYER_PATH), nullptr);

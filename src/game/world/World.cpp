@@ -275,22 +275,17 @@ void World::CombineSkinObject()
 
 void World::SetJailerSkin(bool effectOn)
 {
-    const auto& paths = Zuzeze::Shop::TempProductDatabase::Instance().jailerSkinPathListDict;
+    const Zuzeze::Shop::TempProductDatabase& skins = Zuzeze::Shop::TempProductDatabase::Instance();
     const int stage = Zuzeze::Data::UserData::Stage();
     for (const auto& [kind, renderers] : _jailerDict) {
         if (!IsSkinKind(kind)) {
             continue;
         }
-        const auto it = paths.find(kind);
-        if (it == paths.end() || it->second.empty()) {
+        // A stage past the kind's list keeps its meshes (the lookup warns).
+        std::string path;
+        if (!skins.TryGetJailerSkinPath(kind, stage, path)) {
             continue;
         }
-        if (stage < 1 || static_cast<std::size_t>(stage) > it->second.size()) {
-            Printer().Error("SetJailerSkin", engine::compat::format("no skin path of {0} for stage {1}",
-                                                                    Zuzeze::Character::CharacterTypeName(kind), stage));
-            continue;
-        }
-        const std::string& path = it->second[static_cast<std::size_t>(stage - 1)];
         const std::shared_ptr<engine::Mesh> mesh = engine::resources().load<engine::Mesh>(path);
         if (mesh == nullptr) {
             Printer().Warning("SetJailerSkin", "no skin mesh at " + path);

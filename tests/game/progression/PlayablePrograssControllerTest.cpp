@@ -349,11 +349,13 @@ TEST_P(ShopUnlockTable, TheShopLevelReadsZeroUnlessItIsANumber)
         std::ofstream(sheet, std::ios::trunc) << out.str();
     }
     rt();
+    // The game start refreshes the shop buttons once; the level-up may do it again.
+    const int refreshes = CallJournal::Count("ShopManager.RefreshShopIcon");
     PlayablePrograssController::AddEXP(20);
     ASSERT_EQ(UserStageData::Level(), 2);
     Zuzeze::UI::UIManager* hud = Zuzeze::UI::UIManager::Instance();
     ASSERT_NE(hud, nullptr);
-    const bool open = hud->ActiveSelfShopBtn() || CallJournal::Count("ShopManager.RefreshShopIcon") > 0;
+    const bool open = hud->ActiveSelfShopBtn() || CallJournal::Count("ShopManager.RefreshShopIcon") > refreshes;
     EXPECT_EQ(open, c.openAtLevelTwo);
 }
 

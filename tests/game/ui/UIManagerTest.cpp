@@ -31,6 +31,7 @@
 #include "game/ui/JoyStickPanel.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/SettingPanel.h"
+#include "game/ads/ShopManager.h"
 #include "game/ui/UIManager.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/character/IPlayableMovement.h"
@@ -154,6 +155,7 @@ TEST_P(UIManagerShopGateTest, ShopAndQuickShopFollowTheLevelOnlyOnStageOne)
     tap(hud._shopBtn);
     EXPECT_EQ(CallJournal::Count("ShopManager.ShowView"), 1);
     EXPECT_FALSE(Shown(hud._shopRedDot)) << "opening the shop clears its red dot";
+    Zuzeze::Shop::ShopManager::HidePopup();  // the shop screen covers the HUD
     hud.RefreshQuickButton(true);
     tap(hud._quickSlotBtn);
     EXPECT_EQ(CallJournal::Count("ShopManager.ShowViewWithScrolling"), 1);
@@ -506,6 +508,7 @@ TEST_F(UIManagerTest, EveryShownHudButtonTakesATapAtItsCentre)
         EXPECT_TRUE(result) << result.failure;
         PopupManager::AllPushPopup();  // the settings button opens its popup over the HUD
         Zuzeze::WorldMap::WorldMapManager::HideWorldMap();  // and the world-map button the map
+        Zuzeze::Shop::ShopManager::HidePopup();  // and the shop buttons the shop
         ++checked;
     }
     EXPECT_GE(checked, 8);

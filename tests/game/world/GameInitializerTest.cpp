@@ -23,6 +23,7 @@
 #include "framework/util/CallJournal.h"
 #include "framework/util/FrameHelper.h"
 #include "game/ads/AdsHelper.h"
+#include "app/FileSaveUtil.h"
 #include "game/ads/ShopManager.h"
 #include "game/progression/PlayablePrograssController.h"
 #include "game/progression/WorldMapPopup.h"
@@ -379,8 +380,9 @@ TEST_F(GameInitializerTest, AQuitRunsThePendingLevelUpBeforeAnyRecordIsWritten)
 
 TEST_F(GameInitializerTest, AnOwnedNoAdsOfferRemovesTheBannerBeforeItShows)
 {
-    Zuzeze::Shop::ShopManager::ScriptOwned({Kavendro::Statics::EProductName::playerskinpack1,
-                                            Kavendro::Statics::EProductName::noads});
+    // Both taken once in an earlier run: the skin pack by video, no-ads directly.
+    Kavendro::Core::FileSaveUtil::Save(
+        "shop data", R"({"FIRST_OPEN":"true", "PRODUCT_DATA":[ {"noads":"1"}, {"playerskinpack1":"1"} ]})", true, true);
     StartAfterFalseReads(0);
     ASSERT_TRUE(game_started());
     EXPECT_TRUE(Kavendro::Core::User::NoAds());

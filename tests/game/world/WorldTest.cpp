@@ -467,10 +467,10 @@ TEST_F(WorldTest, BoughtSkinsDressTheJailersOfTheirKindPerStageAndDefaultsUndres
     ASSERT_NE(jailer->shared_mesh, nullptr);
     EXPECT_EQ(jailer->shared_mesh->name, "Jailer_Jailer") << "the shipped default mesh";
 
-    UserData::Stage(5);  // a table shorter than the stages: logged, meshes kept
+    UserData::Stage(5);  // a table shorter than the stages: a warning, meshes kept
     world->SetJailerSkin(false);
     EXPECT_EQ(jailer->shared_mesh->name, "Jailer_Jailer");
-    EXPECT_EQ(ErrorsWith("no skin path of Jailer for stage 5"), 1);
+    EXPECT_EQ(CountLines(engine::LogType::Warning, "no jailer skin of Jailer for stage 5"), 1);
 }
 
 // --- tours and tags -----------------------------------------------------------------------

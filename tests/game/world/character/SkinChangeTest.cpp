@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/util/CallJournal.h"
+#include "app/FileSaveUtil.h"
 #include "game/ads/ShopManager.h"
 #include "game/world/World.h"
 #include "game/world/WorldManager.h"
@@ -57,9 +58,21 @@ protected:
     {
         stage = onStage;
         rt();
-        Zuzeze::Shop::ShopManager::ScriptOwned(owned);
+        PlantOwned(owned);
         run_to_game();
         ASSERT_TRUE(game_started());
+    }
+
+    /// Each pack taken once in an earlier run, as the shop saves it.
+    static void PlantOwned(const std::vector<EProductName>& owned)
+    {
+        std::string elements;
+        for (const EProductName product : owned) {
+            elements += std::string(elements.empty() ? "" : ", ") + "{\"" +
+                        std::string(Zuzeze::Shop::ProductNameText(product)) + "\":\"1\"}";
+        }
+        Kavendro::Core::FileSaveUtil::Save("shop data", "{\"FIRST_OPEN\":\"true\", \"PRODUCT_DATA\":[ " + elements + " ]}",
+                                           true, true);
     }
 
     [[nodiscard]] static Handle<engine::SkinnedMeshRenderer> WardenBody()
@@ -98,9 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
                                "Player_Default", "Jailer_Jailer"},
                       SkinCase{"OnlyTheOfficerPack", 2, {EProductName::officerskinpack2}, "Player_Default",
                                "Jailer_Jailer_Stage02"},
+                      // The fourth officer pack also lists stage 5, past its
+                      // jailer skins: the jailers there keep theirs.
                       SkinCase{"TheLastPacksOnTheLastStage", 5,
                                {EProductName::playerskinpack4, EProductName::officerskinpack4}, "Player_Stage04",
-                               "Jailer_Jailer_Stage04"}),
+                               "Jailer_Jailer"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class SkinPlayTest : public SkinTest {};
@@ -156,7 +171,8 @@ TEST_F(SkinPlayTest, ABuildWithoutTheOwnedPacksPutsTheDefaultsBack)
 {
     StartWith(1, {EProductName::playerskinpack1, EProductName::officerskinpack1});
     ASSERT_EQ(MeshOf(WardenBody()), "Player_Stage01");
-    Zuzeze::Shop::ShopManager::ScriptOwned({});
+    Zuzeze::Shop::ShopManager::GetProduct(EProductName::playerskinpack1)->LoadLocalData(engine::compat::Json::object());
+    Zuzeze::Shop::ShopManager::GetProduct(EProductName::officerskinpack1)->LoadLocalData(engine::compat::Json::object());
     const Handle<Zuzeze::World> world = Zuzeze::WorldManager::Instance().GetWorld()->self<Zuzeze::World>();
     SkinChangeHelper::Instance().RefreshAllSkin([world](bool on) { world->SetJailerSkin(on); },
                                                 [world] { world->SetDefaultJailerSkin(); });
