@@ -8,6 +8,7 @@
 #include "app/gs/GSSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "game/devtools/TestLabEndpoints.h"
 #include "services/AbConfigSdk.h"
 #include "services/InGameAdsSdk.h"
 
@@ -38,6 +39,11 @@ void register_service_settings_assets(engine::Resources& resources)
                                                                 [] { return std::make_shared<Kavendro::Core::ChatReportSettings>(); });
     resources.register_asset<Kavendro::Core::AdjustEvents>(Kavendro::Core::AdjustEvents::RESOURCE_PATH,
                                                           [] { return std::make_shared<Kavendro::Core::AdjustEvents>(); });
+    // The test lab's endpoints are empty: a permission check fails at once
+    // and counts as a refusal, so no install of this build becomes a probe.
+    resources.register_asset<Kavendro::DevTools::TestLabEndpoints>(
+        Kavendro::DevTools::TestLabEndpoints::RESOURCE_PATH,
+        [] { return std::make_shared<Kavendro::DevTools::TestLabEndpoints>(); });
     resources.register_template("AnzuSDK", [](engine::GameObject& root) { root.add<services::InGameAdsSdk>(); });
     // The A/B configuration service's object; its editor settings live on the real one.
     resources.register_template("ByteBrew", [](engine::GameObject& root) { root.add<services::AbConfigSdk>(); });

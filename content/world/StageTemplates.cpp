@@ -20,6 +20,7 @@
 #include "engine/world/NavSurface.h"
 #include "engine/world/SkinnedMeshRenderer.h"
 #include "game/characters/JailerBase.h"
+#include "world/AdSurfaceContent.h"
 #include "world/BoostContent.h"
 #include "game/facilities/Bed.h"
 #include "game/facilities/Room.h"
@@ -849,6 +850,9 @@ void RegisterStage(engine::Resources& resources, int stage, bool dark)
             return;
         }
         StageBuilder(root, *layout, dark).Build();
+        if (stage == 1) {
+            add_ad_surface(root);
+        }
     });
 }
 

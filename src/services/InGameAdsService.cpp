@@ -1,6 +1,7 @@
 #include "services/InGameAdsService.h"
 
-#include <algorithm>
+#include "engine/GameObject.h"
+#include "engine/world/Camera.h"
 
 namespace services {
 
@@ -15,54 +16,16 @@ int InGameAdsService::sdk_objects() const {
     return sdk_objects_;
 }
 
-std::string InGameAdsService::active_camera() const {
+engine::Handle<engine::Camera> InGameAdsService::active_camera() const {
     std::lock_guard lock(mutex_);
     return camera_;
 }
 
-void InGameAdsService::set_manual_camera(const std::string& camera_name) {
-    record("set_manual_camera", CallArgs().add("camera", camera_name));
+void InGameAdsService::set_manual_camera(engine::Handle<engine::Camera> camera) {
+    const engine::Camera* cam = camera.get();
+    record("set_manual_camera", CallArgs().add("camera", cam != nullptr ? cam->name() : std::string()));
     std::lock_guard lock(mutex_);
-    camera_ = camera_name;
-}
-
-int InGameAdsService::subscribe_playback_started(PlaybackStarted listener) {
-    record("subscribe_playback_started");
-    std::lock_guard lock(mutex_);
-    const int token = next_token_++;
-    listeners_.push_back({token, std::move(listener)});
-    return token;
-}
-
-void InGameAdsService::unsubscribe_playback_started(int token) {
-    record("unsubscribe_playback_started", CallArgs().add("token", token));
-    std::lock_guard lock(mutex_);
-    std::erase_if(listeners_, [token](const Listener& l) { return l.token == token; });
-}
-
-void InGameAdsService::set_stats_overlay(bool enabled) {
-    record("set_stats_overlay", CallArgs().add("enabled", enabled));
-}
-
-void InGameAdsService::SetState(bool on) {
-    record("SetState", CallArgs().add("on", on));
-    std::lock_guard lock(mutex_);
-    state_ = on;
-}
-
-bool InGameAdsService::state() const {
-    std::lock_guard lock(mutex_);
-    return state_;
-}
-
-void InGameAdsService::raise_playback_started(const std::string& placement) {
-    std::vector<Listener> copy;
-    {
-        std::lock_guard lock(mutex_);
-        copy = listeners_;
-    }
-    for (const Listener& l : copy)
-        if (l.fn) l.fn(placement);
+    camera_ = camera;
 }
 
 }  // namespace services

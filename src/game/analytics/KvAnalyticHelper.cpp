@@ -8,6 +8,7 @@
 #include "engine/Runtime.h"
 #include "engine/compat/DateTime.h"
 #include "engine/compat/Format.h"
+#include "engine/compat/Integers.h"
 #include "engine/compat/Record.h"
 #include "engine/system/Platform.h"
 #include "engine/ui/Screen.h"
@@ -178,9 +179,9 @@ void KvAnalyticHelper::Log(int playtime, float minFps, float maxFps, float avgFp
     row.os = "android";
     row.version = DeviceInfoManager::BuildVersion();
     row.country = DeviceInfoManager::CountryCode();
-    row.min_fps = static_cast<int>(std::trunc(minFps));
-    row.avg_fps = static_cast<int>(std::trunc(avgFps));
-    row.max_fps = static_cast<int>(std::trunc(maxFps));
+    row.min_fps = engine::compat::trunc_to_i32(minFps);
+    row.avg_fps = engine::compat::trunc_to_i32(avgFps);
+    row.max_fps = engine::compat::trunc_to_i32(maxFps);
     row.screen_width = engine::Screen::width();
     row.screen_height = engine::Screen::height();
     row.device_model = engine::platform().device().model;

@@ -1,9 +1,9 @@
 #include "game/analytics/PerformanceManager.h"
 
-#include <cstdint>
-
 #include "engine/PerRuntime.h"
 #include "engine/Runtime.h"
+#include "engine/compat/Integers.h"
+#include "game/analytics/KvAnalyticHelper.h"
 
 namespace KvPerformance {
 
@@ -30,26 +30,45 @@ PerformanceManager& PerformanceManager::Instance()
     return *s.instance;
 }
 
-void PerformanceManager::Cleanup() { state().instance.reset(); }
+void PerformanceManager::Cleanup()
+{
+    State& s = state();
+    if (s.instance != nullptr) {
+        s.instance->fpsMonitor.StopMeasurement();
+        s.instance.reset();
+    }
+}
 
 bool PerformanceManager::Exists() { return state().instance != nullptr; }
 
-void PerformanceManager::Pause()
+void PerformanceManager::StartMeasurement()
 {
-    if (_paused) {
-        return;
-    }
-    _paused = true;
-    _pauseStart = engine::time::realtime_since_startup();
+    fpsMonitor.StartMeasurement(
+        [this](float duration, float minFps, float maxFps, float avgFps) {
+            OnMeasurementComplete(duration, minFps, maxFps, avgFps);
+        },
+        [this](float fps) { OnLowFpsDetected(fps); });
 }
 
-void PerformanceManager::Resume()
+void PerformanceManager::OnMeasurementComplete(float duration, float minFps, float maxFps, float avgFps)
 {
-    if (!_paused) {
-        return;
-    }
-    _paused = false;
-    _pausedSeconds += engine::time::realtime_since_startup() - _pauseStart;
+    const std::int32_t playtime = _sendCounter * engine::compat::trunc_to_i32(duration);
+    ++_sendCounter;
+    Send(playtime, minFps, maxFps, avgFps);
+    StartMeasurement();
+}
+
+void PerformanceManager::OnLowFpsDetected(float /*fps*/) {}
+
+void PerformanceManager::SendFpsDataAsync(float duration, float minFps, float maxFps, float avgFps)
+{
+    Send(_sendCounter * engine::compat::trunc_to_i32(duration), minFps, maxFps, avgFps);
+}
+
+void PerformanceManager::Send(std::int32_t playtime, float minFps, float maxFps, float avgFps)
+{
+    _lastSent = SentWindow{playtime, minFps, maxFps, avgFps};
+    Kavendro::Core::AnalyticsV2::Handlers::KvAnalyticHelper::Log(playtime, minFps, maxFps, avgFps);
 }
 
 }  // namespace KvPerformance

@@ -37,7 +37,7 @@
 #include "game/world/character/IPlayableMovement.h"
 #include "game/world/sound/SoundManager.h"
 #include "engine/world/AudioSource.h"
-#include "services/InGameAdsService.h"
+#include "services/InGameAdsStatsOverlay.h"
 #include "services/ServiceHub.h"
 #include "support/BuildFlavour.h"
 #include "support/game/GameTest.h"
@@ -59,6 +59,12 @@ protected:
     void SetUp() override { rt(); }
 
     [[nodiscard]] static UIManager& Hud() { return *UIManager::Instance(); }
+    /// The statistics overlay of stage 1's ad surface, once the surface shows.
+    services::InGameAdsStatsOverlay* AdOverlay()
+    {
+        rt().run_until([] { return find_first_of_type<services::InGameAdsStatsOverlay>() != nullptr; }, 120);
+        return find_first_of_type<services::InGameAdsStatsOverlay>();
+    }
 
     /// A remote value from now on; values the HUD reads at creation need RebuildHud.
     static void SetRemote(std::string_view key, const std::string& value)
@@ -464,9 +470,11 @@ TEST_F(UIManagerTest, TheAdStatisticsButtonIsADeveloperTool)
     ASSERTS_RELEASE_ANSWER();
     UIManager& hud = Hud();
     EXPECT_FALSE(Shown(hud._editAnzuBtn)) << "a release build never shows it";
+    services::InGameAdsStatsOverlay* overlay = AdOverlay();
+    ASSERT_NE(overlay, nullptr) << "stage 1 has an ad surface";
+    EXPECT_FALSE(overlay->enabled()) << "release builds switch the overlays off";
     hud._editAnzuBtn->on_click.invoke();
-    EXPECT_EQ(CallJournal::Count("AnzuControllerForKavendro.SetState"), 0);
-    EXPECT_FALSE(services::ServiceHub::Current().in_game_ads->state());
+    EXPECT_FALSE(overlay->enabled());
 }
 
 TEST_F(UIManagerTest, DeveloperBuildsFlipTheAdStatisticsWithTheButton)
@@ -474,12 +482,16 @@ TEST_F(UIManagerTest, DeveloperBuildsFlipTheAdStatisticsWithTheButton)
     ASSERTS_DEVELOPER_ANSWER();
     UIManager& hud = Hud();
     ASSERT_TRUE(Shown(hud._editAnzuBtn));
+    services::InGameAdsStatsOverlay* overlay = AdOverlay();
+    ASSERT_NE(overlay, nullptr) << "stage 1 has an ad surface";
+    EXPECT_TRUE(overlay->enabled()) << "as set in the scene";
     tap(hud._editAnzuBtn);
     EXPECT_TRUE(hud.EditAnzuStats());
-    EXPECT_TRUE(services::ServiceHub::Current().in_game_ads->state());
+    EXPECT_TRUE(overlay->enabled());
     tap(hud._editAnzuBtn);
-    EXPECT_FALSE(services::ServiceHub::Current().in_game_ads->state());
-    EXPECT_EQ(CallJournal::LastArgs("AnzuControllerForKavendro.SetState"), "False");
+    EXPECT_FALSE(overlay->enabled());
+    tap(hud._editAnzuBtn);
+    EXPECT_TRUE(overlay->enabled());
 }
 
 }  // namespace
