@@ -36,6 +36,8 @@
 #include "world/VipAndFreeOfferTemplates.h"
 #include "world/StageTemplates.h"
 #include "world/StageSwitchContent.h"
+#include "ui/dev/CheatTemplates.h"
+#include "app/BuildSetting.h"
 #include "game/ads/AdsAppHooks.h"
 #include "game/analytics/AnalyticsAppHooks.h"
 #include "data/DataAppHooks.h"
@@ -81,6 +83,9 @@ void register_all(engine::Resources& resources) {
     // Last: only kinds that no template above serves get a stand-in.
     register_pool_placeholders(resources);
     register_world_map_templates(resources);
+    if constexpr (Kavendro::BuildTools::BuildSetting::IS_DEV()) {
+        register_cheat_templates(resources);
+    }
     // App sits below the subsystems it calls; they answer through its slots.
     Kavendro::Statics::DataAppHooks::Register();
     Kavendro::Ads::AdsAppHooks::Register();
