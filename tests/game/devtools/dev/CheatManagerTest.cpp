@@ -307,6 +307,24 @@ TEST_F(CheatManagerTest, AnUnreadableFileGivesAFreshRecordAndIsReplacedAtTheFirs
     }
 }
 
+TEST_F(CheatManagerTest, AFailedWriteIsLoggedAndTheNextOneCarriesWhatItMissed)
+{
+    Console& console = Console::Instance();
+    const std::int32_t box = console.RegisterCheckBox(ETestGroup::Alpha, "Box", "", {});
+    engine::files().fail_next_write();
+    ContextOf<ctx::CheatCheckboxContext>(console, box)->OnToggle(true);
+    EXPECT_TRUE(logged_fragment("[Kavendro.CheatMetaData.SaveMetaData] Failed to save CheatMetaData: "));
+    EXPECT_FALSE(metafile().has_value());
+    EXPECT_EQ(StatusOf(console, GroupCheatHash("Alpha_Box")), "True") << "the record in memory goes on";
+
+    const std::int32_t other = console.RegisterCheckBox(ETestGroup::Alpha, "Other", "", {});
+    ContextOf<ctx::CheatCheckboxContext>(console, other)->OnToggle(false);
+    restart();
+    std::vector<bool> calls;
+    Console::Instance().RegisterCheckBox(ETestGroup::Alpha, "Box", "", [&](bool v) { calls.push_back(v); }, true);
+    EXPECT_EQ(calls, std::vector<bool>{true});
+}
+
 TEST_F(CheatManagerTest, TheStoredGroupPositionIsClampedToTheGroups)
 {
     using Three = CheatManager<ETwoGroups>;
