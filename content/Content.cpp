@@ -39,6 +39,8 @@
 #include "world/VipAndFreeOfferTemplates.h"
 #include "world/StageTemplates.h"
 #include "world/StageSwitchContent.h"
+#include "ui/dev/CheatTemplates.h"
+#include "app/BuildSetting.h"
 #include "game/ads/AdsAppHooks.h"
 #include "game/analytics/AnalyticsAppHooks.h"
 #include "data/DataAppHooks.h"
@@ -87,6 +89,7 @@ void register_all(engine::Resources& resources) {
     register_world_map_templates(resources);
     if constexpr (Kavendro::BuildTools::BuildSetting::IS_DEV()) {
         content::register_developer_panel_templates(resources);
+        register_cheat_templates(resources);
     }
     // App sits below the subsystems it calls; they answer through its slots.
     Kavendro::Statics::DataAppHooks::Register();
