@@ -11,6 +11,7 @@
 #include "data/save/UserData.h"
 #include "data/save/UserStageData.h"
 #include "engine/PerRuntime.h"
+#include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/Runtime.h"
 #include "engine/compat/Format.h"
@@ -279,7 +280,7 @@ void CheatBinder::SetTimeScale(float amount)
     engine::time::set_time_scale(amount < 0.0f ? 1.0 : 1.0 + 9.0 * std::min(amount, 1.0f));
 }
 
-void CheatBinder::ToiletPreset()
+void CheatBinder::ToiletPreset(engine::Behaviour* host)
 {
     using Zuzeze::Data::UserData;
     for (int i = 0; i < 5; ++i) {
@@ -301,7 +302,11 @@ void CheatBinder::ToiletPreset()
     UserData::OnBoard::IsFirstCharacterCapUpgrade(false);
     UserData::OnBoard::IsFirstCharacterSpeedUpgrade(false);
     UserData::OnBoard::IsFirstCounterOnBoard(false);
-    Kavendro::Core::App::Coroutine(Co_Purchase());
+    if (host != nullptr) {
+        host->start_routine(Co_Purchase());
+    } else {
+        Kavendro::Core::App::Coroutine(Co_Purchase());
+    }
 }
 
 void CheatBinder::ResetDataAndQuit()

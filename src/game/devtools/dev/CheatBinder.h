@@ -12,13 +12,21 @@
 
 #include "engine/compat/Text.h"
 
+namespace engine {
+class Behaviour;
+}  // namespace engine
+
 namespace Zuzeze::Cheat {
 
 /// The game's console groups; the console puts its own "AppInfo" first.
 enum class ECheatGroup : std::int32_t { GameSetting = 0, RemoteConfig = 1 };
-inline const engine::compat::EnumNames<ECheatGroup> cheat_group_names{
-    "ECheatGroup", {{"GameSetting", ECheatGroup::GameSetting}, {"RemoteConfig", ECheatGroup::RemoteConfig}}};
-inline const engine::compat::EnumNames<ECheatGroup>& enum_names(ECheatGroup) { return cheat_group_names; }
+/// Made on first use, so a build that never reaches the console holds none of it.
+inline const engine::compat::EnumNames<ECheatGroup>& enum_names(ECheatGroup)
+{
+    static const engine::compat::EnumNames<ECheatGroup> names{
+        "ECheatGroup", {{"GameSetting", ECheatGroup::GameSetting}, {"RemoteConfig", ECheatGroup::RemoteConfig}}};
+    return names;
+}
 
 class CheatBinder {
 public:
@@ -68,8 +76,8 @@ public:
     /// Below 0: normal speed; else 1 + 9 x min(amount, 1).
     static void SetTimeScale(float amount);
     /// Five level-ups with releases, the onboarding flags, then the
-    /// platforms one per frame on the app's routine host.
-    static void ToiletPreset();
+    /// platforms one per frame on the app's routine host, or on `host`.
+    static void ToiletPreset(engine::Behaviour* host = nullptr);
     /// Leaves a cleaner that wipes local data at shutdown, and quits.
     static void ResetDataAndQuit();
     static void OnClickApplyOverride(const std::string& key, const std::string& value);
