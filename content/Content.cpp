@@ -40,6 +40,7 @@
 #include "world/StageTemplates.h"
 #include "world/StageSwitchContent.h"
 #include "ui/dev/CheatTemplates.h"
+#include "ui/dev/SettingCheatTemplate.h"
 #include "app/BuildSetting.h"
 #include "game/ads/AdsAppHooks.h"
 #include "game/analytics/AnalyticsAppHooks.h"
@@ -90,6 +91,7 @@ void register_all(engine::Resources& resources) {
     if constexpr (Kavendro::BuildTools::BuildSetting::IS_DEV()) {
         content::register_developer_panel_templates(resources);
         register_cheat_templates(resources);
+        register_setting_cheat_template(resources);
     }
     // App sits below the subsystems it calls; they answer through its slots.
     Kavendro::Statics::DataAppHooks::Register();
