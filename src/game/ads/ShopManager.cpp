@@ -439,29 +439,24 @@ void ShopManager::CreateView()
     s.view->game_object().set_active(false);
 }
 
-void ShopManager::ShowView()
-{
-    CallJournal::Record("ShopManager.ShowView");
-    State& s = state();
-    if (!s.isProductBuilt) return;
-    CreateView();
-    if (!s.view || s.isVisible) return;
-    s.isFirstOpen = true;
-    s.isVisible = true;
-    s.view->ShowView();
-    SaveShopData();
-}
+void ShopManager::ShowView() { OpenView("ShopManager.ShowView", false); }
 
-void ShopManager::ShowViewWithScrolling()
+void ShopManager::ShowViewWithScrolling() { OpenView("ShopManager.ShowViewWithScrolling", true); }
+
+void ShopManager::OpenView(const char* call, bool scrolling)
 {
-    CallJournal::Record("ShopManager.ShowViewWithScrolling");
+    CallJournal::Record(call);
     State& s = state();
     if (!s.isProductBuilt) return;
     CreateView();
     if (!s.view || s.isVisible) return;
     s.isFirstOpen = true;
     s.isVisible = true;
-    s.view->ShowViewWithScrolling();
+    if (scrolling) {
+        s.view->ShowViewWithScrolling();
+    } else {
+        s.view->ShowView();
+    }
     SaveShopData();
 }
 

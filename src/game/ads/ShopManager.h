@@ -97,6 +97,8 @@ public:
     ShopManager() = delete;
 
 private:
+    /// Opens the shop once the products are built; the scrolling form ends on the last card.
+    static void OpenView(const char* call, bool scrolling);
     static bool EnsureProducts();
     static void CreateProductInstance();
     static void LoadShopData();

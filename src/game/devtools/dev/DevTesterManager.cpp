@@ -94,17 +94,6 @@ Util::FuncLogPrinter& Func(const std::string& name) { return Printer().GetFuncPr
     return "InProgress";
 }
 
-/// Sends and waits until the exchange is done.
-engine::Routine Exchange(engine::WebRequest request)
-{
-    {
-        auto sent = request.send();
-        (void)sent;
-    }
-    const engine::PredicateWait finished = engine::wait_until([request] { return request.done(); });
-    co_await finished;
-}
-
 /// The display name as the tester wrote it: a JSON string's value, else the text as received.
 [[nodiscard]] std::string NameOf(const std::string& text)
 {
@@ -132,8 +121,8 @@ engine::Routine ReadCounter(std::string url, const Counter& texts, long long& ou
 {
     const Util::FuncLogPrinter& fp = Func("Co_UpdatePlayTime");
     engine::WebRequest request = engine::WebRequest::get(url);
-    engine::Routine exchange = Exchange(request);
-    co_await exchange;
+    const engine::PredicateWait sent = request.send();
+    co_await sent;
     out = 0;
     if (request.result() != engine::WebResult::Success) {
         fp.Warning(std::string(texts.getFailed) + request.error());
@@ -153,8 +142,8 @@ engine::Routine WriteCounter(std::string url, const Counter& texts, long long va
     const Util::FuncLogPrinter& fp = Func("Co_UpdatePlayTime");
     engine::WebRequest request = engine::WebRequest::put(url, std::to_string(value));
     request.set_header("Content-Type", "application/json");
-    engine::Routine exchange = Exchange(request);
-    co_await exchange;
+    const engine::PredicateWait sent = request.send();
+    co_await sent;
     if (request.result() == engine::WebResult::Success) {
         fp.Log(engine::compat::format(texts.updated, value));
     } else {
@@ -314,8 +303,8 @@ engine::Routine DevTesterManager::TryLoadDisplayNameFromFirebase()
     const Util::FuncLogPrinter& fp = Func("TryLoadDisplayNameFromFirebase");
     fp.Begin();
     engine::WebRequest request = engine::WebRequest::get(DisplayNameUrl());
-    engine::Routine exchange = Exchange(request);
-    co_await exchange;
+    const engine::PredicateWait sent = request.send();
+    co_await sent;
     const bool ok = request.result() == engine::WebResult::Success;
     fp.Callback("GET", engine::compat::format("Response: {0},  result: {1}",
                                               ResultName(request.result()),

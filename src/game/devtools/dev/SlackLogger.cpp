@@ -80,23 +80,13 @@ Json ToJson(const SlackAttachment& a)
     return request;
 }
 
-engine::Routine Exchange(engine::WebRequest request)
-{
-    {
-        auto sent = request.send();
-        (void)sent;
-    }
-    const engine::PredicateWait finished = engine::wait_until([request] { return request.done(); });
-    co_await finished;
-}
-
 /// Posts a message; the answer's `ts` when it says ok, none otherwise (logged either way).
 engine::Routine PostMessage(const SlackMessage& message, const char* what, std::optional<std::string>& ts)
 {
     ts.reset();
     engine::WebRequest request = ChatPost(ChatReportSettings::Instance()._messageUrl, SlackLogger::ToJson(message));
-    engine::Routine exchange = Exchange(request);
-    co_await exchange;
+    const engine::PredicateWait sent = request.send();
+    co_await sent;
     if (request.result() != engine::WebResult::Success) {
         Log(std::string("[SlackLogger] Send ") + what + " failed. " + request.error());
         co_return;
@@ -280,8 +270,8 @@ engine::Routine SlackLogger::Co_GetUploadUrl(std::string fileName, std::int64_t 
     Log("[SlackLogger.GetUploadUrl] url: " + url);
     engine::WebRequest request = engine::WebRequest::get(url);
     request.set_header("Authorization", "Bearer " + ChatReportSettings::Instance()._token);
-    engine::Routine exchange = Exchange(request);
-    co_await exchange;
+    const engine::PredicateWait sent = request.send();
+    co_await sent;
     if (request.result() != engine::WebResult::Success) {
         failed();
     } else {
@@ -307,8 +297,8 @@ engine::Routine SlackLogger::UploadFileData(std::string uploadUrl, std::string b
     form.add_file("file", std::move(bytes), fileName, "image/png");
     // The upload address carries its own authorisation: no token with it.
     engine::WebRequest request = engine::WebRequest::post_form(uploadUrl, form);
-    engine::Routine exchange = Exchange(request);
-    co_await exchange;
+    const engine::PredicateWait sent = request.send();
+    co_await sent;
     Log("[SlackLogger.UploadFileData] response: " + request.text());
     if (request.result() == engine::WebResult::Success) {
         Log("[SlackLogger.UploadFileData] Upload file success. " + fileName);
@@ -331,8 +321,8 @@ engine::Routine SlackLogger::CompleteFileUpload(std::string fileId, std::string 
     body.initial_comment = comment;
     body.thread_ts = threadTs;
     engine::WebRequest request = ChatPost(ChatReportSettings::Instance()._completeUrl, ToJson(body));
-    engine::Routine exchange = Exchange(request);
-    co_await exchange;
+    const engine::PredicateWait sent = request.send();
+    co_await sent;
     Log("[SlackLogger.CompleteFileUpload] response: " + request.text());
     if (request.result() != engine::WebResult::Success) {
         Log("[SlackLogger.CompleteFileUpload] Failed to complete file upload. " + fileName);
