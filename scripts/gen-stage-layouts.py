@@ -26,7 +26,7 @@ PLACES = {
     "Counter": (0, -20, 6, 4), "ReleaseDesk": (20, -20, 5, 4), "ToiletPaperMaker": (-20, -5, 4, 4),
     "UpgradeRoom": (30, -5, 6, 6), "NextWorldGate": (0, 36, 8, 3),
     "Mine": (-30, 25, 6, 6), "OreSale": (-20, 25, 5, 5), "Canteen": (-8, 25, 6, 6), "Playground": (4, 25, 6, 6),
-    "Hospital": (16, 25, 6, 6), "VisitingRoom": (28, 25, 6, 6),
+    "Hospital": (16, 25, 6, 6), "VisitingRoom": (28, 25, 6, 6), "Canteen_2": (-40, 25, 6, 6),
     "CounterStaff": (-8, -20, 2, 2), "ReleaseStaff": (26, -20, 2, 2), "Jailer_Inout_1": (-10, -10, 2, 2),
     "Jailer_Inout_2": (10, -10, 2, 2), "Miner": (-30, 18, 2, 2), "Chef": (-8, 18, 2, 2), "Trainer": (4, 18, 2, 2),
     "Doctor": (16, 18, 2, 2), "VisitStaff": (28, 18, 2, 2),
@@ -35,7 +35,12 @@ for n in range(1, 7):
     PLACES[f"Cell_{n}"] = (-25 + 10 * (n - 1), 10, 8, 8)
 # what stands on each place: platform kind, building kind and its extras
 FACILITY = {"Mine": "Mine", "OreSale": "OreSale", "Canteen": "Canteen", "Playground": "Playground",
-            "Hospital": "Hospital", "VisitingRoom": "Visitation"}
+            "Hospital": "Hospital", "VisitingRoom": "Visitation", "Canteen_2": "Canteen"}
+# a second building of a kind serves on the facility row of the first ("row":
+# that one's object id): the facility manager reads one row per kind. It
+# shares the first one's location and staff post too (stage 1's second canteen
+# has no cook of its own).
+SHARED_ROW = {"Canteen_2": "Canteen"}
 JAILER_POSTS = {"CounterStaff", "ReleaseStaff", "Jailer_Inout_1", "Jailer_Inout_2"}
 STAFF_POSTS = {"Miner": "Miner", "Chef": "RestaurantStaff", "Trainer": "Trainer", "Doctor": "Doctor",
                "VisitStaff": "Visit"}
@@ -100,7 +105,8 @@ def r2(v):
 
 def main():
     maps = rows("MapData")
-    upgrades = rows("UpgradeData")
+    # in unlock order: a row added later to a stage stands at its place in it
+    upgrades = sorted(rows("UpgradeData"), key=lambda u: (int(u["group_id"]), int(u["id"])))
     buildings = {r["id"]: r for r in rows("BuildingData")}
     os.makedirs(OUT, exist_ok=True)
     variants = []
@@ -122,6 +128,8 @@ def main():
         # one platform per object of the stage's unlock rows, in unlock order
         objects.append({"name": "Platforms", "kind": "group", "pos": [0, 0, 0]})
         seen = set()
+        ids = {base_name(buildings[u["resource_index"]]["prefab_path"]): int(u["object_id"])
+               for u in upgrades if int(u["group_id"]) // 1000 == group}
         for u in upgrades:
             gid, oid = int(u["group_id"]), int(u["object_id"])
             if gid // 1000 != group:
@@ -139,6 +147,8 @@ def main():
             entry = {"name": f"Platforms/{name}", "kind": platform_kind(name), "id": oid, "pos": at(x, 0, z),
                      "size": [r2(w * s), 3, r2(d * s)]}
             entry.update(building_of(name, 1))
+            if name in SHARED_ROW:
+                entry["row"] = ids[SHARED_ROW[name]]
             entry["place"] = place_of(w * s, d * s)
             if any(int(v["object_id"]) == oid and int(v["level_of_group"]) > 1 for v in upgrades):
                 entry["upgrade"] = [r2(w * s / 4), 0]

@@ -22,14 +22,23 @@ OTHER = {"tpmaker": (103, "ToiletPaperMaker"), "upgraderoom": (104, "UpgradeRoom
          "orsale": (401, "OreSale"), "s_counter": (152, "CounterStaff"), "s_release": (151, "ReleaseStaff"),
          "s_inout1": (153, "Jailer_Inout_1"), "s_inout2": (154, "Jailer_Inout_2"), "s_mine": (451, "Miner"),
          "s_canteen": (551, "Chef"), "s_playground": (651, "Trainer"), "s_hospital": (751, "Doctor"),
-         "s_visit": (851, "VisitStaff")}
+         "s_visit": (851, "VisitStaff"),
+         # a second canteen: it serves on the first one's facility row (the
+         # facility manager reads one row per kind), so it has none of its own
+         "canteen2": (501, "Canteen_2")}
 # unlock order: (place, level, designed unlock level, view condition as a seq index or 0)
 S1 = [("counter",1,1,0), ("cell1",1,1,1), ("release",1,1,2), ("cell2",1,1,3), ("s_counter",1,2,3),
       ("canteen",1,2,4), ("s_canteen",1,2,6), ("cell3",1,2,4), ("tpmaker",1,2,8), ("s_inout1",1,3,5),
       ("mine",1,3,6), ("orsale",1,3,11), ("s_mine",1,3,12), ("cell4",1,3,8), ("upgraderoom",1,3,10),
       ("s_release",1,4,10), ("playground",1,4,11), ("s_playground",1,4,17), ("cell5",1,4,14), ("cell1",2,5,14),
       ("hospital",1,5,17), ("s_hospital",1,5,21), ("cell2",2,5,20), ("s_inout2",1,6,16), ("visit",1,6,21),
-      ("s_visit",1,6,25), ("cell6",1,6,19), ("cell3",2,7,23), ("gate",1,7,25)]
+      ("s_visit",1,6,25), ("cell6",1,6,19), ("cell3",2,7,23), ("canteen2",1,7,28), ("gate",1,7,25)]
+# Rows added to a finished order: each is priced from the row before it (one
+# step of the stage's growth) and takes that row's open reward, outside the
+# cost search, so the other rows keep their costs and rewards; their upgrade
+# and building rows are numbered after every stage's, so other stages keep
+# their ids.
+EXTRA = {"canteen2"}
 SN = [("counter",1,1,0), ("cell1",1,1,1), ("release",1,1,2), ("cell2",1,1,3), ("canteen",1,2,4),
       ("s_counter",1,2,3), ("cell3",1,2,5), ("mine",1,3,5), ("orsale",1,3,8), ("tpmaker",1,3,7),
       ("playground",1,3,8), ("cell4",1,4,7), ("hospital",1,4,11), ("upgraderoom",1,4,6), ("visit",1,5,13),
@@ -64,6 +73,18 @@ sheets = {k: [] for k in ["MapData", "UnlockSeqData", "ObjectData", "ObjectGuide
                           "UserLevelUnlockData", "DISWPData"]}
 up_id = 0
 bld_id = 0
+late = []  # the upgrade rows of EXTRA places, numbered after every stage's
+def add_upgrade(row, path, thumbnail):
+    global up_id, bld_id
+    up_id += 1
+    bld_id += 1
+    sheets["UpgradeData"].append(dict(id=up_id, object_id=row["object_id"], level_of_group=row["level_of_group"],
+        index_of_level=row["index_of_level"], group_id=row["group_id"], purchase_amount=row["purchase_amount"],
+        purchase_type=1, resource_index=bld_id, prisoner_drop_money=row["prisoner_drop_money"],
+        tpaper_start_amount=row["tpaper_start_amount"], tpaper_charge_amount=row["tpaper_charge_amount"],
+        open_reward_star=row["open_reward_star"]))
+    sheets["BuildingData"].append(dict(id=bld_id, resource_group=1000, resource_index=bld_id,
+        prefab_path=path, preview_path=path + "_Preview", thumnail_path=thumbnail))
 for (sid, group, theme, sname, f) in STAGES:
     order = S1 if sid == 1 else SN
     sheets["MapData"].append(dict(id=sid, stage_group=group, stage_name=sname, stage_path=f"World/Stage_{sid}",
@@ -74,9 +95,14 @@ for (sid, group, theme, sname, f) in STAGES:
     for i in range(15):
         sheets["UserLevelData"].append(dict(id=sid * 100 + i + 1, map_id=group, user_level=i, require_exp=REQ[i],
                                             reward_type=1, reward_value=LVMONEY[i] * f))
+    regular = [row for row in order if row[0] not in EXTRA]
+    def earn(rate, place, level):
+        if place.startswith("cell"):
+            return rate + cell_drop(level, 1, f) - (cell_drop(1, 1, f) if level == 2 else 0)
+        return rate + MONEY[place] * f if place in MONEY else rate
     def costs_for(g):
         money, rate, prev, out = start, 0, 0, []
-        for k, (place, level, lvl, view) in enumerate(order, start=1):
+        for k, (place, level, lvl, view) in enumerate(regular, start=1):
             cost = nice(40 * f * g ** (k - 1))
             if cost <= prev:
                 cost = prev + (5 if prev < 100 else 10 if prev < 1000 else 50 if prev < 10000 else 500)
@@ -85,16 +111,30 @@ for (sid, group, theme, sname, f) in STAGES:
             prev = cost
             money -= cost
             out.append(cost)
-            if place.startswith("cell"):
-                rate += cell_drop(level, 1, f) - (cell_drop(1, 1, f) if level == 2 else 0)
-            elif place in MONEY:
-                rate += MONEY[place] * f
+            rate = earn(rate, place, level)
             money += W * rate
         return out
     g = 1.40
     while costs_for(g) is None:
         g -= 0.01
-    costs = costs_for(g)
+    base = iter(costs_for(g))
+    costs, stars, prev, kr = [], [], 0, 0
+    for (place, level, lvl, view) in order:
+        if place in EXTRA:
+            step = 5 if prev < 100 else 10 if prev < 1000 else 50 if prev < 10000 else 500
+            costs.append(max(nice(prev * g), prev + step))
+            stars.append(stars[-1])
+        else:
+            kr += 1
+            costs.append(next(base))
+            stars.append(5 + kr // 2)
+        prev = costs[-1]
+    # the whole order, extras included, stays rising and affordable
+    money, rate = start, 0
+    for (place, level, lvl, view), cost, later in zip(order, costs, costs[1:] + [None]):
+        if later is not None and later <= cost or cost > money:
+            raise SystemExit(f"stage {sid}: {place} at {cost} does not fit the order")
+        money += W * (rate := earn(rate, place, level)) - cost
     print("stage", sid, "growth", round(g, 2), "costs", costs[0], "..", costs[-1])
     for k, (place, level, lvl, view) in enumerate(order, start=1):
         gid = group * 1000 + k
@@ -106,17 +146,16 @@ for (sid, group, theme, sname, f) in STAGES:
             view_condition=(group * 1000 + view) if view else 0, expand_level=1))
         variants = 2 if level == 2 else 1
         for v in range(1, variants + 1):
-            up_id += 1
-            bld_id += 1
             cell = place.startswith("cell")
             drop = cell_drop(level, v, f) if cell else 0
-            sheets["UpgradeData"].append(dict(id=up_id, object_id=oid, level_of_group=level, index_of_level=v,
-                group_id=gid, purchase_amount=cost, purchase_type=1, resource_index=bld_id,
-                prisoner_drop_money=drop, tpaper_start_amount=10 if cell else 0,
-                tpaper_charge_amount=5 if cell else 0, open_reward_star=5 + k // 2))
-            base = f"Building/Stage{sid}/{name_of(place)}_Lv{level}_{v}"
-            sheets["BuildingData"].append(dict(id=bld_id, resource_group=1000, resource_index=bld_id,
-                prefab_path=base, preview_path=base + "_Preview", thumnail_path=f"Thumbnail/{name_of(place)}_Lv{level}_{v}"))
+            path = f"Building/Stage{sid}/{name_of(place)}_Lv{level}_{v}"
+            row = dict(object_id=oid, level_of_group=level, index_of_level=v, group_id=gid,
+                purchase_amount=cost, prisoner_drop_money=drop, tpaper_start_amount=10 if cell else 0,
+                tpaper_charge_amount=5 if cell else 0, open_reward_star=stars[k - 1])
+            if place in EXTRA:
+                late.append((row, path, f"Thumbnail/{name_of(place)}_Lv{level}_{v}"))
+            else:
+                add_upgrade(row, path, f"Thumbnail/{name_of(place)}_Lv{level}_{v}")
     # guides for the first purchases
     for k in range(1, 7 if sid == 1 else 3):
         sheets["ObjectGuideData"].append(dict(id=sid * 100 + k, open_object=group * 1000 + k,
@@ -172,6 +211,8 @@ for (sid, group, theme, sname, f) in STAGES:
     for j, (lv, name) in enumerate([(2, "Canteen"), (3, "Mine"), (4, "Playground"), (5, "Hospital"), (6, "Visiting Room"), (7, "Next Prison")], start=1):
         sheets["UserLevelUnlockData"].append(dict(id=sid * 100 + j, map_id=group, user_level=lv, reward_name=name,
             reward_img_path="Icon/Unlock/" + name.replace(" ", "")))
+for entry in late:
+    add_upgrade(*entry)
 sheets["VipSpawnData"].append(dict(id=1, map_id=0, min_user_level=3, weight=10))
 shop = [("noads", 1, 1, "No Ads", "99999"), ("noadspremium", 1, 2, "No Ads Premium", "99999"),
         ("playerskinpack1", 2, 1, "Warden Skin I", "1000"), ("playerskinpack2", 2, 1, "Warden Skin II", "2000"),

@@ -101,6 +101,7 @@ std::optional<StageLayout> LoadStageLayout(const engine::Resources& resources, i
             e.staff = Get<std::string>(o, "staff", "");
             e.jailer = Get<bool>(o, "jailer", false);
             e.facility = Get<std::string>(o, "facility", "");
+            e.row = Get<std::int32_t>(o, "row", 0);
             e.location = Get<std::string>(o, "location", "");
             e.tag = Get<std::string>(o, "tag", "");
             e.role = Get<std::string>(o, "role", "");

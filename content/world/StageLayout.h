@@ -37,6 +37,9 @@ struct LayoutEntry {
     std::string staff;     ///< a post's character kind
     bool jailer = false;   ///< a post employs a jailer (rather than facility staff)
     std::string facility;
+    /// A second building of a facility kind: the object id of the first,
+    /// whose facility row it serves on (0: its own row).
+    std::int32_t row = 0;
     std::string location;
     std::string tag;
     std::string role;

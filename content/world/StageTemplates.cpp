@@ -760,6 +760,10 @@ private:
             if (auto* pile = building->get_in_children<Zuzeze::Currency::CurrencyPlace>(true)) {
                 facility->_moneyPlace = pile->self<Zuzeze::Currency::CurrencyPlace>();
             }
+            if (e.row != 0) {
+                facility->_rowObjectID = e.row;
+                if (facility->_moneyPlace) facility->_moneyPlace->GetChildBuildingID(e.row);
+            }
             ConnectPlayground(*facility, *building);
             ConnectVisitingRoom(*facility, *building);
         }

@@ -1,27 +1,36 @@
 // Stage 1's hospital and its facility workers as the stage template builds
 // them: the hospital's beds with their lying spots and nurse points, opened
 // with the hospital, and the cook's and the doctor's posts, each a post
-// whose worker belongs to its facility and starts at its home spot there.
+// whose worker belongs to its facility and starts at its home spot there;
+// and stage 1's second canteen, which serves on the first one's facility row.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "data/DataBase.h"
+#include "data/sheets/UnlockSeqData.h"
+#include "data/sheets/UpgradeData.h"
 #include "engine/Engine.h"
 #include "game/characters/staff/HospitalStaff.h"
 #include "game/characters/staff/RestaurantStaff.h"
+#include "game/facilities/FacilityManager.h"
 #include "game/facilities/FacilityPlatform.h"
 #include "game/facilities/FoodFacility.h"
 #include "game/facilities/HospitalSeat.h"
 #include "game/facilities/JailerPost.h"
 #include "game/facilities/PrisonerStatusTrigger.h"
+#include "game/facilities/RestaurantSeat.h"
 #include "game/facilities/WatingLine.h"
 #include "game/facilities/UseFacility.h"
 #include "game/world/World.h"
+#include "game/world/WorldManager.h"
+#include "game/world/currency/CurrencyPlace.h"
 #include "game/world/platform/BuildingPlatform.h"
 #include "game/world/stack/StackPlace.h"
 #include "settings/LayerNames.h"
 #include "support/game/GameTest.h"
+#include "world/StageLayout.h"
 
 namespace {
 
@@ -131,6 +140,97 @@ TEST_F(CareContentTest, TheChefAndDoctorPostsEmployTheirFacilitysWorker)
         EXPECT_TRUE(staff->StaffAnimator()->has_parameter("IsMove"));
         EXPECT_TRUE(staff->StaffAnimator()->has_parameter("IsOn"));
     }
+}
+
+// Stage 1's second canteen (1000501): its unlock row stands just before the
+// gate, which stays the stage's last purchase, priced between the two; its
+// platform has its own place on the plan and a working canteen on it. The
+// stage's facility rows hold one per kind, so it serves on the first
+// canteen's: built after it, it adds the canteen's weight to the draw again,
+// its tables time and pay by that row into its own pile, and the kind stays
+// registered under the first, all without an error line.
+TEST_F(CareContentTest, StageOnesSecondCanteenIsBoughtAndServesOnTheFirstCanteensRow)
+{
+    using Kavendro::Statics::DataBase;
+    using Kavendro::Statics::UnlockSeqData;
+    using Kavendro::Statics::UpgradeData;
+    using Zuzeze::Common::ForFacility::EFacility;
+    using Zuzeze::Common::ForFacility::FacilityManager;
+    constexpr int kCanteen = 1000500;
+    constexpr int kSecond = 1000501;
+    constexpr int kGate = 1000105;
+
+    const UnlockSeqData* row = DataBase::Get<UnlockSeqData>(UpgradeData::GetGroupID(kSecond));
+    const UnlockSeqData* gate = DataBase::Get<UnlockSeqData>(UpgradeData::GetGroupID(kGate));
+    ASSERT_NE(row, nullptr) << "the second canteen has its unlock row";
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(row->map_id, 1000);
+    EXPECT_EQ(gate->seq_idx, row->seq_idx + 1) << "just before the gate";
+    const UnlockSeqData* before = DataBase::Get<UnlockSeqData>(row->id - 1);
+    ASSERT_NE(before, nullptr);
+    EXPECT_GT(row->unlock_cost, before->unlock_cost);
+    EXPECT_LT(row->unlock_cost, gate->unlock_cost);
+    for (const std::int32_t id : DataBase::GetIds<UnlockSeqData>()) {
+        const UnlockSeqData* other = DataBase::Get<UnlockSeqData>(id);
+        if (other->map_id == 1000) {
+            EXPECT_LE(other->seq_idx, gate->seq_idx) << "the gate is stage 1's last row";
+        }
+    }
+
+    const std::optional<content::StageLayout> layout = content::LoadStageLayout(rt().resources(), 1);
+    ASSERT_TRUE(layout);
+    const content::LayoutEntry* entry = layout->Find("Platforms/Canteen_2");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->id, kSecond);
+    EXPECT_EQ(entry->row, kCanteen);
+    EXPECT_TRUE(entry->place.has_value()) << "its purchase place";
+
+    auto* platform = dynamic_cast<FacilityPlatform*>(Platform(kSecond));
+    ASSERT_NE(platform, nullptr) << "a facility platform";
+    EXPECT_EQ(platform->_facilityType, EFacility::Restaurant);
+    EXPECT_EQ(platform->RowID(), kCanteen);
+    EXPECT_TRUE(platform->PurchasePlace());
+    auto* second = BuildingOf<FoodFacility>(kSecond);
+    ASSERT_NE(second, nullptr) << "a canteen stands on it";
+    EXPECT_NE(second, BuildingOf<FoodFacility>(kCanteen));
+    EXPECT_EQ(second->_recoveryTypeBuilding, Zuzeze::Prisoner::EPrisonerCondition::Hungry);
+    ASSERT_TRUE(second->_statusCollider);
+    EXPECT_EQ(second->_statusCollider->_condition, Zuzeze::Prisoner::EPrisonerCondition::Hungry);
+    EXPECT_TRUE(second->_stackPlace && second->_item && second->WayPoint());
+    ASSERT_EQ(platform->_childTables.size(), 2u);
+    ASSERT_TRUE(platform->_moneyPlace);
+    EXPECT_EQ(platform->_moneyPlace->_childBuildingID, kCanteen) << "its pile pays by the first canteen's row";
+
+    // Both bought, in the stage's order, in the running game.
+    run_to_game();
+    auto& worlds = Zuzeze::WorldManager::Instance();
+    auto* first = dynamic_cast<FacilityPlatform*>(worlds.GetPlatform(kCanteen));
+    auto* built = dynamic_cast<FacilityPlatform*>(worlds.GetPlatform(kSecond));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(built, nullptr);
+    for (FacilityPlatform* each : {first, built}) {
+        each->game_object().set_active(true);
+        each->InitBuilding();
+    }
+    run_for(1.0);
+    EXPECT_EQ(FacilityManager::GetFacilityID(EFacility::Restaurant), kCanteen);
+    EXPECT_EQ(FacilityManager::OpendFacilityCount(), 2);
+    EXPECT_EQ(FacilityManager::FacilityWeightList(), (std::vector<std::int32_t>{40, 40})) << "one weight per opening";
+    auto* canteen = dynamic_cast<FoodFacility*>(built->Building().get());
+    ASSERT_NE(canteen, nullptr);
+    for (const auto& table : canteen->_tables) {
+        EXPECT_TRUE(table->IsOpendTable());
+        EXPECT_FLOAT_EQ(table->ActionDelay(), 6.0f) << "the canteen row's service time";
+        EXPECT_EQ(table->MoneyPlace(), built->_moneyPlace);
+    }
+    run_for(canteen->_spawnTime * 2.0 + 0.1);
+    EXPECT_EQ(canteen->_stackPlace->CurrentCount(), 2) << "its kitchen cooks";
+    const int lying = built->_moneyPlace->TotalCurrency();
+    canteen->_tables.front()->Pay(Zuzeze::Prisoner::EPrisonerType::Common);
+    EXPECT_EQ(built->_moneyPlace->TotalCurrency(), lying + 6) << "a meal pays the canteen row's reward";
+    EXPECT_TRUE(built->_moneyPlace->HostCurrency()) << "its pile takes money";
+    const auto errors = rt().log().lines_of(engine::LogType::Error);
+    EXPECT_TRUE(errors.empty()) << errors.size() << " error lines, the first: " << (errors.empty() ? "" : errors.front());
 }
 
 }  // namespace

@@ -70,12 +70,13 @@ void FacilityPlatform::OnInitBuilding()
 {
     if (isInit) return;
     isInit = true;
-    FacilityManager::AddWeightFacility(ID());
-    FacilityManager::GetFacilityActionCount(ID());
-    FacilityManager::AddFacility(_facilityType, ID());
+    const std::int32_t row = RowID();
+    FacilityManager::AddWeightFacility(row);
+    FacilityManager::GetFacilityActionCount(row);
+    if (row == ID()) FacilityManager::AddFacility(_facilityType, ID());
     for (const engine::Handle<TablePlatform>& table : _childTables) {
         if (!table) continue;
-        table->GetFacilityID(ID());
+        table->GetFacilityID(row);
         table->GetFacilityType(_facilityType);
         table->OpenWithFacility();
     }

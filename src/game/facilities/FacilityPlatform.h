@@ -2,7 +2,10 @@
 // The platforms of a facility and of its tables. A facility's platform,
 // when its building is built or restored, registers the facility's weight,
 // action-count range and kind with the facility manager (once) and hands
-// its id and kind to its table platforms; a table that is not for sale on
+// its id and kind to its table platforms (a second building of a kind, such
+// as stage 1's second canteen, serves on the first one's row instead: its
+// weight joins the draw again, its tables pay and time by that row, and the
+// kind stays registered under the first); a table that is not for sale on
 // its own (`_openWithFacility`) opens with the facility. Both hand their
 // record to the money pile they carry.
 
@@ -60,6 +63,11 @@ public:
     Transform _trakcingTR;
     std::vector<engine::Handle<TablePlatform>> _childTables;
     engine::Handle<Zuzeze::Currency::CurrencyPlace> _moneyPlace;
+    /// The object whose facility row this facility serves on; 0 for its own.
+    std::int32_t _rowObjectID = 0;
+
+    /// The object id of the facility row it serves on.
+    [[nodiscard]] std::int32_t RowID() const { return _rowObjectID != 0 ? _rowObjectID : ID(); }
 
 private:
     bool isInit = false;

@@ -334,7 +334,7 @@ TEST_F(StageGateScenarioTest, ThePlayerWalksThroughTheGateToStageTwoAndComesBack
         std::sort(all.begin(), all.end());
         return all;
     }();
-    ASSERT_EQ(stageOne.size(), 26u) << "the stage's places, the gate among them";
+    ASSERT_EQ(stageOne.size(), 27u) << "the stage's places, the second canteen and the gate among them";
     ASSERT_FALSE(Bought(kGate));
 
     // The gate: the only place left, paid by standing on it.

@@ -20,6 +20,7 @@
 #include "engine/system/FileSystem.h"
 #include "engine/system/Prefs.h"
 #include "engine/ui/Text.h"
+#include "framework/util/CallJournal.h"
 #include "game/ads/AdsHelper.h"
 #include "game/characters/PrisonEventManager.h"
 #include "game/devtools/dev/CheatBinder.h"
@@ -297,15 +298,25 @@ TEST_F(CheatBinderTest, TheToiletPresetCompletesOnePlatformPerFrameOnStageOne)
     EXPECT_EQ(engine::prefs().get_int("isFirstCounterOnBoard", -1), 0) << "the flags are stored at once";
     EXPECT_EQ(toast(), "Toilet Preset");
 
-    const bool hasLast = Zuzeze::WorldManager::Instance().PlatformHash().contains(CheatBinder::LAST_TOILET_PLATFORM);
-    const int total = static_cast<int>(CheatBinder::TOILET_PLATFORMS.size()) + (hasLast ? 1 : 0);
+    // Stage 1 holds every platform of the preset, its second canteen last:
+    // one completes per frame, and the frame of the last ends the onboarding.
+    ASSERT_TRUE(Zuzeze::WorldManager::Instance().PlatformHash().contains(CheatBinder::LAST_TOILET_PLATFORM));
+    const int total = static_cast<int>(CheatBinder::TOILET_PLATFORMS.size()) + 1;
+    ASSERT_EQ(total, 10);
+    const int releases = Kavendro::Util::CallJournal::Count("OnBoardManager.Release");
     for (int frame = 1; frame <= total; ++frame) {
         step();
         EXPECT_EQ(bought_in_order(), frame) << "frame " << frame;
+        EXPECT_EQ(Kavendro::Util::CallJournal::Count("OnBoardManager.Release"), releases + (frame == total ? 1 : 0))
+            << "frame " << frame;
     }
-    step();
+    run_frames(5);
     EXPECT_EQ(bought_in_order(), total);
-    EXPECT_EQ(logged_fragment("Toilet Preset: no platform"), !hasLast);
+    EXPECT_EQ(Kavendro::Util::CallJournal::Count("OnBoardManager.Release"), releases + 1) << "once, after the last";
+    EXPECT_FALSE(logged_fragment("Toilet Preset: no platform"));
+    const auto errors = rt().log().lines_of(engine::LogType::Error);
+    EXPECT_TRUE(errors.empty()) << "the second canteen opens on the first one's facility row: "
+                                << (errors.empty() ? "" : errors.front());
 }
 
 TEST_F(CheatBinderTest, AMissingPlatformEndsThePresetWithAnErrorLine)
