@@ -37,9 +37,9 @@ for n in range(1, 7):
 FACILITY = {"Mine": "Mine", "OreSale": "OreSale", "Canteen": "Canteen", "Playground": "Playground",
             "Hospital": "Hospital", "VisitingRoom": "Visitation", "Canteen_2": "Canteen"}
 # a second building of a kind serves on the facility row of the first ("row":
-# that one's object id): the facility manager reads one row per kind. It
-# shares the first one's location and staff post too (stage 1's second canteen
-# has no cook of its own).
+# that one's object id): the facility manager reads one row per kind. The
+# stage's location for its need stays at the first, and it has no staff post
+# (stage 1's second canteen has no cook of its own: the warden serves it).
 SHARED_ROW = {"Canteen_2": "Canteen"}
 JAILER_POSTS = {"CounterStaff", "ReleaseStaff", "Jailer_Inout_1", "Jailer_Inout_2"}
 STAFF_POSTS = {"Miner": "Miner", "Chef": "RestaurantStaff", "Trainer": "Trainer", "Doctor": "Doctor",
