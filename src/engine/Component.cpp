@@ -15,6 +15,12 @@ GameObject& Component::game_object() const {
 
 Handle<GameObject> Component::game_object_handle() const { return owner_ ? owner_->handle() : Handle<GameObject>{}; }
 
+GameObject* Component::live_owner() const noexcept {
+    if (owner_ == nullptr) return nullptr;
+    const Runtime* rt = Runtime::current();
+    return rt != nullptr && rt->resolve(owner_->instance_id()) == owner_ ? owner_ : nullptr;
+}
+
 Transform& Component::transform() const { return game_object().transform(); }
 
 const std::string& Component::name() const { return game_object().name(); }
@@ -36,7 +42,7 @@ void Behaviour::set_enabled(bool value) {
 }
 
 bool Behaviour::is_active_and_enabled() const {
-    const GameObject* o = game_object_handle().get();
+    const GameObject* o = live_owner();
     return enabled_ && o != nullptr && o->active_in_hierarchy();
 }
 

@@ -44,6 +44,11 @@ public:
 
     [[nodiscard]] GameObject& game_object() const;
     [[nodiscard]] Handle<GameObject> game_object_handle() const;
+    /// The owning object while it lives in the current runtime, else null
+    /// (what game_object_handle().get() gives, without making a handle).
+    [[nodiscard]] GameObject* live_owner() const noexcept;
+    /// The owning object as set, without asking the runtime whether it lives.
+    [[nodiscard]] GameObject* attached_object() const noexcept { return owner_; }
     [[nodiscard]] Transform& transform() const;
     /// The owning object's name.
     [[nodiscard]] const std::string& name() const;

@@ -61,6 +61,8 @@ void GameObject::set_parent(GameObject* parent, bool keep_world) {
             transform_.local_scale_ = world_scale;
         }
     }
+    // A new parent moves the world pose even where the local one is kept.
+    transform_.touch();
     rt.on_active_changed(*this);
 }
 

@@ -402,6 +402,7 @@ void Runtime::on_reparented(GameObject& obj, bool was_root) {
 }
 
 void Runtime::on_component_added(GameObject& obj, Component& c) {
+    ++components_added_;
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (b != nullptr) {
         auto list_in = [&](std::vector<Behaviour*>& list, int slot, std::uint8_t bit) {
@@ -642,6 +643,7 @@ Handle<GameObject> Runtime::instantiate(GameObject* src, GameObject* parent) {
         o->transform_.local_position_ = s.transform_.local_position_;
         o->transform_.local_rotation_ = s.transform_.local_rotation_;
         o->transform_.local_scale_ = s.transform_.local_scale_;
+        o->transform_.touch();
         map.ids[s.instance_id()] = register_object(std::move(obj));
         o->parent_ = into;
         if (into != nullptr) into->children_.push_back(o);
@@ -689,6 +691,7 @@ Handle<GameObject> Runtime::instantiate(GameObject* src, GameObject* parent) {
         root->transform_.local_position_ = src->transform_.position();
         root->transform_.local_rotation_ = src->transform_.rotation();
         root->transform_.local_scale_ = src->transform_.lossy_scale();
+        root->transform_.touch();
     }
     activate_tree(*root);
     return {root->instance_id(), serial_};

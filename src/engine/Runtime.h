@@ -113,6 +113,8 @@ public:
     /// Background threads, stopped and joined at quit.
     [[nodiscard]] WorkerGroup& workers() noexcept { return *workers_; }
     [[nodiscard]] const Config& config() const noexcept { return config_; }
+    /// How many components have been added to objects so far.
+    [[nodiscard]] std::uint64_t components_added() const noexcept { return components_added_; }
     [[nodiscard]] bool is_main_thread() const noexcept { return std::this_thread::get_id() == main_thread_; }
     /// Objects, components, scenes and routines belong to the main thread;
     /// checked builds stop a call from any other thread with a logic_error.
@@ -265,6 +267,7 @@ private:
     std::vector<std::uint64_t> fixed_waiters_;
     std::uint64_t next_chain_id_ = 1;
     std::uint64_t fixed_step_count_ = 0;
+    std::uint64_t components_added_ = 0;
     int phase_ = 0;
 
     std::vector<std::function<void()>> hooks_fixed_, hooks_sim_, hooks_eof_, hooks_canvas_;

@@ -1,5 +1,7 @@
 #include "engine/Transform.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -10,7 +12,17 @@ Transform* Transform::parent() const {
 }
 
 Vector3 Transform::local_euler_angles() const { return local_rotation_.euler_angles(); }
-void Transform::set_local_euler_angles(Vector3 e) { local_rotation_ = Quaternion::from_euler(e); }
+void Transform::set_local_euler_angles(Vector3 e) {
+    local_rotation_ = Quaternion::from_euler(e);
+    touch();
+}
+
+std::uint64_t Transform::newest_change() const noexcept {
+    std::uint64_t newest = stamp_;
+    for (const GameObject* o = owner_->parent(); o != nullptr; o = o->parent())
+        newest = std::max(newest, o->transform().stamp_);
+    return newest;
+}
 
 Vector3 Transform::position() const {
     const Transform* p = parent();
@@ -20,6 +32,7 @@ Vector3 Transform::position() const {
 void Transform::set_position(Vector3 pos) {
     const Transform* p = parent();
     local_position_ = p ? p->inverse_transform_point(pos) : pos;
+    touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -30,6 +43,7 @@ Quaternion Transform::rotation() const {
 void Transform::set_rotation(Quaternion q) {
     const Transform* p = parent();
     local_rotation_ = p ? Quaternion::inverse(p->rotation()) * q : q;
+    touch();
 }
 
 void Transform::set_position_and_rotation(Vector3 p, Quaternion q) {

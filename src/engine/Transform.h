@@ -1,6 +1,11 @@
 #pragma once
 // The pose of a game object. Local values are stored; world values are
-// computed through the parents on demand (hierarchies are shallow).
+// computed through the parents on demand (hierarchies are shallow). Every
+// change of a local value, or of the parent, takes a fresh stamp from one
+// clock, so whoever keeps a world value can tell whether it still holds.
+
+#include <atomic>
+#include <cstdint>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -18,11 +23,20 @@ public:
     [[nodiscard]] Transform* parent() const;
 
     [[nodiscard]] Vector3 local_position() const { return local_position_; }
-    void set_local_position(Vector3 p) { local_position_ = p; }
+    void set_local_position(Vector3 p) {
+        local_position_ = p;
+        touch();
+    }
     [[nodiscard]] Quaternion local_rotation() const { return local_rotation_; }
-    void set_local_rotation(Quaternion q) { local_rotation_ = q; }
+    void set_local_rotation(Quaternion q) {
+        local_rotation_ = q;
+        touch();
+    }
     [[nodiscard]] Vector3 local_scale() const { return local_scale_; }
-    void set_local_scale(Vector3 s) { local_scale_ = s; }
+    void set_local_scale(Vector3 s) {
+        local_scale_ = s;
+        touch();
+    }
     [[nodiscard]] Vector3 local_euler_angles() const;
     void set_local_euler_angles(Vector3 e);
 
@@ -54,12 +68,23 @@ public:
         local_position_ = Vector3::zero();
         local_rotation_ = Quaternion::identity();
         local_scale_ = Vector3::one();
+        touch();
     }
+
+    /// The pose clock's reading now: a change made later has a larger stamp.
+    [[nodiscard]] static std::uint64_t pose_clock() noexcept { return clock_.load(std::memory_order_relaxed); }
+    /// The newest stamp of this transform and its parents: a world value
+    /// read at pose_clock() = C still holds while this stays at most C.
+    [[nodiscard]] std::uint64_t newest_change() const noexcept;
 
 private:
     friend class GameObject;
     friend class Runtime;
+    void touch() noexcept { stamp_ = clock_.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+    static inline std::atomic<std::uint64_t> clock_{0};
     GameObject* owner_;
+    std::uint64_t stamp_ = clock_.fetch_add(1, std::memory_order_relaxed) + 1;
     Vector3 local_position_{};
     Quaternion local_rotation_ = Quaternion::identity();
     Vector3 local_scale_ = Vector3::one();

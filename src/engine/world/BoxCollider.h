@@ -6,7 +6,10 @@ namespace engine {
 class BoxCollider : public Collider {
 public:
     [[nodiscard]] Vector3 size() const noexcept { return size_; }
-    void set_size(Vector3 s) noexcept { size_ = s; }
+    void set_size(Vector3 s) noexcept {
+        size_ = s;
+        shape_changed();
+    }
     [[nodiscard]] WorldShape world_shape() const override;
 
 private:

@@ -14,11 +14,37 @@ namespace engine {
 int Collider::layer() const { return game_object().layer(); }
 
 bool Collider::in_world() const {
-    const GameObject* o = game_object_handle().get();
+    // A collider one can still call holds its slot in the runtime, and an
+    // object's components leave their slots before the object leaves its
+    // own, so an owner that is set is alive: no need to look it up.
+    const GameObject* o = Runtime::current() != nullptr ? attached_object() : nullptr;
     return enabled() && o != nullptr && o->active_in_hierarchy() && !dying();
 }
 
 Rigidbody* Collider::attached_rigidbody() const { return game_object().get_in_parent<Rigidbody>(); }
+
+const Collider::WorldVolume& Collider::kept_world_volume() const {
+    if (!kept_.known || transform().newest_change() > kept_.at) {
+        kept_.volume.shape = world_shape();
+        bounds_of(kept_.volume.shape, kept_.volume.min, kept_.volume.max);
+        kept_.at = Transform::pose_clock();
+        kept_.known = true;
+    }
+    return kept_.volume;
+}
+
+bool Collider::deaf_to_stays(std::uint64_t components_added) const {
+    if (kept_.deaf_at != components_added) {
+        kept_.deaf = true;
+        for (const Component* k : game_object().components())
+            if (k->wants_trigger_stay() && k->trigger_listener() != nullptr) {
+                kept_.deaf = false;
+                break;
+            }
+        kept_.deaf_at = components_added;
+    }
+    return kept_.deaf;
+}
 
 void Collider::world_bounds(Vector3& min, Vector3& max) const { bounds_of(world_shape(), min, max); }
 

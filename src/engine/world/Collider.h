@@ -5,6 +5,8 @@
 // deactivation or destroy) forgets its pairs without an exit, so switching
 // it on again inside another volume gives a fresh enter.
 
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/math/Vector3.h"
 #include "engine/world/WorldShape.h"
@@ -18,7 +20,10 @@ public:
     [[nodiscard]] bool is_trigger() const noexcept { return is_trigger_; }
     void set_is_trigger(bool value) noexcept { is_trigger_ = value; }
     [[nodiscard]] Vector3 center() const noexcept { return center_; }
-    void set_center(Vector3 c) noexcept { center_ = c; }
+    void set_center(Vector3 c) noexcept {
+        center_ = c;
+        shape_changed();
+    }
     [[nodiscard]] int layer() const;
     /// Enabled and on an object active in the hierarchy.
     [[nodiscard]] bool in_world() const;
@@ -26,6 +31,18 @@ public:
     [[nodiscard]] Rigidbody* attached_rigidbody() const;
 
     [[nodiscard]] virtual WorldShape world_shape() const = 0;
+    /// A world shape with the axis-aligned box around it.
+    struct WorldVolume {
+        WorldShape shape{};
+        Vector3 min{}, max{};
+    };
+    /// world_shape and its box, kept from the last call while neither the
+    /// pose (this object's or a parent's) nor the volume's settings change.
+    [[nodiscard]] const WorldVolume& kept_world_volume() const;
+    /// No component of the object takes trigger stays. `components_added` is
+    /// the runtime's count of added components: the answer is kept until it
+    /// moves (a removed component can only make the object deafer).
+    [[nodiscard]] bool deaf_to_stays(std::uint64_t components_added) const;
     /// The axis-aligned box around the world volume.
     void world_bounds(Vector3& min, Vector3& max) const;
     /// The world box around a shape, as world_bounds gives it.
@@ -39,10 +56,29 @@ protected:
     Collider(const Collider&) = default;
     /// The largest absolute scale component, for radii.
     [[nodiscard]] float max_scale() const;
+    /// Every setter of the volume calls this, so the kept shape is made again.
+    void shape_changed() noexcept { kept_.known = false; }
 
 private:
+    // A copy starts with nothing kept: its pose is another object's.
+    struct KeptShape {
+        KeptShape() = default;
+        KeptShape(const KeptShape&) noexcept {}
+        KeptShape& operator=(const KeptShape&) noexcept {
+            known = false;
+            deaf_at = kNever;
+            return *this;
+        }
+        static constexpr std::uint64_t kNever = ~std::uint64_t{0};
+        bool known = false;
+        std::uint64_t at = 0;
+        WorldVolume volume{};
+        std::uint64_t deaf_at = kNever;
+        bool deaf = false;
+    };
     bool is_trigger_ = false;
     Vector3 center_{};
+    mutable KeptShape kept_;
 };
 
 }  // namespace engine

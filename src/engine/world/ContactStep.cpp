@@ -20,11 +20,22 @@ Collider* resolve_collider(std::int32_t id) {
     return dynamic_cast<Collider*>(rt->resolve(id));
 }
 
-using Entry = ContactStep::Entry;
+using Sweep = ContactStep::Sweep;
 
-bool boxes_apart_yz(const Entry& p, const Entry& q) {
+bool boxes_apart_yz(const Sweep& p, const Sweep& q) {
     return p.max.y + kSlack < q.min.y || q.max.y + kSlack < p.min.y || p.max.z + kSlack < q.min.z ||
            q.max.z + kSlack < p.min.z;
+}
+
+// A found pair as one sortable word: the pair in id order above, and below
+// it a bit set when neither side's object takes stays (so a loud copy of a
+// pair sorts first). Ids are positive 31-bit numbers.
+std::uint64_t found_key(const ContactPair& p, bool quiet) {
+    return static_cast<std::uint64_t>(p.trigger) << 33 | static_cast<std::uint64_t>(p.other) << 1 | (quiet ? 1u : 0u);
+}
+
+ContactPair pair_of(std::uint64_t key) {
+    return {static_cast<std::int32_t>(key >> 33), static_cast<std::int32_t>(key >> 1 & 0xFFFFFFFFu)};
 }
 
 void insert_sorted(std::vector<ContactPair>& v, const ContactPair& p) {
@@ -70,18 +81,28 @@ bool ContactStep::in_world_now(std::int32_t id) const {
 void ContactStep::run() {
     std::vector<Collider*> colliders = std::move(colliders_);
     std::vector<Entry> entries = std::move(entries_);
+    std::vector<std::uint64_t> found = std::move(found_);
+    std::vector<Sweep> sweep = std::move(sweep_);
     std::vector<ContactPair> current = std::move(current_);
-    std::vector<ContactPair> exits = std::move(exits_), enters = std::move(enters_), stays = std::move(stays_);
-    for (auto* v : {&current, &exits, &enters, &stays}) v->clear();
+    std::vector<ContactPair> exits = std::move(exits_), enters = std::move(enters_);
+    std::vector<std::uint64_t> stays = std::move(stays_);
+    for (auto* v : {&current, &exits, &enters}) v->clear();
+    found.clear();
+    sweep.clear();
+    stays.clear();
     entries.clear();
 
+    Runtime& rt = runtime();
+    const std::uint64_t added_at_start = rt.components_added();
     world_.live_into<Collider>(WorldKind::Collider, colliders);
     in_world_.clear();
     for (Collider* c : colliders) {
         if (!c->in_world()) continue;
-        Entry e{c, &c->game_object(), c->layer(), c->is_trigger(), c->world_shape(), {}, {}};
-        Collider::bounds_of(e.shape, e.min, e.max);
-        entries.push_back(e);
+        const Collider::WorldVolume& v = c->kept_world_volume();
+        const GameObject* owner = &c->game_object();
+        sweep.push_back(Sweep{v.min, v.max, static_cast<std::uint32_t>(entries.size()), c->is_trigger()});
+        entries.push_back(Entry{c, owner, &v.shape, owner->layer(), c->is_trigger(),
+                                c->deaf_to_stays(added_at_start)});
         in_world_.emplace_back(c->instance_id(), c);
     }
     // The registry lists colliders by id already.
@@ -89,23 +110,32 @@ void ContactStep::run() {
     if (!std::is_sorted(in_world_.begin(), in_world_.end(), by_id)) std::sort(in_world_.begin(), in_world_.end(), by_id);
 
     // Sweep along x: a pair is looked at only while its boxes meet on x.
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.min.x < b.min.x; });
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Entry& p = entries[i];
-        for (std::size_t j = i + 1; j < entries.size(); ++j) {
-            const Entry& q = entries[j];
-            if (p.max.x + kSlack < q.min.x) break;
+    // The order among equal starts does not matter: the pairs are sorted next.
+    std::sort(sweep.begin(), sweep.end(), [](const Sweep& a, const Sweep& b) { return a.min.x < b.min.x; });
+    for (std::size_t i = 0; i < sweep.size(); ++i) {
+        const Sweep& p = sweep[i];
+        const float reach = p.max.x + kSlack;
+        for (std::size_t j = i + 1; j < sweep.size(); ++j) {
+            const Sweep& q = sweep[j];
+            if (reach < q.min.x) break;
             if (!p.trigger && !q.trigger) continue;
-            if (p.owner == q.owner) continue;
-            if (!world_.layers_collide(p.layer, q.layer)) continue;
-            if (boxes_apart_yz(p, q) || !WorldShape::overlap(p.shape, q.shape)) continue;
-            current.push_back(make_pair(*p.collider, *q.collider));
+            if (boxes_apart_yz(p, q)) continue;
+            const Entry& pe = entries[p.entry];
+            const Entry& qe = entries[q.entry];
+            if (pe.owner == qe.owner) continue;
+            if (!world_.layers_collide(pe.layer, qe.layer)) continue;
+            if (!WorldShape::overlap(*pe.shape, *qe.shape)) continue;
+            found.push_back(found_key(make_pair(*pe.collider, *qe.collider), pe.deaf_to_stays && qe.deaf_to_stays));
         }
     }
     std::erase_if(held_, [this](const ContactPair& h) { return !in_world_now(h.trigger) || !in_world_now(h.other); });
-    current.insert(current.end(), held_.begin(), held_.end());
-    std::sort(current.begin(), current.end());
-    current.erase(std::unique(current.begin(), current.end()), current.end());
+    for (const ContactPair& h : held_) found.push_back(found_key(h, false));
+    // A pair found twice sorts its loud copy first, which unique keeps.
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end(), [](std::uint64_t a, std::uint64_t b) { return a >> 1 == b >> 1; }),
+                found.end());
+    current.reserve(found.size());
+    for (const std::uint64_t f : found) current.push_back(pair_of(f));
 
     // Both lists are sorted: one walk tells ended, new and continuing pairs.
     std::size_t k = 0, c = 0;
@@ -116,7 +146,7 @@ void ContactStep::run() {
         } else if (k == known_.size() || current[c] < known_[k]) {
             enters.push_back(current[c++]);
         } else {
-            stays.push_back(current[c++]);
+            stays.push_back(found[c++]);
             ++k;
         }
     }
@@ -124,11 +154,16 @@ void ContactStep::run() {
 
     for (const ContactPair& p : exits) dispatch(Kind::Exit, p);
     for (const ContactPair& p : enters) dispatch(Kind::Enter, p);
-    for (const ContactPair& p : stays) dispatch(Kind::Stay, p);
+    // A quiet stay has no one to tell, unless a callback has added a
+    // component since the step began.
+    for (const std::uint64_t f : stays)
+        if ((f & 1u) == 0 || rt.components_added() != added_at_start) dispatch(Kind::Stay, pair_of(f));
 
     // The last step's pairs are this step's spare list.
     colliders_ = std::move(colliders);
     entries_ = std::move(entries);
+    found_ = std::move(found);
+    sweep_ = std::move(sweep);
     current_ = std::move(current);
     exits_ = std::move(exits);
     enters_ = std::move(enters);

@@ -28,14 +28,23 @@ struct ContactPair {
 
 class ContactStep {
 public:
-    /// A collider of the running step with its volume and the box around it.
+    /// A collider of the running step with its volume.
     struct Entry {
         Collider* collider;
         const GameObject* owner;
+        const WorldShape* shape;  ///< the collider's kept shape
         int layer;
         bool trigger;
-        WorldShape shape;
+        /// No component of the object takes stays.
+        bool deaf_to_stays;
+    };
+
+    /// An entry's box in the sweep along x, with what the sweep rejects on
+    /// before it looks at the entry.
+    struct Sweep {
         Vector3 min, max;
+        std::uint32_t entry;
+        bool trigger;
     };
 
     explicit ContactStep(WorldRegistry& world) : world_(world) {}
@@ -67,6 +76,7 @@ private:
     [[nodiscard]] bool known(const ContactPair& pair) const;
     [[nodiscard]] bool in_world_now(std::int32_t id) const;
 
+
     WorldRegistry& world_;
     /// Sorted, no duplicates.
     std::vector<ContactPair> known_;
@@ -78,7 +88,10 @@ private:
     // step again gets its own.
     std::vector<Collider*> colliders_;
     std::vector<Entry> entries_;
-    std::vector<ContactPair> current_, exits_, enters_, stays_;
+    std::vector<Sweep> sweep_;
+    /// Pairs as sortable words (see found_key).
+    std::vector<std::uint64_t> found_, stays_;
+    std::vector<ContactPair> current_, exits_, enters_;
 };
 
 }  // namespace engine

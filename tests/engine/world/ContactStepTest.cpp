@@ -263,4 +263,91 @@ TEST_F(ContactStepTest, ALineOfZonesMeetsOnlyItsNeighboursWhicheverWayItRuns) {
     }
 }
 
+// The step keeps each collider's world volume while nothing that shapes it
+// changes: every kind of change must still be seen.
+TEST_F(ContactStepTest, AVolumeKeptFromStepToStepFollowsEveryChangeThatShapesIt) {
+    struct Scene {
+        GameObject& zone;
+        GameObject& parent;
+        GameObject& holder;
+        GameObject& ball;
+    };
+    struct Case {
+        const char* name;
+        Vector3 ball_at;
+        std::function<void(Scene&)> change;
+    };
+    const Vector3 at_parent{0, 0, 0};
+    const Case cases[] = {
+        {"the zone moves", at_parent, [](Scene& s) { s.zone.transform().set_local_position({0, 0, 0}); }},
+        {"the zone's parent moves", at_parent, [](Scene& s) { s.parent.transform().set_position({-5, 0, 0}); }},
+        {"the parent turns the zone round", {-5, 0, 0},
+         [](Scene& s) { s.parent.transform().set_euler_angles({0, 180, 0}); }},
+        {"the parent shrinks", at_parent, [](Scene& s) { s.parent.transform().set_local_scale({0.1f, 0.1f, 0.1f}); }},
+        {"the zone is moved to another parent", at_parent, [](Scene& s) { s.zone.set_parent(&s.holder, false); }},
+        {"the box grows", at_parent, [](Scene& s) { s.zone.get<BoxCollider>()->set_size({12, 2, 2}); }},
+        {"the box's centre moves", at_parent, [](Scene& s) { s.zone.get<BoxCollider>()->set_center({-5, 0, 0}); }},
+        {"the ball grows", at_parent, [](Scene& s) { s.ball.get<SphereCollider>()->set_radius(5.0f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rt();
+        // The zone sits 5 to the right of its parent; the holder 5 to the left.
+        auto parent = create_object("Parent");
+        auto holder = create_object("Holder");
+        holder->transform().set_position({-5, 0, 0});
+        auto z = zone("Zone", {5, 0, 0});
+        z->set_parent(parent.get(), true);
+        auto b = body("Ball", c.ball_at);
+        step();
+        step();
+        EXPECT_TRUE(take().empty()) << "apart before the change";
+        Scene scene{*z, *parent, *holder, *b};
+        c.change(scene);
+        step();
+        EXPECT_EQ(take(), (Lines{"Zone.enter.Ball", "Ball.enter.Zone"}));
+        destroy(parent);
+        destroy(holder);
+        destroy(b);
+        step();
+        take();
+    }
+}
+
+// A pair whose objects take no stays is not told of them; a listener added
+// later, even by a callback of the same step, hears the next stay as before.
+TEST_F(ContactStepTest, AListenerAddedToAQuietPairHearsItsStays) {
+    rt();
+    auto quiet_zone = create_object("QuietZone");
+    auto box = quiet_zone->add<BoxCollider>();
+    box->set_size({2, 2, 2});
+    box->set_is_trigger(true);
+    auto quiet = create_object("Quiet");
+    quiet->add<SphereCollider>()->set_radius(0.5f);
+    step();
+    step();
+    EXPECT_TRUE(take().empty());
+
+    quiet->add<Probe>()->out = &lines;
+    step();
+    EXPECT_EQ(take(), (Lines{"Quiet.stay.QuietZone"}));
+
+    // A second quiet pair far away, and a zone whose enter adds its listener.
+    auto far_zone = create_object("FarZone");
+    far_zone->transform().set_position({20, 0, 0});
+    auto far_box = far_zone->add<BoxCollider>();
+    far_box->set_size({2, 2, 2});
+    far_box->set_is_trigger(true);
+    auto far = create_object("Far");
+    far->transform().set_position({20, 0, 0});
+    far->add<SphereCollider>()->set_radius(0.5f);
+    step();
+    take();
+    auto caller = zone("Caller", {-20, 0, 0});
+    caller->get<Probe>()->on_enter = [this, far](Collider&) { far->add<Probe>()->out = &lines; };
+    body("Visitor", {-20, 0, 0})->get<Probe>()->out = nullptr;
+    step();
+    EXPECT_EQ(take(), (Lines{"Caller.enter.Visitor", "Quiet.stay.QuietZone", "Far.stay.FarZone"}));
+}
+
 }  // namespace
