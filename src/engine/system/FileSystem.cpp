@@ -4,6 +4,7 @@
 #include "engine/system/Log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -55,15 +56,43 @@ std::optional<std::string> read_raw(const std::string& path) {
     return data;
 }
 
-/// True when `path` is a regular file holding exactly `data`.
+/// True when `path` is a regular file holding exactly `data`. Asked before
+/// every atomic write (saves repeat unchanged content often), so the file is
+/// compared in place, a block at a time, without reading it into a string.
 bool same_content(const std::string& path, std::string_view data) {
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    if (ec || size != data.size()) {
+    // Only a regular file of the right size is opened (never a pipe, which would block).
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::uint64_t>(st.st_size) != data.size()) {
         return false;
     }
-    const auto raw = read_raw(path);
-    return raw.has_value() && *raw == data;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    bool same = true;
+    // Read to the end rather than trusting the size: /proc files report 0.
+    char block[4096];
+    std::size_t at = 0;
+    while (same) {
+        const ssize_t n = ::read(fd, block, sizeof block);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            same = false;
+            break;
+        }
+        if (n == 0) {
+            same = at == data.size();
+            break;
+        }
+        const auto got = static_cast<std::size_t>(n);
+        same = got <= data.size() - at && std::memcmp(block, data.data() + at, got) == 0;
+        at += got;
+    }
+    ::close(fd);
+    return same;
 }
 
 constexpr std::string_view kTempSuffix = ".tmp";

@@ -346,7 +346,8 @@ void Animator::advance(std::size_t layer, double dt) {
     L.time = prev + dt * static_cast<double>(speed) * static_cast<double>(L.state_speed) / length;
     const AnimatorLayerDef* def = layer_def(layer);
     if (def == nullptr || def->events.empty() || !(L.time > prev)) return;
-    const std::string state = L.state;
+    // Read before any event fires; an event may change the state.
+    const std::string& state = L.state;
     const double now = L.time;
     std::vector<std::string> due;
     for (const AnimationEventDef& e : def->events) {

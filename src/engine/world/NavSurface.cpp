@@ -1,7 +1,5 @@
 #include "engine/world/NavSurface.h"
 
-#include <algorithm>
-
 #include "engine/GameObject.h"
 #include "engine/world/WorldRegistry.h"
 
@@ -37,8 +35,9 @@ bool NavSurface::contains(Vector3 p) const {
 }
 
 bool NavSurface::any_contains(Vector3 p) {
-    const auto surfaces = WorldRegistry::current().live<NavSurface>(WorldKind::NavSurface);
-    return std::any_of(surfaces.begin(), surfaces.end(), [p](const NavSurface* s) { return s->contains(p); });
+    // Asked by every walking agent every frame: no snapshot is taken.
+    return WorldRegistry::current().any_live<NavSurface>(WorldKind::NavSurface,
+                                                         [p](const NavSurface& s) { return s.contains(p); });
 }
 
 void NavSurface::on_create() { WorldRegistry::current().enroll(WorldKind::NavSurface, *this); }

@@ -60,36 +60,54 @@ void WorldRegistry::enroll(WorldKind kind, const Component& c) {
 
 bool WorldRegistry::alive(std::int32_t id) const { return rt_.resolve(id) != nullptr; }
 
-namespace {
-
 // A callback (an animation event, a director's stopped event) may destroy a
 // later component at once, so the snapshot is read back by id, never by pointer.
-template <class T, class F>
-void tick_each(WorldRegistry& registry, Runtime& rt, WorldKind kind, std::string_view what, F tick) {
-    const std::vector<T*> live = registry.live<T>(kind);
-    std::vector<std::int32_t> ids;
-    ids.reserve(live.size());
-    for (T* c : live) ids.push_back(c->instance_id());
+// `idle` names the components whose tick would return at once (a stopped
+// emitter): they are passed over without the guarded call.
+template <class T, class Idle, class F>
+void WorldRegistry::tick_each(WorldKind kind, std::string_view what, Idle idle, F tick) {
+    std::vector<Entry> live;
+    if (!spare_snapshots_.empty()) {
+        live = std::move(spare_snapshots_.back());
+        spare_snapshots_.pop_back();
+    }
+    // Dead entries leave the list on the way, as in live_into.
+    auto& entries = lists_[static_cast<std::size_t>(kind)];
+    live.clear();
+    std::size_t keep = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!alive(entries[i].id)) continue;
+        entries[keep++] = entries[i];
+        live.push_back(entries[i]);
+    }
+    entries.resize(keep);
     // Ids are never reused: one that still resolves is still this component.
     // The call captures two pointers, small enough to need no allocation.
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        if (rt.resolve(ids[i]) == nullptr) continue;
-        T* c = live[i];
-        rt.guarded(*c, what, [c, &tick] { tick(*c); });
+    for (const Entry& e : live) {
+        if (rt_.resolve(e.id) == nullptr) continue;
+        // Each kind is enrolled only by its own class's creation.
+        T* c = static_cast<T*>(e.component);
+        if (idle(*c)) continue;
+        rt_.guarded(*c, what, [c, &tick] { tick(*c); });
     }
+    live.clear();
+    spare_snapshots_.push_back(std::move(live));
 }
 
-}  // namespace
-
 void WorldRegistry::run_simulation() {
-    tick_each<NavAgent>(*this, rt_, WorldKind::NavAgent, "NavAgent", [](NavAgent& a) { a.simulate(); });
-    tick_each<Animator>(*this, rt_, WorldKind::Animator, "Animator", [](Animator& a) { a.simulate(); });
-    tick_each<ClipPlayer>(*this, rt_, WorldKind::ClipPlayer, "ClipPlayer", [](ClipPlayer& p) { p.simulate(); });
-    tick_each<TimelineDirector>(*this, rt_, WorldKind::Director, "TimelineDirector",
+    const auto never = [](const auto&) { return false; };
+    tick_each<NavAgent>(WorldKind::NavAgent, "NavAgent", never, [](NavAgent& a) { a.simulate(); });
+    tick_each<Animator>(WorldKind::Animator, "Animator", [](const Animator& a) { return !a.enabled(); },
+                        [](Animator& a) { a.simulate(); });
+    tick_each<ClipPlayer>(WorldKind::ClipPlayer, "ClipPlayer", [](const ClipPlayer& p) { return !p.is_playing(); },
+                          [](ClipPlayer& p) { p.simulate(); });
+    tick_each<TimelineDirector>(WorldKind::Director, "TimelineDirector",
+                                [](const TimelineDirector& d) { return !d.is_playing(); },
                                 [](TimelineDirector& d) { d.simulate(); });
-    tick_each<ParticleEmitter>(*this, rt_, WorldKind::Particles, "ParticleEmitter",
+    tick_each<ParticleEmitter>(WorldKind::Particles, "ParticleEmitter",
+                               [](const ParticleEmitter& e) { return !e.is_playing(); },
                                [](ParticleEmitter& e) { e.simulate_frame(); });
-    tick_each<AudioSource>(*this, rt_, WorldKind::Audio, "AudioSource", [](AudioSource& s) { s.simulate(); });
+    tick_each<AudioSource>(WorldKind::Audio, "AudioSource", never, [](AudioSource& s) { s.simulate(); });
 }
 
 const std::string& WorldRegistry::layer_name(int layer) const {

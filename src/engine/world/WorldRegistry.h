@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -48,6 +49,11 @@ public:
     /// The same snapshot into `out`, which is emptied first.
     template <class T>
     void live_into(WorldKind kind, std::vector<T*>& out);
+    /// Whether a live component of a kind passes `test`, asked in creation
+    /// order and without a snapshot: `test` must not create or destroy
+    /// anything.
+    template <class T, class Test>
+    [[nodiscard]] bool any_live(WorldKind kind, Test test) const;
 
     [[nodiscard]] ContactStep& contacts() noexcept { return *contacts_; }
 
@@ -68,17 +74,23 @@ public:
     void set_shadows(bool on) noexcept { shadows_ = on; }
 
 private:
-    void run_simulation();
-    [[nodiscard]] bool alive(std::int32_t id) const;
-
-    Runtime& rt_;
     // An id is never given out again, so an entry whose id still resolves
     // still points at its own component.
     struct Entry {
         std::int32_t id;
         Component* component;
     };
+
+    void run_simulation();
+    template <class T, class Idle, class F>
+    void tick_each(WorldKind kind, std::string_view what, Idle idle, F tick);
+    [[nodiscard]] bool alive(std::int32_t id) const;
+
+    Runtime& rt_;
     std::array<std::vector<Entry>, static_cast<std::size_t>(WorldKind::Count)> lists_;
+    /// Snapshot buffers kept from frame to frame; a tick takes one out while
+    /// it runs, so a nested tick gets a buffer of its own.
+    std::vector<std::vector<Entry>> spare_snapshots_;
     std::unique_ptr<ContactStep> contacts_;
     std::array<std::string, 32> layer_names_;
     std::array<std::uint32_t, 32> collide_mask_;
@@ -109,6 +121,14 @@ void WorldRegistry::live_into(WorldKind kind, std::vector<T*>& out) {
         out.push_back(static_cast<T*>(entries[i].component));
     }
     entries.resize(keep);
+}
+
+template <class T, class Test>
+bool WorldRegistry::any_live(WorldKind kind, Test test) const {
+    for (const Entry& e : lists_[static_cast<std::size_t>(kind)]) {
+        if (alive(e.id) && test(*static_cast<const T*>(e.component))) return true;
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -290,6 +290,36 @@ TEST_F(FileSystemTest, AWriteOfTheContentAlreadyThereTouchesNothingButAFaultStil
     EXPECT_EQ(on_disk(path), "money 11");
 }
 
+TEST_F(FileSystemTest, OnlyTheVeryBytesOnDiskSpareAWriteAlsoPastTheFirstBlock) {
+    const std::string big(10000, 'a');
+    std::string late = big;
+    late[9000] = 'b';  // differs in the third block only
+    struct Case {
+        const char* what;
+        std::string before, after;
+        bool rewritten;
+    };
+    const Case cases[] = {
+        {"same short text", "money 10", "money 10", false},
+        {"same size, other bytes", "money 10", "money 11", true},
+        {"a prefix of what is there", "money 10", "money 1", true},
+        {"longer than what is there", "money 1", "money 10", true},
+        {"same long text", big, big, false},
+        {"long text differing late", big, late, true},
+        {"empty over empty", "", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.file("same.json");
+        ASSERT_TRUE(files.delete_file(path));
+        ASSERT_TRUE(files.write_atomic(path, c.before));
+        const ino_t first = inode_of(path);
+        ASSERT_TRUE(files.write_atomic(path, c.after));
+        EXPECT_EQ(inode_of(path) != first, c.rewritten);
+        EXPECT_EQ(on_disk(path), c.after);
+    }
+}
+
 TEST_F(FileSystemTest, ABatchHoldsAtomicWritesUntilItClosesAndReadsSeeThem) {
     const std::string world = dir.file("world.json");
     const std::string inner = dir.file("inner.json");

@@ -219,3 +219,37 @@ TEST_F(AnimatorTest, AnEventMayDestroyItsOwnOrALaterAnimatorAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+/// On every step event: destroys the animator it made last time and makes a new one.
+struct Spawner : Behaviour {
+    Handle<GameObject> made;
+    int spawned = 0;
+    Spawner() { register_call<Spawner>("OnStep", &Spawner::spawn); }
+    void spawn() {
+        if (made) destroy_immediate(made.get());
+        made = create_object("Spawned " + std::to_string(++spawned));
+        made->add<Animator>()->set_controller(guard_controller());
+    }
+    void visit_refs(RefVisitor& v) override { v(made); }
+};
+
+TEST_F(AnimatorTest, AnAnimatorMadeByAnEventRunsFromTheNextFrameAcrossManyFrames) {
+    auto spawner = obj->add<Spawner>();
+    // Frames 30, 90 and 150 each drop one animator and add one while the
+    // animators are being stepped.
+    for (const int step : {1, 2, 3}) {
+        SCOPED_TRACE(step);
+        run_frames(step == 1 ? 36 : 60);
+        ASSERT_EQ(spawner->spawned, step);
+        ASSERT_TRUE(spawner->made);
+        auto made = spawner->made->get<Animator>();
+        ASSERT_NE(made, nullptr);
+        EXPECT_NEAR(made->current_state_info().normalized_time, 6 * kDt, 1e-5)
+            << "made in frame " << (30 + 60 * (step - 1)) << ", stepped from the next one";
+        EXPECT_EQ(receiver->steps, step);
+    }
+}
+
+}  // namespace

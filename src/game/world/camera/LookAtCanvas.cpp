@@ -1,6 +1,9 @@
 #include "game/world/camera/LookAtCanvas.h"
 
+#include <cstring>
+
 #include "engine/PerRuntime.h"
+#include "engine/math/Quaternion.h"
 #include "engine/world/Camera.h"
 
 namespace Zuzeze::Common {
@@ -9,7 +12,17 @@ namespace {
 
 struct Shared {
     engine::Handle<engine::GameObject> camera;
+    // The camera seldom turns while every billboard follows it each frame:
+    // its last rotation and the facing that rotation gives are kept.
+    bool hasFacing = false;
+    engine::Quaternion cameraRotation;
+    engine::Quaternion facing;
 };
+
+bool SameBits(const engine::Quaternion& a, const engine::Quaternion& b)
+{
+    return std::memcmp(&a, &b, sizeof(engine::Quaternion)) == 0;
+}
 
 Shared& shared()
 {
@@ -33,9 +46,17 @@ void LookAtCanvas::on_create()
 
 void LookAtCanvas::late_update()
 {
-    const engine::Handle<engine::GameObject>& camera = shared().camera;
+    Shared& s = shared();
+    const engine::Handle<engine::GameObject>& camera = s.camera;
     if (camera) {
-        transform().set_euler_angles(camera->transform().euler_angles());
+        // The same turn as setting the camera's euler angles, worked out once per camera rotation.
+        const engine::Quaternion rotation = camera->transform().rotation();
+        if (!s.hasFacing || !SameBits(rotation, s.cameraRotation)) {
+            s.cameraRotation = rotation;
+            s.facing = engine::Quaternion::from_euler(rotation.euler_angles());
+            s.hasFacing = true;
+        }
+        transform().set_rotation(s.facing);
     }
 }
 
