@@ -71,4 +71,15 @@ bool worker_sleep(std::int64_t ms) {
     return !t_stop.stop_requested();
 }
 
+bool worker_sleep_until(const Clock& clock, double deadline) {
+    if (t_gate != nullptr && &t_gate->clock() == &clock && t_gate->mode() == SleepMode::Simulated) {
+        return t_gate->wait_until(deadline, t_stop);
+    }
+    const auto ms = static_cast<std::int64_t>((deadline - clock.realtime_since_startup()) * 1000.0 + 0.5);
+    if (ms > 0) {
+        return worker_sleep(ms);
+    }
+    return !t_stop.stop_requested();
+}
+
 }  // namespace engine

@@ -62,4 +62,11 @@ private:
 /// plain real sleep on a thread with none. False when a stop cut it short.
 bool worker_sleep(std::int64_t ms);
 
+/// Sleeps until `clock`'s real time reaches `deadline`, a point in time rather
+/// than a span: a clock that moves while the caller works out how long to
+/// wait cannot push the wake further out. Through the thread's bound gate when
+/// it is simulated and reads the same clock, else as worker_sleep of what is
+/// left. False when a stop cut it short.
+bool worker_sleep_until(const Clock& clock, double deadline);
+
 }  // namespace engine

@@ -134,8 +134,9 @@ struct Core {
             } catch (...) {
                 log.error("Session tick failed.");
             }
-            const auto ms = static_cast<std::int64_t>((due - clock.realtime_since_startup()) * 1000.0 + 0.5);
-            if (ms > 0 && !engine::worker_sleep(ms)) {
+            // Slept to the point in time, not for a span worked out from a
+            // clock reading that may be stale by the time the sleep begins.
+            if (!engine::worker_sleep_until(clock, due)) {
                 break;
             }
         }

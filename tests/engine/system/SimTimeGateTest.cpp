@@ -49,6 +49,33 @@ TEST(SimTimeGateTest, SimulatedSleepWakesOnlyWhenRealTimeReachesTheDeadline) {
     EXPECT_TRUE(eventually([&] { return woke.load() == 1; }));
 }
 
+// A loop that works out its next wake from one clock reading and sleeps a
+// moment later must not lose the time that passed in between: sleeping to a
+// point in time wakes at that point, where a span would wake a second late.
+TEST(SimTimeGateTest, SleepingUntilAPointInTimeIsNotPushedOutByTimeThatPassedBeforeIt) {
+    Clock clock;
+    SimTimeGate gate(clock);
+    std::atomic<int> woke{0};
+    std::atomic<bool> planned{false}, go{false};
+    std::jthread worker([&](std::stop_token stop) {
+        WorkerSleepScope scope(&gate, stop);
+        const double due = clock.realtime_since_startup() + 1.0;
+        planned = true;
+        while (!go.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (worker_sleep_until(clock, due)) woke = 1;
+    });
+    ASSERT_TRUE(eventually([&] { return planned.load(); }));
+    clock.advance_real(1.0);  // the whole second passes before the sleep begins
+    gate.notify_advanced();
+    go = true;
+    EXPECT_TRUE(eventually([&] { return woke.load() == 1; }));
+
+    // Another clock than the gate's, and no gate: what is left is slept in wall time.
+    Clock other;
+    other.advance_real(5.0);
+    EXPECT_TRUE(worker_sleep_until(other, 5.0)) << "a deadline already reached returns at once";
+}
+
 TEST(SimTimeGateTest, WaitUntilReturnsFalseOnStop) {
     Clock clock;
     SimTimeGate gate(clock);
