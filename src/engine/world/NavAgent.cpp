@@ -8,7 +8,7 @@
 namespace engine {
 
 bool NavAgent::is_on_surface() const {
-    const GameObject* o = game_object_handle().get();
+    const GameObject* o = live_owner();
     if (!enabled() || o == nullptr || !o->active_in_hierarchy()) return false;
     return NavSurface::any_contains(transform().position());
 }
