@@ -10,6 +10,12 @@ namespace engine {
 namespace {
 Vector3 mul(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 float safe_div(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+/// The canvas of a screen root, else null: what is_screen_root() asks, with
+/// the canvas kept for the caller that goes on to read its scale.
+const Canvas* screen_canvas(const GameObject& o) {
+    const auto* c = o.get<Canvas>();
+    return c != nullptr && c->covers_screen() ? c : nullptr;
+}
 }  // namespace
 
 Vector2 UiRect::offset_min() const {
@@ -79,8 +85,8 @@ Vector2 UiRect::parent_size() const {
 }
 
 Vector2 UiRect::size() const {
-    if (is_screen_root()) {
-        const float s = game_object().get<Canvas>()->scale_factor();
+    if (const Canvas* canvas = screen_canvas(game_object())) {
+        const float s = canvas->scale_factor();
         return {safe_div(static_cast<float>(Screen::width()), s), safe_div(static_cast<float>(Screen::height()), s)};
     }
     const Vector2 ps = parent_size();
@@ -103,8 +109,8 @@ Vector3 UiRect::local_position() const {
 }
 
 UiRect::Pose UiRect::world_pose() const {
-    if (is_screen_root()) {
-        const float s = game_object().get<Canvas>()->scale_factor();
+    if (const Canvas* canvas = screen_canvas(game_object())) {
+        const float s = canvas->scale_factor();
         return {{static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f, 0.0f},
                 Quaternion::identity(),
                 {s, s, s}};

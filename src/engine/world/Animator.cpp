@@ -384,7 +384,7 @@ void Animator::fire_event(const std::string& function) {
 }
 
 void Animator::simulate() {
-    const GameObject* o = game_object_handle().get();
+    const GameObject* o = live_owner();
     if (!enabled() || o == nullptr || !o->active_in_hierarchy()) return;
     if (layers_.empty()) reset_layers();
     const bool reenter = reenter_pending_;

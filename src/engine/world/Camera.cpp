@@ -73,7 +73,7 @@ Vector3 Camera::screen_to_world(Vector3 screen) const {
 
 Camera* Camera::main_camera() {
     for (Camera* c : WorldRegistry::current().live<Camera>(WorldKind::Camera)) {
-        const GameObject* o = c->game_object_handle().get();
+        const GameObject* o = c->live_owner();
         if (c->is_main && c->enabled() && o != nullptr && o->active_in_hierarchy()) return c;
     }
     return nullptr;

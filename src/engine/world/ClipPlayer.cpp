@@ -56,7 +56,7 @@ void ClipPlayer::on_enable() {
 }
 
 void ClipPlayer::simulate() {
-    const GameObject* o = game_object_handle().get();
+    const GameObject* o = live_owner();
     if (!playing_ || !enabled() || o == nullptr || !o->active_in_hierarchy()) return;
     if (started_frame_ == time::frame_count()) {
         started_frame_ = -1;

@@ -8,7 +8,7 @@
 namespace engine {
 
 bool NavAgent::is_on_surface() const {
-    const GameObject* o = game_object_handle().get();
+    const GameObject* o = live_owner();
     if (!enabled() || o == nullptr || !o->active_in_hierarchy()) return false;
     return NavSurface::any_contains(transform().position());
 }
@@ -46,12 +46,18 @@ void NavAgent::on_create() { WorldRegistry::current().enroll(WorldKind::NavAgent
 void NavAgent::on_disable() { velocity_ = Vector3::zero(); }
 
 void NavAgent::simulate() {
-    if (!has_path_ || is_stopped_ || !is_on_surface()) {
+    // What is_on_surface() asks, with the world position kept for the walk.
+    const GameObject* o = has_path_ && !is_stopped_ ? live_owner() : nullptr;
+    if (!enabled() || o == nullptr || !o->active_in_hierarchy()) {
         velocity_ = Vector3::zero();
         return;
     }
     Transform& t = transform();
     const Vector3 pos = t.position();
+    if (!NavSurface::any_contains(pos)) {
+        velocity_ = Vector3::zero();
+        return;
+    }
     const Vector3 to_target = destination_ - pos;
     const float distance = to_target.magnitude();
     const float step = speed * time::delta_time();

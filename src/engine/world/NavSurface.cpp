@@ -28,7 +28,7 @@ void NavSurface::set_bounds(Vector3 min, Vector3 max) {
 }
 
 bool NavSurface::contains(Vector3 p) const {
-    const GameObject* o = game_object_handle().get();
+    const GameObject* o = live_owner();
     if (!built_ || !enabled() || o == nullptr || !o->active_in_hierarchy()) return false;
     if (!bounded_) return true;
     return p.x >= min_.x && p.x <= max_.x && p.z >= min_.z && p.z <= max_.z;

@@ -44,7 +44,7 @@ void ParticleEmitter::on_enable() {
 }
 
 void ParticleEmitter::simulate_frame() {
-    const GameObject* o = game_object_handle().get();
+    const GameObject* o = live_owner();
     if (!playing_ || o == nullptr || !o->active_in_hierarchy()) return;
     if (started_frame_ == time::frame_count()) {
         started_frame_ = -1;

@@ -33,7 +33,7 @@ void TimelineDirector::on_create() {
 }
 
 void TimelineDirector::simulate() {
-    const GameObject* o = game_object_handle().get();
+    const GameObject* o = live_owner();
     if (state_ != State::Playing || !enabled() || o == nullptr || !o->active_in_hierarchy()) return;
     if (started_frame_ == time::frame_count()) {
         started_frame_ = -1;

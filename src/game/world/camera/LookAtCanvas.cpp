@@ -56,7 +56,14 @@ void LookAtCanvas::late_update()
             s.facing = engine::Quaternion::from_euler(rotation.euler_angles());
             s.hasFacing = true;
         }
-        transform().set_rotation(s.facing);
+        engine::Transform& own = transform();
+        if (_faced && SameBits(s.facing, _facedWith) && own.newest_change() == _facedAt) {
+            return;
+        }
+        own.set_rotation(s.facing);
+        _faced = true;
+        _facedWith = s.facing;
+        _facedAt = own.newest_change();
     }
 }
 

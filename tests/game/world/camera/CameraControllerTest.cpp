@@ -332,6 +332,38 @@ TEST_F(CameraControllerTest, TheSceneComponentsTourToWhatAppearsFaceTheCameraAnd
     EXPECT_TRUE(spinner->transform().local_rotation() == Quaternion::angle_axis(30.0f, Vector3::back()));
 }
 
+TEST_F(CameraControllerTest, ABillboardFacesTheCameraAgainWhenItsParentOrItselfIsTurned)
+{
+    const Handle<GameObject> holder = engine::create_object("Holder");
+    const Handle<GameObject> board = engine::create_object("Board");
+    board->set_parent(holder);
+    board->add<Zuzeze::Common::LookAtCanvas>();
+    const auto facesCamera = [&] {
+        return board->transform().rotation() == CameraController::MainCam()->transform().rotation();
+    };
+    step();
+    ASSERT_TRUE(facesCamera());
+    const Quaternion settled = board->transform().local_rotation();
+    step();
+    EXPECT_TRUE(board->transform().local_rotation() == settled);
+
+    holder->transform().set_rotation(Quaternion::angle_axis(70.0f, Vector3::up()));
+    EXPECT_FALSE(facesCamera());
+    step();
+    EXPECT_TRUE(facesCamera()) << "the parent turned";
+
+    board->transform().set_local_rotation(Quaternion::angle_axis(40.0f, Vector3::right()));
+    step();
+    EXPECT_TRUE(facesCamera()) << "the billboard itself turned";
+
+    const Handle<GameObject> other = engine::create_object("Other");
+    other->transform().set_rotation(Quaternion::angle_axis(-30.0f, Vector3::forward()));
+    board->set_parent(other);
+    board->transform().set_local_rotation(Quaternion::angle_axis(15.0f, Vector3::up()));
+    step();
+    EXPECT_TRUE(facesCamera()) << "a new parent";
+}
+
 class CameraRoomTurnTest : public CameraControllerTest {
 protected:
     CameraRoomTurnTest() { set_remote_default("ON_CAM_ROT", "true"); }
