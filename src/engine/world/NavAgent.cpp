@@ -7,11 +7,17 @@
 
 namespace engine {
 
-bool NavAgent::is_on_surface() const {
-    const GameObject* o = live_owner();
-    if (!enabled() || o == nullptr || !o->active_in_hierarchy()) return false;
-    return NavSurface::any_contains(transform().position());
+namespace {
+
+/// Enabled on a live object that is active in the hierarchy.
+bool in_play(const NavAgent& agent) {
+    const GameObject* o = agent.live_owner();
+    return agent.enabled() && o != nullptr && o->active_in_hierarchy();
 }
+
+}  // namespace
+
+bool NavAgent::is_on_surface() const { return in_play(*this) && NavSurface::any_contains(transform().position()); }
 
 bool NavAgent::set_destination(Vector3 target) {
     if (!is_on_surface()) {
@@ -46,12 +52,11 @@ void NavAgent::on_create() { WorldRegistry::current().enroll(WorldKind::NavAgent
 void NavAgent::on_disable() { velocity_ = Vector3::zero(); }
 
 void NavAgent::simulate() {
-    // What is_on_surface() asks, with the world position kept for the walk.
-    const GameObject* o = has_path_ && !is_stopped_ ? live_owner() : nullptr;
-    if (!enabled() || o == nullptr || !o->active_in_hierarchy()) {
+    if (!has_path_ || is_stopped_ || !in_play(*this)) {
         velocity_ = Vector3::zero();
         return;
     }
+    // The rest of is_on_surface(), with the world position kept for the walk.
     Transform& t = transform();
     const Vector3 pos = t.position();
     if (!NavSurface::any_contains(pos)) {

@@ -71,16 +71,8 @@ void WorldRegistry::tick_each(WorldKind kind, std::string_view what, Idle idle, 
         live = std::move(spare_snapshots_.back());
         spare_snapshots_.pop_back();
     }
-    // Dead entries leave the list on the way, as in live_into.
-    auto& entries = lists_[static_cast<std::size_t>(kind)];
     live.clear();
-    std::size_t keep = 0;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (!alive(entries[i].id)) continue;
-        entries[keep++] = entries[i];
-        live.push_back(entries[i]);
-    }
-    entries.resize(keep);
+    prune(kind, [&live](const Entry& e) { live.push_back(e); });
     // Ids are never reused: one that still resolves is still this component.
     // The call captures two pointers, small enough to need no allocation.
     for (const Entry& e : live) {

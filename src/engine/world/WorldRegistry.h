@@ -81,6 +81,9 @@ private:
         Component* component;
     };
 
+    /// Drops the dead entries of a kind and hands each live one to `take`, in order.
+    template <class F>
+    void prune(WorldKind kind, F take);
     void run_simulation();
     template <class T, class Idle, class F>
     void tick_each(WorldKind kind, std::string_view what, Idle idle, F tick);
@@ -108,19 +111,24 @@ std::vector<T*> WorldRegistry::live(WorldKind kind) {
     return out;
 }
 
-template <class T>
-void WorldRegistry::live_into(WorldKind kind, std::vector<T*>& out) {
+template <class F>
+void WorldRegistry::prune(WorldKind kind, F take) {
     auto& entries = lists_[static_cast<std::size_t>(kind)];
-    out.clear();
-    out.reserve(entries.size());
     std::size_t keep = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (!alive(entries[i].id)) continue;
         entries[keep++] = entries[i];
-        // Each kind is enrolled only by its own class's creation.
-        out.push_back(static_cast<T*>(entries[i].component));
+        take(entries[i]);
     }
     entries.resize(keep);
+}
+
+template <class T>
+void WorldRegistry::live_into(WorldKind kind, std::vector<T*>& out) {
+    out.clear();
+    out.reserve(lists_[static_cast<std::size_t>(kind)].size());
+    // Each kind is enrolled only by its own class's creation.
+    prune(kind, [&out](const Entry& e) { out.push_back(static_cast<T*>(e.component)); });
 }
 
 template <class T, class Test>
