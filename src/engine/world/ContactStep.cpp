@@ -1,6 +1,8 @@
 #include "engine/world/ContactStep.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -21,6 +23,10 @@ Collider* resolve_collider(std::int32_t id) {
 }
 
 using Sweep = ContactStep::Sweep;
+
+// The same bits: a volume kept to the last bit gives the same answers.
+bool identical(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool identical(Vector3 a, Vector3 b) { return identical(a.x, b.x) && identical(a.y, b.y) && identical(a.z, b.z); }
 
 bool boxes_apart_yz(const Sweep& p, const Sweep& q) {
     return p.max.y + kSlack < q.min.y || q.max.y + kSlack < p.min.y || p.max.z + kSlack < q.min.z ||
@@ -78,37 +84,21 @@ bool ContactStep::in_world_now(std::int32_t id) const {
     return c != nullptr && c->in_world();
 }
 
-void ContactStep::run() {
-    std::vector<Collider*> colliders = std::move(colliders_);
-    std::vector<Entry> entries = std::move(entries_);
-    std::vector<std::uint64_t> found = std::move(found_);
+bool ContactStep::meet(const Entry& p, const Entry& q) const {
+    if (!p.trigger && !q.trigger) return false;
+    if (p.max.y + kSlack < q.min.y || q.max.y + kSlack < p.min.y || p.max.z + kSlack < q.min.z ||
+        q.max.z + kSlack < p.min.z)
+        return false;
+    if (p.owner == q.owner) return false;
+    if (!world_.layers_collide(p.layer, q.layer)) return false;
+    return WorldShape::overlap(p.shape, q.shape);
+}
+
+void ContactStep::sweep_all(const std::vector<Entry>& entries, std::vector<Swept>& out) {
     std::vector<Sweep> sweep = std::move(sweep_);
-    std::vector<ContactPair> current = std::move(current_);
-    std::vector<ContactPair> exits = std::move(exits_), enters = std::move(enters_);
-    std::vector<std::uint64_t> stays = std::move(stays_);
-    for (auto* v : {&current, &exits, &enters}) v->clear();
-    found.clear();
     sweep.clear();
-    stays.clear();
-    entries.clear();
-
-    Runtime& rt = runtime();
-    const std::uint64_t added_at_start = rt.components_added();
-    world_.live_into<Collider>(WorldKind::Collider, colliders);
-    in_world_.clear();
-    for (Collider* c : colliders) {
-        if (!c->in_world()) continue;
-        const Collider::WorldVolume& v = c->kept_world_volume();
-        const GameObject* owner = &c->game_object();
-        sweep.push_back(Sweep{v.min, v.max, static_cast<std::uint32_t>(entries.size()), c->is_trigger()});
-        entries.push_back(Entry{c, owner, &v.shape, owner->layer(), c->is_trigger(),
-                                c->deaf_to_stays(added_at_start)});
-        in_world_.emplace_back(c->instance_id(), c);
-    }
-    // The registry lists colliders by id already.
-    const auto by_id = [](const auto& a, const auto& b) { return a.first < b.first; };
-    if (!std::is_sorted(in_world_.begin(), in_world_.end(), by_id)) std::sort(in_world_.begin(), in_world_.end(), by_id);
-
+    for (std::uint32_t i = 0; i < entries.size(); ++i)
+        sweep.push_back(Sweep{entries[i].min, entries[i].max, i, entries[i].trigger});
     // Sweep along x: a pair is looked at only while its boxes meet on x.
     // The order among equal starts does not matter: the pairs are sorted next.
     std::sort(sweep.begin(), sweep.end(), [](const Sweep& a, const Sweep& b) { return a.min.x < b.min.x; });
@@ -124,14 +114,109 @@ void ContactStep::run() {
             const Entry& qe = entries[q.entry];
             if (pe.owner == qe.owner) continue;
             if (!world_.layers_collide(pe.layer, qe.layer)) continue;
-            if (!WorldShape::overlap(*pe.shape, *qe.shape)) continue;
-            found.push_back(found_key(make_pair(*pe.collider, *qe.collider), pe.deaf_to_stays && qe.deaf_to_stays));
+            if (!WorldShape::overlap(pe.shape, qe.shape)) continue;
+            out.push_back(Swept{make_pair(*pe.collider, *qe.collider), p.entry, q.entry});
         }
     }
+    std::sort(out.begin(), out.end(), [](const Swept& a, const Swept& b) { return a.pair < b.pair; });
+    sweep_ = std::move(sweep);
+}
+
+void ContactStep::run() {
+    std::vector<Collider*> colliders = std::move(colliders_);
+    std::vector<Entry> entries = std::move(entries_);
+    std::vector<std::uint64_t> found = std::move(found_);
+    std::vector<ContactPair> current = std::move(current_);
+    std::vector<ContactPair> exits = std::move(exits_), enters = std::move(enters_);
+    std::vector<std::uint64_t> stays = std::move(stays_);
+    for (auto* v : {&current, &exits, &enters}) v->clear();
+    found.clear();
+    stays.clear();
+    entries.clear();
+
+    Runtime& rt = runtime();
+    const std::uint64_t added_at_start = rt.components_added();
+    world_.live_into<Collider>(WorldKind::Collider, colliders);
+    in_world_.clear();
+    for (Collider* c : colliders) {
+        if (!c->in_world()) continue;
+        const Collider::WorldVolume& v = c->kept_world_volume();
+        const GameObject* owner = &c->game_object();
+        entries.push_back(Entry{c, owner, v.shape, v.min, v.max, c->instance_id(), owner->layer(), c->is_trigger(),
+                                c->deaf_to_stays(added_at_start)});
+    }
+    // The registry lists colliders by id already.
+    const auto by_id = [](const Entry& a, const Entry& b) { return a.id < b.id; };
+    if (!std::is_sorted(entries.begin(), entries.end(), by_id)) std::sort(entries.begin(), entries.end(), by_id);
+    for (const Entry& e : entries) in_world_.emplace_back(e.id, e.collider);
+
+    // Which entries are as the last step saw them; both lists go by id. The
+    // box follows from the shape.
+    constexpr std::uint32_t kChanged = ~std::uint32_t{0};
+    const bool same_layers = world_.layers_version() == seen_layers_;
+    kept_at_.assign(seen_.size(), kChanged);
+    changed_.clear();
+    is_changed_.assign(entries.size(), 0);
+    std::size_t s = 0;
+    for (std::uint32_t i = 0; i < entries.size(); ++i) {
+        const Entry& e = entries[i];
+        while (s < seen_.size() && seen_[s].id < e.id) ++s;
+        const bool same = same_layers && s < seen_.size() && seen_[s].id == e.id && seen_[s].collider == e.collider &&
+                          seen_[s].owner == e.owner && seen_[s].layer == e.layer && seen_[s].trigger == e.trigger &&
+                          seen_[s].shape.core == e.shape.core && identical(seen_[s].shape.a, e.shape.a) &&
+                          identical(seen_[s].shape.b, e.shape.b) && identical(seen_[s].shape.radius, e.shape.radius);
+        if (same) {
+            kept_at_[s] = i;
+        } else {
+            changed_.push_back(i);
+            is_changed_[i] = 1;
+        }
+    }
+
+    next_swept_.clear();
+    if (changed_.size() * 8 > entries.size()) {
+        sweep_all(entries, next_swept_);
+    } else {
+        // Pairs of two unchanged colliders stand as they were, in order.
+        for (const Swept& w : swept_) {
+            const std::uint32_t a = kept_at_[w.a], b = kept_at_[w.b];
+            if (a != kChanged && b != kChanged) next_swept_.push_back(Swept{w.pair, a, b});
+        }
+        // A changed collider is tried against every other, once per pair.
+        fresh_.clear();
+        for (const std::uint32_t i : changed_) {
+            const Entry& p = entries[i];
+            for (std::uint32_t j = 0; j < entries.size(); ++j) {
+                if (j == i || (is_changed_[j] != 0 && j < i)) continue;
+                const Entry& q = entries[j];
+                // The sweep's test on x, whichever of the two starts first.
+                const bool apart_x = p.min.x <= q.min.x ? p.max.x + kSlack < q.min.x : q.max.x + kSlack < p.min.x;
+                if (apart_x || !meet(p, q)) continue;
+                fresh_.push_back(Swept{make_pair(*p.collider, *q.collider), i, j});
+            }
+        }
+        if (!fresh_.empty()) {
+            const auto by_pair = [](const Swept& a, const Swept& b) { return a.pair < b.pair; };
+            std::sort(fresh_.begin(), fresh_.end(), by_pair);
+            const auto middle = static_cast<std::ptrdiff_t>(next_swept_.size());
+            next_swept_.insert(next_swept_.end(), fresh_.begin(), fresh_.end());
+            std::inplace_merge(next_swept_.begin(), next_swept_.begin() + middle, next_swept_.end(), by_pair);
+        }
+    }
+    for (const Swept& w : next_swept_)
+        found.push_back(found_key(w.pair, entries[w.a].deaf_to_stays && entries[w.b].deaf_to_stays));
+    // This step's entries are what the next one compares with; the last
+    // step's are the spare list.
+    seen_.swap(entries);
+    swept_.swap(next_swept_);
+    seen_layers_ = world_.layers_version();
     std::erase_if(held_, [this](const ContactPair& h) { return !in_world_now(h.trigger) || !in_world_now(h.other); });
-    for (const ContactPair& h : held_) found.push_back(found_key(h, false));
+    if (!held_.empty()) {
+        const auto middle = static_cast<std::ptrdiff_t>(found.size());
+        for (const ContactPair& h : held_) found.push_back(found_key(h, false));
+        std::inplace_merge(found.begin(), found.begin() + middle, found.end());
+    }
     // A pair found twice sorts its loud copy first, which unique keeps.
-    std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end(), [](std::uint64_t a, std::uint64_t b) { return a >> 1 == b >> 1; }),
                 found.end());
     current.reserve(found.size());
@@ -163,7 +248,6 @@ void ContactStep::run() {
     colliders_ = std::move(colliders);
     entries_ = std::move(entries);
     found_ = std::move(found);
-    sweep_ = std::move(sweep);
     current_ = std::move(current);
     exits_ = std::move(exits);
     enters_ = std::move(enters);

@@ -6,6 +6,12 @@
 // continuing pairs, each group sorted by (trigger collider id, other
 // collider id). When both are triggers the lower id is the trigger side.
 // A pair whose collider leaves the world is forgotten without an exit.
+//
+// Most colliders of a running stage stand still, so the step keeps what it
+// saw last time: the pairs of two colliders whose object, layer, trigger
+// flag and world volume are all as they were (and the layer matrix too) are
+// taken over as found, and only pairs with a changed side are looked at
+// again. When many have changed, the whole sweep runs instead.
 
 #include <cstdint>
 #include <utility>
@@ -32,7 +38,9 @@ public:
     struct Entry {
         Collider* collider;
         const GameObject* owner;
-        const WorldShape* shape;  ///< the collider's kept shape
+        WorldShape shape;  ///< the collider's world shape
+        Vector3 min, max;  ///< and its box
+        std::int32_t id;
         int layer;
         bool trigger;
         /// No component of the object takes stays.
@@ -76,6 +84,17 @@ private:
     [[nodiscard]] bool known(const ContactPair& pair) const;
     [[nodiscard]] bool in_world_now(std::int32_t id) const;
 
+    /// A pair the sweep found, with the places of its two entries in that
+    /// step's list.
+    struct Swept {
+        ContactPair pair;
+        std::uint32_t a, b;
+    };
+    /// Whether two entries make a pair, as the sweep decides once their
+    /// boxes meet on x.
+    [[nodiscard]] bool meet(const Entry& p, const Entry& q) const;
+    /// Every pair of `entries`, by sweeping them all along x, into `out`.
+    void sweep_all(const std::vector<Entry>& entries, std::vector<Swept>& out);
 
     WorldRegistry& world_;
     /// Sorted, no duplicates.
@@ -83,6 +102,11 @@ private:
     std::vector<ContactPair> held_;
     /// The colliders in the world at the start of the running step, by id.
     std::vector<std::pair<std::int32_t, Collider*>> in_world_;
+    /// The last step's entries by id, its swept pairs sorted, and the layer
+    /// matrix it ran with.
+    std::vector<Entry> seen_;
+    std::vector<Swept> swept_;
+    std::uint64_t seen_layers_ = ~std::uint64_t{0};
     // Kept from step to step so a step allocates nothing once the stage has
     // settled; each is taken out while in use, so a callback that runs the
     // step again gets its own.
@@ -92,6 +116,12 @@ private:
     /// Pairs as sortable words (see found_key).
     std::vector<std::uint64_t> found_, stays_;
     std::vector<ContactPair> current_, exits_, enters_;
+    std::vector<Swept> next_swept_, fresh_;
+    /// For each of the last step's entries, its place in this step's list
+    /// when it has not changed, else kChanged.
+    std::vector<std::uint32_t> kept_at_;
+    std::vector<std::uint32_t> changed_;
+    std::vector<char> is_changed_;
 };
 
 }  // namespace engine

@@ -123,6 +123,7 @@ int WorldRegistry::layer_of(const std::string& name) const {
 void WorldRegistry::set_layers_collide(int a, int b, bool collide) {
     if (a < 0 || a > 31 || b < 0 || b > 31) return;
     const auto ua = static_cast<std::size_t>(a), ub = static_cast<std::size_t>(b);
+    ++layers_version_;
     if (collide) {
         collide_mask_[ua] |= 1u << b;
         collide_mask_[ub] |= 1u << a;

@@ -64,6 +64,8 @@ public:
     [[nodiscard]] int layer_of(const std::string& name) const;
     void set_layers_collide(int a, int b, bool collide);
     [[nodiscard]] bool layers_collide(int a, int b) const;
+    /// Moves on every change to which layers collide.
+    [[nodiscard]] std::uint64_t layers_version() const noexcept { return layers_version_; }
 
     // --- screen and quality ---------------------------------------------------
     /// Cameras read the screen through this; the default reads the engine's
@@ -97,6 +99,7 @@ private:
     std::unique_ptr<ContactStep> contacts_;
     std::array<std::string, 32> layer_names_;
     std::array<std::uint32_t, 32> collide_mask_;
+    std::uint64_t layers_version_ = 0;
     std::function<ScreenSize()> screen_source_;
     bool shadows_ = true;
 };

@@ -88,9 +88,9 @@ void Indicator::_Show()
         marker->set_active(!onScreen);
     }
     if (!onScreen) {
-        const engine::Rect rect = canvas->rect();
-        x = std::clamp(x, -rect.width * 0.5f, rect.width * 0.5f);
-        y = std::clamp(y, -rect.height * 0.5f, rect.height * 0.5f);
+        // The canvas rect is as wide and high as its size.
+        x = std::clamp(x, -size.x * 0.5f, size.x * 0.5f);
+        y = std::clamp(y, -size.y * 0.5f, size.y * 0.5f);
     }
     if (engine::UiRect* own = _rtf.get()) {
         own->set_anchored_position({x, y});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "engine/world/Physics.h"
 #include "engine/world/SphereCollider.h"
 #include "engine/world/TriggerListener.h"
+#include "engine/world/WorldRegistry.h"
+#include "engine/world/WorldShape.h"
 #include "support/RuntimeFixture.h"
 
 using namespace engine;
@@ -351,3 +354,81 @@ TEST_F(ContactStepTest, AListenerAddedToAQuietPairHearsItsStays) {
 }
 
 }  // namespace
+
+// The step takes over the pairs of colliders that have not changed since the
+// last one and looks again only at pairs with a changed side. Whatever
+// changes, and however many things change at once, its pairs must be the
+// ones a fresh look at every pair gives.
+TEST_F(ContactStepTest, PairsKeptFromStepToStepAreAlwaysThoseAFreshLookFinds) {
+    rt();
+    Layers::set_layer_name(8, "Playable");
+    Layers::set_layer_name(9, "Staff");
+    std::mt19937 random(7);
+    const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const auto spot = [&](float span) {
+        return Vector3{static_cast<float>(pick(100)) * span / 100.0f, 0.0f, static_cast<float>(pick(100)) * span / 100.0f};
+    };
+    std::vector<Handle<GameObject>> objects;
+    for (int k = 0; k < 40; ++k) {
+        auto o = create_object(("O" + std::to_string(k)).c_str());
+        o->transform().set_position(spot(12.0f));
+        if (k % 3 == 0) {
+            auto box = o->add<BoxCollider>();
+            box->set_size({2.0f, 2.0f, 2.0f});
+            box->set_is_trigger(true);
+        } else {
+            o->add<SphereCollider>()->set_radius(0.6f);
+        }
+        if (k % 7 == 0) o->add<SphereCollider>()->set_radius(0.3f);  // two volumes on one object
+        objects.push_back(o);
+    }
+    // A fresh look at every pair of colliders in the world.
+    const auto fresh_look = [&objects] {
+        std::vector<Collider*> all;
+        for (auto& o : objects)
+            for (Component* c : o->components())
+                if (auto* col = dynamic_cast<Collider*>(c); col != nullptr && col->in_world()) all.push_back(col);
+        std::vector<ContactPair> pairs;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            for (std::size_t j = i + 1; j < all.size(); ++j) {
+                Collider& a = *all[i];
+                Collider& b = *all[j];
+                if (!a.is_trigger() && !b.is_trigger()) continue;
+                if (&a.game_object() == &b.game_object()) continue;
+                if (!WorldRegistry::current().layers_collide(a.layer(), b.layer())) continue;
+                if (!WorldShape::overlap(a.world_shape(), b.world_shape())) continue;
+                Collider& lo = a.instance_id() < b.instance_id() ? a : b;
+                Collider& hi = &lo == &a ? b : a;
+                pairs.push_back(lo.is_trigger() ? ContactPair{lo.instance_id(), hi.instance_id()}
+                                                : ContactPair{hi.instance_id(), lo.instance_id()});
+            }
+        std::sort(pairs.begin(), pairs.end());
+        return pairs;
+    };
+    const auto change_one = [&](GameObject& o) {
+        switch (pick(7)) {
+            case 0: o.transform().set_position(o.transform().position() + Vector3{0.4f, 0.0f, -0.3f}); break;
+            case 1: o.transform().set_position(spot(12.0f)); break;
+            case 2: o.set_active(!o.active_self()); break;
+            case 3: o.set_layer(8 + pick(2)); break;
+            case 4:
+                if (auto* s = o.get<SphereCollider>()) s->set_radius(0.2f + static_cast<float>(pick(10)) * 0.15f);
+                break;
+            case 5:
+                if (auto* s = o.get<SphereCollider>()) s->set_enabled(!s->enabled());
+                break;
+            case 6:
+                if (auto* b = o.get<BoxCollider>()) b->set_is_trigger(!b->is_trigger());
+                break;
+        }
+    };
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE("step " + std::to_string(round));
+        // Mostly a few changes, now and then many at once or none at all.
+        const int changes = round % 25 == 0 ? 30 : round % 5 == 0 ? 0 : 1 + pick(3);
+        for (int n = 0; n < changes; ++n) change_one(*objects[static_cast<std::size_t>(pick(40))]);
+        if (round % 40 == 20) Layers::set_collision(8, 9, round % 80 != 20);
+        step();
+        ASSERT_EQ(Physics::contact_pairs(), fresh_look());
+    }
+}
