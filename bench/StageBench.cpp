@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 #include "Content.h"
@@ -66,8 +67,18 @@ bool RunToStarted(engine::Runtime& rt)
     return rt.run_until([] { return Zuzeze::Common::GameInitializer::IsStarted(); }, 60 * kFps);
 }
 
+/// Removes a folder when the program ends.
+struct RemovedAtExit {
+    fs::path dir;
+    ~RemovedAtExit()
+    {
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+};
+
 /// The save folder of a player who has bought every place of stage 1 and
-/// seen its opening; made once per run of the program.
+/// seen its opening; made once per run of the program, removed at its end.
 const fs::path& FullStageFolder()
 {
     static const fs::path dir = [] {
@@ -92,6 +103,7 @@ const fs::path& FullStageFolder()
         rt->quit();
         return folder;
     }();
+    static const RemovedAtExit removal{dir};
     return dir;
 }
 

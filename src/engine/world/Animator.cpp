@@ -278,6 +278,7 @@ float Animator::layer_weight(int layer) const {
 
 void Animator::enter(std::size_t layer, const std::string& state, float normalized_time) {
     Layer& L = layers_[layer];
+    L.leaving_of = nullptr;
     L.state = state;
     L.time = normalized_time;
     L.length = default_state_length;
@@ -310,31 +311,41 @@ bool Animator::condition_holds(const AnimatorCondition& c) const {
 bool Animator::try_transition(std::size_t layer) {
     const AnimatorLayerDef* def = layer_def(layer);
     if (def == nullptr) return false;
-    const Layer& L = layers_[layer];
-    for (int pass = 0; pass < 2; ++pass) {
-        const bool any_pass = pass == 0;
-        for (const AnimatorTransition& t : def->transitions) {
-            if (any_pass != t.from.empty()) continue;
-            if (!any_pass && t.from != L.state) continue;
-            if (any_pass && t.to == L.state && !t.can_transition_to_self) continue;
-            // With neither a condition nor an exit time a transition would fire every frame.
-            if (t.conditions.empty() && !t.has_exit_time) continue;
-            if (t.has_exit_time && L.time < t.exit_time) continue;
-            bool ok = true;
-            for (const AnimatorCondition& c : t.conditions) ok = ok && condition_holds(c);
-            if (!ok) continue;
-            for (const AnimatorCondition& c : t.conditions) {
-                Param* p = find(c.parameter);
-                if (p != nullptr && p->type == AnimatorParamType::Trigger) p->b = false;
+    Layer& L = layers_[layer];
+    if (L.leaving_of != def) {
+        // Which transitions can leave a state depends on the state alone:
+        // any-state ones first, then the state's own.
+        L.leaving.clear();
+        for (int pass = 0; pass < 2; ++pass) {
+            const bool any_pass = pass == 0;
+            for (const AnimatorTransition& t : def->transitions) {
+                if (any_pass != t.from.empty()) continue;
+                if (!any_pass && t.from != L.state) continue;
+                if (any_pass && t.to == L.state && !t.can_transition_to_self) continue;
+                // With neither a condition nor an exit time a transition would fire every frame.
+                if (t.conditions.empty() && !t.has_exit_time) continue;
+                L.leaving.push_back(&t);
             }
-            if (def->find_state(t.to) == nullptr) {
-                log(LogType::Warning, "Animator: transition to unknown state '" + t.to + "' on " + game_object().name());
-                return false;
-            }
-            const std::string to = t.to;
-            enter(layer, to, 0.0f);
-            return true;
         }
+        L.leaving_of = def;
+    }
+    for (const AnimatorTransition* candidate : L.leaving) {
+        const AnimatorTransition& t = *candidate;
+        if (t.has_exit_time && L.time < t.exit_time) continue;
+        bool ok = true;
+        for (const AnimatorCondition& c : t.conditions) ok = ok && condition_holds(c);
+        if (!ok) continue;
+        for (const AnimatorCondition& c : t.conditions) {
+            Param* p = find(c.parameter);
+            if (p != nullptr && p->type == AnimatorParamType::Trigger) p->b = false;
+        }
+        if (def->find_state(t.to) == nullptr) {
+            log(LogType::Warning, "Animator: transition to unknown state '" + t.to + "' on " + game_object().name());
+            return false;
+        }
+        const std::string to = t.to;
+        enter(layer, to, 0.0f);
+        return true;
     }
     return false;
 }

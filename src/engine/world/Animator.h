@@ -109,6 +109,10 @@ private:
         std::string play_state;
         float play_time = 0.0f;
         float weight = 1.0f;
+        /// The transitions that may leave the state, in the order they are
+        /// tried, made for `leaving_of` on the first try after each entry.
+        std::vector<const AnimatorTransition*> leaving;
+        const AnimatorLayerDef* leaving_of = nullptr;
     };
 
     Param* find(const std::string& name);
