@@ -29,6 +29,17 @@ stage() {
 stage "setup"
 scripts/setup.sh
 
+# The dev build compiles the checked build's sources again with one macro
+# changed, which most of them never read: through ccache those objects come
+# back from the checked build's. Debug information holds a build folder, so
+# the folder is left out of the cache key (only the recorded compile folder
+# of such an object names the other configuration's). A launcher already set
+# is kept.
+if [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ] && command -v ccache >/dev/null; then
+  export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+fi
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+
 stage "release: the game"
 cmake --preset release >/dev/null
 cmake --build --preset release --target prison-idle
