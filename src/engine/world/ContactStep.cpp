@@ -174,7 +174,10 @@ void ContactStep::run() {
     }
 
     next_swept_.clear();
-    if (changed_.size() * 8 > entries.size()) {
+    // Each changed collider is tried against every entry, so past a few the
+    // sorted sweep of them all costs less.
+    const std::size_t most_changed = 2 * static_cast<std::size_t>(std::bit_width(entries.size())) + 4;
+    if (changed_.size() > most_changed) {
         sweep_all(entries, next_swept_);
     } else {
         // Pairs of two unchanged colliders stand as they were, in order.

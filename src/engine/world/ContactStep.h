@@ -11,7 +11,8 @@
 // saw last time: the pairs of two colliders whose object, layer, trigger
 // flag and world volume are all as they were (and the layer matrix too) are
 // taken over as found, and only pairs with a changed side are looked at
-// again. When many have changed, the whole sweep runs instead.
+// again. When more than a few have changed (a number that grows with the
+// log of the colliders), the whole sweep runs instead.
 
 #include <cstdint>
 #include <utility>
