@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "engine/ActivityClock.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/world/Collider.h"
@@ -136,19 +137,29 @@ void ContactStep::run() {
 
     Runtime& rt = runtime();
     const std::uint64_t added_at_start = rt.components_added();
-    world_.live_into<Collider>(WorldKind::Collider, colliders);
-    in_world_.clear();
-    for (Collider* c : colliders) {
-        if (!c->in_world()) continue;
+    const auto add = [&entries, added_at_start](Collider* c) {
         const Collider::WorldVolume& v = c->kept_world_volume();
         const GameObject* owner = &c->game_object();
         entries.push_back(Entry{c, owner, v.shape, v.min, v.max, c->instance_id(), owner->layer(), c->is_trigger(),
                                 c->deaf_to_stays(added_at_start)});
+    };
+    const std::uint64_t activity = detail::activity_clock();
+    if (activity == seen_activity_) {
+        // Nothing was added, created, enabled, disabled or destroyed since
+        // the last step looked: the colliders in the world are its own, in
+        // its order, and in_world_ still lists them.
+        for (const Entry& e : seen_) add(e.collider);
+    } else {
+        world_.live_into<Collider>(WorldKind::Collider, colliders);
+        for (Collider* c : colliders)
+            if (c->in_world()) add(c);
+        // The registry lists colliders by id already.
+        const auto by_id = [](const Entry& a, const Entry& b) { return a.id < b.id; };
+        if (!std::is_sorted(entries.begin(), entries.end(), by_id)) std::sort(entries.begin(), entries.end(), by_id);
+        in_world_.clear();
+        for (const Entry& e : entries) in_world_.emplace_back(e.id, e.collider);
     }
-    // The registry lists colliders by id already.
-    const auto by_id = [](const Entry& a, const Entry& b) { return a.id < b.id; };
-    if (!std::is_sorted(entries.begin(), entries.end(), by_id)) std::sort(entries.begin(), entries.end(), by_id);
-    for (const Entry& e : entries) in_world_.emplace_back(e.id, e.collider);
+    seen_activity_ = activity;
 
     // Which entries are as the last step saw them; both lists go by id. The
     // box follows from the shape.

@@ -108,6 +108,9 @@ private:
     std::vector<Entry> seen_;
     std::vector<Swept> swept_;
     std::uint64_t seen_layers_ = ~std::uint64_t{0};
+    /// The activity clock when the last step listed the colliders in the
+    /// world.
+    std::uint64_t seen_activity_ = ~std::uint64_t{0};
     // Kept from step to step so a step allocates nothing once the stage has
     // settled; each is taken out while in use, so a callback that runs the
     // step again gets its own.
