@@ -29,11 +29,6 @@ using Sweep = ContactStep::Sweep;
 bool identical(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 bool identical(Vector3 a, Vector3 b) { return identical(a.x, b.x) && identical(a.y, b.y) && identical(a.z, b.z); }
 
-bool boxes_apart_yz(const Sweep& p, const Sweep& q) {
-    return p.max.y + kSlack < q.min.y || q.max.y + kSlack < p.min.y || p.max.z + kSlack < q.min.z ||
-           q.max.z + kSlack < p.min.z;
-}
-
 // A found pair as one sortable word: the pair in id order above, and below
 // it a bit set when neither side's object takes stays (so a loud copy of a
 // pair sorts first). Ids are positive 31-bit numbers.
@@ -98,24 +93,19 @@ bool ContactStep::meet(const Entry& p, const Entry& q) const {
 void ContactStep::sweep_all(const std::vector<Entry>& entries, std::vector<Swept>& out) {
     std::vector<Sweep> sweep = std::move(sweep_);
     sweep.clear();
-    for (std::uint32_t i = 0; i < entries.size(); ++i)
-        sweep.push_back(Sweep{entries[i].min, entries[i].max, i, entries[i].trigger});
+    for (std::uint32_t i = 0; i < entries.size(); ++i) sweep.push_back(Sweep{entries[i].min.x, entries[i].max.x, i});
     // Sweep along x: a pair is looked at only while its boxes meet on x.
     // The order among equal starts does not matter: the pairs are sorted next.
-    std::sort(sweep.begin(), sweep.end(), [](const Sweep& a, const Sweep& b) { return a.min.x < b.min.x; });
+    std::sort(sweep.begin(), sweep.end(), [](const Sweep& a, const Sweep& b) { return a.min_x < b.min_x; });
     for (std::size_t i = 0; i < sweep.size(); ++i) {
         const Sweep& p = sweep[i];
-        const float reach = p.max.x + kSlack;
+        const float reach = p.max_x + kSlack;
         for (std::size_t j = i + 1; j < sweep.size(); ++j) {
             const Sweep& q = sweep[j];
-            if (reach < q.min.x) break;
-            if (!p.trigger && !q.trigger) continue;
-            if (boxes_apart_yz(p, q)) continue;
+            if (reach < q.min_x) break;
             const Entry& pe = entries[p.entry];
             const Entry& qe = entries[q.entry];
-            if (pe.owner == qe.owner) continue;
-            if (!world_.layers_collide(pe.layer, qe.layer)) continue;
-            if (!WorldShape::overlap(pe.shape, qe.shape)) continue;
+            if (!meet(pe, qe)) continue;
             out.push_back(Swept{make_pair(*pe.collider, *qe.collider), p.entry, q.entry});
         }
     }

@@ -48,12 +48,10 @@ public:
         bool deaf_to_stays;
     };
 
-    /// An entry's box in the sweep along x, with what the sweep rejects on
-    /// before it looks at the entry.
+    /// An entry's extent on x in the sweep along x.
     struct Sweep {
-        Vector3 min, max;
+        float min_x, max_x;
         std::uint32_t entry;
-        bool trigger;
     };
 
     explicit ContactStep(WorldRegistry& world) : world_(world) {}
