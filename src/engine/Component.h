@@ -69,6 +69,15 @@ public:
     /// Whether this listener's stay callback does something.
     [[nodiscard]] bool wants_trigger_stay() const;
 
+    /// A component that keeps a world value of its own is told when the
+    /// pose of its object (or a parent's) or its object's layer changes.
+    [[nodiscard]] bool watches_pose() const noexcept { return watches_pose_; }
+    virtual void pose_moved() noexcept {}
+
+protected:
+    /// Set by the constructor of a watching type; a copy watches too.
+    bool watches_pose_ = false;
+
 private:
     /// A lookup that a copy does not take over: the copy is another object.
     struct ListenerCache {

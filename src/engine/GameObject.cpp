@@ -48,6 +48,7 @@ void GameObject::set_parent(GameObject* parent, bool keep_world) {
         if (!is_template()) space_ = parent->space_;
         scene_ = parent->scene_;
     }
+    transform_.adopted();
     rt.on_reparented(*this, was_root);
 
     if (keep_world) {

@@ -37,7 +37,10 @@ public:
     void set_active(bool value);
 
     [[nodiscard]] int layer() const noexcept { return layer_; }
-    void set_layer(int layer) { layer_ = layer & 31; }
+    void set_layer(int layer) {
+        layer_ = layer & 31;
+        transform_.tell_here();
+    }
     /// Bits of hide_flags(): an editor-only object is neither listed nor saved.
     static constexpr std::uint32_t kHideInHierarchy = 1u;
     static constexpr std::uint32_t kDontSave = 2u;

@@ -5,7 +5,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "engine/ActivityClock.h"
 #include "engine/Lifecycle.h"
 #include "engine/Resources.h"
 #include "engine/RoutineChain.h"
@@ -381,14 +380,6 @@ std::int32_t Runtime::register_object(std::unique_ptr<EngineObject> obj) {
     return id;
 }
 
-namespace detail {
-namespace {
-std::atomic<std::uint64_t> g_activity{0};
-}  // namespace
-std::uint64_t activity_clock() noexcept { return g_activity.load(std::memory_order_relaxed); }
-void note_activity() noexcept { g_activity.fetch_add(1, std::memory_order_relaxed); }
-}  // namespace detail
-
 Handle<GameObject> Runtime::create_object(std::string name, ObjectSpace space) {
     require_main_thread("create_object");
     auto obj = std::make_unique<GameObject>(std::move(name));
@@ -411,7 +402,6 @@ void Runtime::on_reparented(GameObject& obj, bool was_root) {
 }
 
 void Runtime::on_component_added(GameObject& obj, Component& c) {
-    detail::note_activity();
     ++components_added_;
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (b != nullptr) {
@@ -432,13 +422,11 @@ void Runtime::on_component_added(GameObject& obj, Component& c) {
 
 void Runtime::create_component(Component& c) {
     if (c.created_) return;
-    detail::note_activity();
     c.created_ = true;
     if (auto* b = dynamic_cast<Behaviour*>(&c)) guarded(*b, lifecycle::kOnCreate, [b] { b->on_create(); });
 }
 
 void Runtime::enable_component(Behaviour& b) {
-    detail::note_activity();
     guarded(b, lifecycle::kOnEnable, [&b] { b.on_enable(); });
     if (!b.started_ && !b.start_pending_ && resolve(b.instance_id()) == &b) {
         b.start_pending_ = true;
@@ -447,7 +435,6 @@ void Runtime::enable_component(Behaviour& b) {
 }
 
 void Runtime::disable_component(Behaviour& b) {
-    detail::note_activity();
     guarded(b, lifecycle::kOnDisable, [&b] { b.on_disable(); });
 }
 
@@ -458,7 +445,6 @@ void Runtime::refresh_runnable(Component& c) {
 }
 
 void Runtime::on_enabled_changed(Behaviour& b, bool enabled) {
-    detail::note_activity();
     refresh_runnable(b);
     if (b.owner_ == nullptr || !b.owner_->active_in_hierarchy_ || !b.created_) return;
     if (enabled) enable_component(b);
@@ -468,7 +454,6 @@ void Runtime::on_enabled_changed(Behaviour& b, bool enabled) {
 void Runtime::activate_tree(GameObject& obj) {
     if (obj.active_in_hierarchy_ || !obj.active_self_) return;
     if (obj.parent_ != nullptr && !obj.parent_->active_in_hierarchy_) return;
-    detail::note_activity();
     obj.active_in_hierarchy_ = true;
     const std::vector<Component*> comps = obj.components_;
     const std::int32_t oid = obj.instance_id();
@@ -487,7 +472,6 @@ void Runtime::activate_tree(GameObject& obj) {
 
 void Runtime::deactivate_tree(GameObject& obj) {
     if (!obj.active_in_hierarchy_) return;
-    detail::note_activity();
     obj.active_in_hierarchy_ = false;
     const std::vector<Component*> comps = obj.components_;
     for (Component* c : comps) {
@@ -529,7 +513,6 @@ void Runtime::collect_subtree(GameObject& obj, std::vector<GameObject*>& out) {
 
 void Runtime::destroy_object_now(GameObject& obj) {
     if (obj.dying_) return;
-    detail::note_activity();
     std::vector<GameObject*> tree;
     collect_subtree(obj, tree);
     for (GameObject* o : tree) o->dying_ = true;
@@ -578,7 +561,6 @@ void Runtime::destroy_object_now(GameObject& obj) {
 
 void Runtime::destroy_component_now(Component& c) {
     if (c.dying_) return;
-    detail::note_activity();
     c.dying_ = true;
     c.runnable_ = false;
     GameObject* owner = c.owner_;
@@ -705,6 +687,7 @@ Handle<GameObject> Runtime::instantiate(GameObject* src, GameObject* parent) {
     if (parent != nullptr) {
         root->parent_ = parent;
         parent->children_.push_back(root);
+        root->transform_.adopted();
     } else {
         roots_.push_back(root);
         // A root copy keeps the source's world pose.

@@ -24,6 +24,38 @@ std::uint64_t Transform::newest_change() const noexcept {
     return newest;
 }
 
+void Transform::watch_here() noexcept {
+    holds_watchers_ = true;
+    for (GameObject* o = owner_; o != nullptr && !o->transform_.watched_; o = o->parent()) o->transform_.watched_ = true;
+}
+
+void Transform::adopted() noexcept {
+    if (!watched_) return;
+    for (GameObject* o = owner_->parent(); o != nullptr && !o->transform_.watched_; o = o->parent())
+        o->transform_.watched_ = true;
+}
+
+void Transform::tell_here() noexcept {
+    if (!holds_watchers_) return;
+    for (Component* c : owner_->components_)
+        if (c->watches_pose()) c->pose_moved();
+}
+
+void Transform::tell_moved() noexcept {
+    const std::uint64_t round = tell_round_.load(std::memory_order_relaxed);
+    if (told_round_ == round) return;
+    tell_below(round);
+}
+
+void Transform::tell_below(std::uint64_t round) noexcept {
+    // Every watcher below was told in this round and stays told until the
+    // next one begins, so a later change in the round has nothing to add.
+    told_round_ = round;
+    tell_here();
+    for (GameObject* k : owner_->children_)
+        if (k->transform_.watched_ && k->transform_.told_round_ != round) k->transform_.tell_below(round);
+}
+
 Vector3 Transform::position() const {
     const Transform* p = parent();
     return p ? p->transform_point(local_position_) : local_position_;

@@ -77,14 +77,40 @@ public:
     /// read at pose_clock() = C still holds while this stays at most C.
     [[nodiscard]] std::uint64_t newest_change() const noexcept;
 
+    /// A component on this object that is told of pose changes (see
+    /// Component::watches_pose): the object and its ancestors are watched
+    /// from now on. Whoever reparents keeps the new ancestors watched.
+    void watch_here() noexcept;
+    /// Tells the watching components on this object alone (its layer moved).
+    void tell_here() noexcept;
+    /// Starts a new tell round: the next change of any watched transform
+    /// tells its components again. Whoever takes in what they were told calls
+    /// this first, so a change made after it is never lost.
+    static void begin_tell_round() noexcept { tell_round_.fetch_add(1, std::memory_order_relaxed); }
+
 private:
     friend class GameObject;
     friend class Runtime;
-    void touch() noexcept { stamp_ = clock_.fetch_add(1, std::memory_order_relaxed) + 1; }
+    void touch() noexcept {
+        stamp_ = clock_.fetch_add(1, std::memory_order_relaxed) + 1;
+        if (watched_) tell_moved();
+    }
+    /// Tells every watching component here and below, unless that was done
+    /// in this tell round already.
+    void tell_moved() noexcept;
+    void tell_below(std::uint64_t round) noexcept;
+    /// Watches the new ancestors when this subtree is watched.
+    void adopted() noexcept;
 
     static inline std::atomic<std::uint64_t> clock_{0};
+    static inline std::atomic<std::uint64_t> tell_round_{1};
     GameObject* owner_;
     std::uint64_t stamp_ = clock_.fetch_add(1, std::memory_order_relaxed) + 1;
+    /// The tell round in which this subtree's watchers were last told.
+    std::uint64_t told_round_ = 0;
+    /// A watching component is here (holds) or here or below (watched).
+    bool holds_watchers_ = false;
+    bool watched_ = false;
     Vector3 local_position_{};
     Quaternion local_rotation_ = Quaternion::identity();
     Vector3 local_scale_ = Vector3::one();

@@ -54,10 +54,38 @@ void Collider::bounds_of(const WorldShape& s, Vector3& min, Vector3& max) {
     max = Vector3::max(s.a, s.b) + r;
 }
 
-void Collider::on_create() { WorldRegistry::current().enroll(WorldKind::Collider, *this); }
+void Collider::on_create() {
+    WorldRegistry& world = WorldRegistry::current();
+    world.enroll(WorldKind::Collider, *this);
+    world.contacts().members_changed();
+    kept_.serial = runtime().serial();
+    transform().watch_here();
+}
+
+void Collider::on_enable() {
+    if (Runtime::current() != nullptr) WorldRegistry::current().contacts().members_changed();
+}
+
+void Collider::pose_moved() noexcept {
+    if (kept_.told) return;
+    // Not yet created: it is not in the world, and its creation will be
+    // seen as activity.
+    if (kept_.serial == 0) return;
+    WorldRegistry* world = WorldRegistry::existing(kept_.serial);
+    if (world != nullptr && world->contacts().note_moved(*this)) {
+        kept_.told = true;
+    } else {
+        // Out of its runtime, or no room to note it: the next step takes a
+        // fresh look at every collider.
+        ContactStep::tell_lost();
+    }
+}
 
 void Collider::on_disable() {
-    if (Runtime::current() != nullptr) WorldRegistry::current().contacts().forget(instance_id());
+    if (Runtime::current() == nullptr) return;
+    ContactStep& contacts = WorldRegistry::current().contacts();
+    contacts.forget(instance_id());
+    contacts.members_changed();
 }
 
 float Collider::max_scale() const {

@@ -1,7 +1,8 @@
 #pragma once
 // Base of the trigger and solid volumes. A collider takes part in the
 // contact step while it is enabled and its object is active in the
-// hierarchy; its layer is its object's. Switching it off (disable,
+// hierarchy; its layer is its object's. It tells the step when it joins or
+// leaves, and when its pose, layer, trigger flag or volume may have changed. Switching it off (disable,
 // deactivation or destroy) forgets its pairs without an exit, so switching
 // it on again inside another volume gives a fresh enter.
 
@@ -18,7 +19,10 @@ class Rigidbody;
 class Collider : public Behaviour {
 public:
     [[nodiscard]] bool is_trigger() const noexcept { return is_trigger_; }
-    void set_is_trigger(bool value) noexcept { is_trigger_ = value; }
+    void set_is_trigger(bool value) noexcept {
+        is_trigger_ = value;
+        pose_moved();
+    }
     [[nodiscard]] Vector3 center() const noexcept { return center_; }
     void set_center(Vector3 c) noexcept {
         center_ = c;
@@ -48,16 +52,26 @@ public:
     /// The world box around a shape, as world_bounds gives it.
     static void bounds_of(const WorldShape& shape, Vector3& min, Vector3& max);
 
-    void on_create() override;
-    void on_disable() override;
+    // Joining and leaving the world is told to the contact step here.
+    void on_create() final;
+    void on_enable() final;
+    void on_disable() final;
+    /// Tells the contact step that this collider may have changed: its pose,
+    /// its layer, its trigger flag or its volume. Once per contact step.
+    void pose_moved() noexcept override;
+    /// The contact step took in what it was told.
+    void told_taken() noexcept { kept_.told = false; }
 
 protected:
-    Collider() = default;
+    Collider() { watches_pose_ = true; }
     Collider(const Collider&) = default;
     /// The largest absolute scale component, for radii.
     [[nodiscard]] float max_scale() const;
     /// Every setter of the volume calls this, so the kept shape is made again.
-    void shape_changed() noexcept { kept_.known = false; }
+    void shape_changed() noexcept {
+        kept_.known = false;
+        pose_moved();
+    }
 
 private:
     // A copy starts with nothing kept: its pose is another object's.
@@ -69,6 +83,10 @@ private:
             deaf_at = kNever;
             return *this;
         }
+        /// Waiting in the contact step's list of changed colliders.
+        bool told = false;
+        /// The runtime the collider was created in.
+        std::uint32_t serial = 0;
         static constexpr std::uint64_t kNever = ~std::uint64_t{0};
         bool known = false;
         std::uint64_t at = 0;

@@ -43,6 +43,12 @@ WorldRegistry& WorldRegistry::current() {
     return *g_registry;
 }
 
+WorldRegistry* WorldRegistry::existing(std::uint32_t serial) noexcept {
+    const Runtime* rt = Runtime::current();
+    if (rt == nullptr || rt->serial() != serial || !g_registry || g_registry_serial != serial) return nullptr;
+    return g_registry.get();
+}
+
 void install_world_systems(Runtime& rt) {
     if (Runtime::current() != &rt) return;
     (void)WorldRegistry::current();

@@ -39,6 +39,9 @@ public:
 
     /// The registry of the current runtime, made (and its hooks installed) on first use.
     [[nodiscard]] static WorldRegistry& current();
+    /// The current runtime's registry if it is already made and the runtime
+    /// has the given serial, else null; makes nothing.
+    [[nodiscard]] static WorldRegistry* existing(std::uint32_t serial) noexcept;
 
     /// Lists a component for its kind; listing twice is harmless.
     void enroll(WorldKind kind, const Component& c);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/world/BoxCollider.h"
@@ -24,12 +25,15 @@ using Lines = std::vector<std::string>;
 /// Writes "<object>.<kind>.<other object>" for every trigger callback.
 struct Probe : Behaviour, TriggerListener {
     Lines* out = nullptr;
-    std::function<void(Collider&)> on_enter;
+    std::function<void(Collider&)> on_enter, on_stay;
     void on_trigger_enter(Collider& other) override {
         note("enter", other);
         if (on_enter) on_enter(other);
     }
-    void on_trigger_stay(Collider& other) override { note("stay", other); }
+    void on_trigger_stay(Collider& other) override {
+        note("stay", other);
+        if (on_stay) on_stay(other);
+    }
     void on_trigger_exit(Collider& other) override { note("exit", other); }
     void note(const char* kind, Collider& other) {
         if (out) out->push_back(name() + "." + kind + "." + other.name());
@@ -208,6 +212,40 @@ TEST_F(ContactStepTest, InjectedPairsHoldUntilInjectedExit) {
     EXPECT_EQ(take(), (Lines{"Zone.exit.Ball", "Ball.exit.Zone"}));
     step();
     EXPECT_TRUE(take().empty());
+}
+
+// In a world where nothing moves, each step may take the last one's pairs as
+// they stand; what was done to the pairs between two steps must still count.
+TEST_F(ContactStepTest, AStillWorldStillHearsWhatWasDoneToItsPairsBetweenSteps) {
+    rt();
+    auto z = zone("Zone", {0, 0, 0});
+    auto b = body("Ball", {0.5f, 0, 0});
+    step();
+    step();
+    take();
+    // An injected exit of a real overlap: it enters again at the next step.
+    Physics::inject_exit(*z->get<BoxCollider>(), *b->get<SphereCollider>());
+    EXPECT_EQ(take(), (Lines{"Zone.exit.Ball", "Ball.exit.Zone"}));
+    step();
+    EXPECT_EQ(take(), (Lines{"Zone.enter.Ball", "Ball.enter.Zone"}));
+    step();
+    EXPECT_EQ(take(), (Lines{"Zone.stay.Ball", "Ball.stay.Zone"}));
+
+    // A step run from a stay callback finds a new pair; the steps after it
+    // keep both.
+    auto c = body("Cube", {10, 0, 0});
+    step();
+    take();
+    bool once = true;
+    z->get<Probe>()->on_stay = [&](Collider&) {
+        if (!std::exchange(once, false)) return;
+        c->transform().set_position({-0.5f, 0, 0});
+        Physics::run_contacts_now();
+    };
+    step();
+    take();
+    step();
+    EXPECT_EQ(take(), (Lines{"Zone.stay.Ball", "Ball.stay.Zone", "Zone.stay.Cube", "Cube.stay.Zone"}));
 }
 
 TEST_F(ContactStepTest, OverlapQueriesSkipDestroyedInactiveAndFilteredColliders) {
@@ -428,6 +466,136 @@ TEST_F(ContactStepTest, PairsKeptFromStepToStepAreAlwaysThoseAFreshLookFinds) {
         const int changes = round % 25 == 0 ? 30 : round % 5 == 0 ? 0 : 1 + pick(3);
         for (int n = 0; n < changes; ++n) change_one(*objects[static_cast<std::size_t>(pick(40))]);
         if (round % 40 == 20) Layers::set_collision(8, 9, round % 80 != 20);
+        step();
+        ASSERT_EQ(Physics::contact_pairs(), fresh_look());
+    }
+}
+
+// Colliders on children and grandchildren of moving, turning, growing and
+// changing parents: most steps bring no activity at all, so what the step
+// keeps rests on each change telling the colliders below it.
+TEST_F(ContactStepTest, PairsUnderMovingParentsAreAlwaysThoseAFreshLookFinds) {
+    rt();
+    Layers::set_layer_name(8, "Playable");
+    Layers::set_layer_name(9, "Staff");
+    Layers::set_collision(8, 9, false);
+    std::mt19937 random(11);
+    const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const auto spot = [&](float span) {
+        return Vector3{static_cast<float>(pick(100)) * span / 100.0f, static_cast<float>(pick(3)) * 0.5f,
+                       static_cast<float>(pick(100)) * span / 100.0f};
+    };
+    // Carriers hold no collider of their own; some ride on others.
+    std::vector<Handle<GameObject>> carriers;
+    for (int k = 0; k < 8; ++k) {
+        auto p = create_object(("P" + std::to_string(k)).c_str());
+        if (k >= 5) p->set_parent(carriers[static_cast<std::size_t>(k - 5)].get(), false);
+        p->transform().set_position(spot(10.0f));
+        carriers.push_back(p);
+    }
+    std::vector<Handle<GameObject>> bodies;
+    for (int k = 0; k < 30; ++k) {
+        auto o = create_object(("C" + std::to_string(k)).c_str());
+        if (k % 4 != 0) o->set_parent(carriers[static_cast<std::size_t>(pick(8))].get(), false);
+        o->transform().set_local_position(spot(3.0f));
+        if (k % 3 == 0) {
+            auto box = o->add<BoxCollider>();
+            box->set_size({1.5f, 1.5f, 1.5f});
+            box->set_is_trigger(true);
+        } else {
+            o->add<SphereCollider>()->set_radius(0.5f);
+        }
+        if (k % 5 == 0) {
+            // A collider on a grandchild, below one with its own.
+            auto g = create_object(("G" + std::to_string(k)).c_str());
+            g->set_parent(o.get(), false);
+            g->transform().set_local_position({0.8f, 0.0f, 0.0f});
+            g->add<SphereCollider>()->set_radius(0.4f);
+            bodies.push_back(g);
+        }
+        bodies.push_back(o);
+    }
+    std::vector<Handle<GameObject>> copies;
+    const auto fresh_look = [&] {
+        std::vector<Collider*> all;
+        const auto gather = [&all](const std::vector<Handle<GameObject>>& list) {
+            for (const auto& h : list) {
+                if (!h) continue;
+                for (Component* c : h->components())
+                    if (auto* col = dynamic_cast<Collider*>(c); col != nullptr && col->in_world()) all.push_back(col);
+            }
+        };
+        gather(bodies);
+        for (const auto& h : copies)
+            if (h)
+                for (Collider* col : h->get_all_in_children<Collider>())
+                    if (col->in_world()) all.push_back(col);
+        std::vector<ContactPair> pairs;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            for (std::size_t j = i + 1; j < all.size(); ++j) {
+                Collider& a = *all[i];
+                Collider& b = *all[j];
+                if (!a.is_trigger() && !b.is_trigger()) continue;
+                if (&a.game_object() == &b.game_object()) continue;
+                if (!WorldRegistry::current().layers_collide(a.layer(), b.layer())) continue;
+                if (!WorldShape::overlap(a.world_shape(), b.world_shape())) continue;
+                Collider& lo = a.instance_id() < b.instance_id() ? a : b;
+                Collider& hi = &lo == &a ? b : a;
+                pairs.push_back(lo.is_trigger() ? ContactPair{lo.instance_id(), hi.instance_id()}
+                                                : ContactPair{hi.instance_id(), lo.instance_id()});
+            }
+        std::sort(pairs.begin(), pairs.end());
+        return pairs;
+    };
+    const auto any_carrier = [&]() -> GameObject& { return *carriers[static_cast<std::size_t>(pick(8))]; };
+    const auto any_body = [&]() -> GameObject& { return *bodies[static_cast<std::size_t>(pick(static_cast<int>(bodies.size())))]; };
+    const auto change_one = [&] {
+        switch (pick(12)) {
+            case 0: any_carrier().transform().translate({0.3f, 0.0f, -0.4f}); break;
+            case 1: any_carrier().transform().set_position(spot(10.0f)); break;
+            case 2: any_carrier().transform().set_rotation(Quaternion::from_euler(0.0f, static_cast<float>(pick(360)), 0.0f)); break;
+            case 3: any_carrier().transform().set_local_scale(Vector3::one() * (0.5f + static_cast<float>(pick(4)) * 0.4f)); break;
+            case 4: any_body().transform().set_local_position(spot(3.0f)); break;
+            case 5: {
+                GameObject& o = any_body();
+                GameObject* to = pick(4) == 0 ? nullptr : &any_carrier();
+                o.set_parent(to, pick(2) == 0);
+                break;
+            }
+            case 6: any_body().set_layer(8 + pick(2)); break;
+            case 7: {
+                GameObject& o = any_body();
+                if (auto* b = o.get<BoxCollider>()) {
+                    if (pick(2) == 0) b->set_size(Vector3::one() * (0.5f + static_cast<float>(pick(5)) * 0.5f));
+                    else b->set_center({static_cast<float>(pick(3)) * 0.5f, 0.0f, 0.0f});
+                } else if (auto* s = o.get<SphereCollider>()) {
+                    s->set_radius(0.2f + static_cast<float>(pick(8)) * 0.15f);
+                }
+                break;
+            }
+            case 8:
+                if (auto* b = any_body().get<BoxCollider>()) b->set_is_trigger(!b->is_trigger());
+                break;
+            case 9: any_carrier().transform().set_local_position(spot(10.0f)); break;
+            case 10:
+                // Now and then a copy joins under a carrier, or one leaves.
+                if (pick(8) == 0) {
+                    if (!copies.empty() && pick(2) == 0) {
+                        destroy(copies.back());
+                        copies.pop_back();
+                    } else {
+                        copies.push_back(instantiate(bodies[static_cast<std::size_t>(pick(static_cast<int>(bodies.size())))],
+                                                     carriers[static_cast<std::size_t>(pick(8))]));
+                    }
+                }
+                break;
+            case 11: any_body().transform().set_rotation(Quaternion::from_euler(0.0f, static_cast<float>(pick(360)), 0.0f)); break;
+        }
+    };
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE("step " + std::to_string(round));
+        const int changes = round % 30 == 0 ? 25 : round % 6 == 0 ? 0 : 1 + pick(3);
+        for (int n = 0; n < changes; ++n) change_one();
         step();
         ASSERT_EQ(Physics::contact_pairs(), fresh_look());
     }
