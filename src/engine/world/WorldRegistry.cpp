@@ -68,9 +68,9 @@ void WorldRegistry::enroll(WorldKind kind, const Component& c) {
     // Ids grow with creation, so sorted ids are creation order.
     auto it = first_from(entries, id);
     if (it != entries.end() && it->id == id) return;
-    // The kinds walked through their awake lists never prune this one in a
-    // walk, so a list drops its dead entries here as it grows, before the
-    // new entry goes in.
+    // A walk prunes this list only when it meets a dead entry, and the kinds
+    // walked through their awake lists never read it, so a list drops its
+    // dead entries here as it grows, before the new entry goes in.
     auto& limit = prune_at_[static_cast<std::size_t>(kind)];
     if (entries.size() + 1 >= limit) {
         prune(kind, [](const Entry&) {});
@@ -105,17 +105,26 @@ void WorldRegistry::tick_each(WorldKind kind, std::string_view what, Idle idle, 
         live = std::move(spare_snapshots_.back());
         spare_snapshots_.pop_back();
     }
-    live.clear();
-    prune(kind, [&live](const Entry& e) { live.push_back(e); });
+    // The whole list is taken: an entry dead already is passed over like one
+    // destroyed during the walk, and the list is pruned afterwards.
+    const auto& entries = lists_[static_cast<std::size_t>(kind)];
+    live.assign(entries.begin(), entries.end());
+    // One call for the whole walk, aimed at each component in turn.
+    T* c = nullptr;
+    const std::function<void()> call = [&c, &tick] { tick(*c); };
+    bool saw_dead = false;
     // Ids are never reused: one that still resolves is still this component.
-    // The call captures two pointers, small enough to need no allocation.
     for (const Entry& e : live) {
-        if (rt_.resolve(e.id) == nullptr) continue;
+        if (rt_.resolve(e.id) == nullptr) {
+            saw_dead = true;
+            continue;
+        }
         // Each kind is enrolled only by its own class's creation.
-        T* c = static_cast<T*>(e.component);
+        c = static_cast<T*>(e.component);
         if (idle(*c)) continue;
-        rt_.guarded(*c, what, [c, &tick] { tick(*c); });
+        rt_.guarded(*c, what, call);
     }
+    if (saw_dead) prune(kind, [](const Entry&) {});
     live.clear();
     spare_snapshots_.push_back(std::move(live));
 }
@@ -130,10 +139,15 @@ void WorldRegistry::tick_each(WorldKind kind, std::string_view what, Idle idle, 
 template <class T, class Idle, class F>
 void WorldRegistry::tick_awake(WorldKind kind, std::string_view what, Idle idle, F tick) {
     auto& awake = awake_[static_cast<std::size_t>(kind)];
-    // As with tick_each's snapshot, a component listed during the walk waits for the next frame.
+    // As with tick_each's snapshot, a component listed during the walk waits
+    // for the next frame. Serials are compared as distances from the walk's
+    // start, so their wrapping round does not matter.
     const std::uint32_t listed_before = enroll_serial_;
     std::int32_t last = 0;  // ids are positive
     std::size_t i = 0;
+    // One call for the whole walk, aimed at each component in turn.
+    T* c = nullptr;
+    const std::function<void()> call = [&c, &tick] { tick(*c); };
     for (;;) {
         // `i` is the first entry after `last` unless a tick changed the list.
         const bool in_place =
@@ -146,7 +160,8 @@ void WorldRegistry::tick_awake(WorldKind kind, std::string_view what, Idle idle,
         if (i == awake.size()) break;
         const Entry e = awake[i];
         last = e.id;
-        if (e.serial >= listed_before) {
+        if (static_cast<std::uint32_t>(e.serial - listed_before) <
+            static_cast<std::uint32_t>(enroll_serial_ - listed_before)) {
             ++i;
             continue;
         }
@@ -156,12 +171,12 @@ void WorldRegistry::tick_awake(WorldKind kind, std::string_view what, Idle idle,
             continue;
         }
         // Each kind is enrolled (and woken) only by its own class.
-        T* c = static_cast<T*>(e.component);
+        c = static_cast<T*>(e.component);
         if (idle(*c)) {
             awake.erase(awake.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        rt_.guarded(*c, what, [c, &tick] { tick(*c); });
+        rt_.guarded(*c, what, call);
         ++i;
     }
 }
@@ -172,13 +187,13 @@ void WorldRegistry::run_simulation() {
     tick_each<Animator>(WorldKind::Animator, "Animator", [](const Animator& a) { return !a.enabled(); },
                         [](Animator& a) { a.simulate(); });
     tick_awake<ClipPlayer>(WorldKind::ClipPlayer, "ClipPlayer", [](const ClipPlayer& p) { return !p.is_playing(); },
-                          [](ClipPlayer& p) { p.simulate(); });
+                           [](ClipPlayer& p) { p.simulate(); });
     tick_awake<TimelineDirector>(WorldKind::Director, "TimelineDirector",
-                                [](const TimelineDirector& d) { return !d.is_playing(); },
-                                [](TimelineDirector& d) { d.simulate(); });
+                                 [](const TimelineDirector& d) { return !d.is_playing(); },
+                                 [](TimelineDirector& d) { d.simulate(); });
     tick_awake<ParticleEmitter>(WorldKind::Particles, "ParticleEmitter",
-                               [](const ParticleEmitter& e) { return !e.is_playing(); },
-                               [](ParticleEmitter& e) { e.simulate_frame(); });
+                                [](const ParticleEmitter& e) { return !e.is_playing(); },
+                                [](ParticleEmitter& e) { e.simulate_frame(); });
     // A source that is not started has nothing to forget, so its tick does nothing.
     tick_awake<AudioSource>(WorldKind::Audio, "AudioSource", [](const AudioSource& s) { return !s.is_started(); },
                             [](AudioSource& s) { s.simulate(); });

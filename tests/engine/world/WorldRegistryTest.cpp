@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,30 @@ TEST_F(WorldSimulationTest, ACallbackMayDestroyItsOwnComponentAndTheNextOne) {
     EXPECT_NEAR(third->time(), after(3), kTol);
     run_frames(2);
     EXPECT_NEAR(third->time(), after(5), kTol);
+}
+
+TEST_F(WorldSimulationTest, AThrowingTickIsLoggedUnderItsComponentAndTheWalkGoesOn) {
+    auto thrower = director("Thrower", kThreeFrames);
+    auto next = director("Next", 10.0);
+    auto sparks = create_object("Sparks")->add<ParticleEmitter>();
+    thrower->stopped.add([&](TimelineDirector&) {
+        sparks->play();
+        throw std::runtime_error("cut went wrong");
+    });
+    thrower->play();
+    next->play();
+    run_frames(3);
+    std::vector<LogLine> thrown;
+    for (const LogLine& l : log().lines())
+        if (l.type == LogType::Exception) thrown.push_back(l);
+    ASSERT_EQ(thrown.size(), 1u);
+    EXPECT_NE(thrown[0].text.find("cut went wrong"), std::string::npos) << thrown[0].text;
+    EXPECT_EQ(thrown[0].stack, "at engine::TimelineDirector.TimelineDirector");
+    EXPECT_FALSE(thrower->is_playing());
+    EXPECT_NEAR(next->time(), after(3), kTol);
+    run_frames(2);
+    EXPECT_NEAR(next->time(), after(5), kTol);
+    EXPECT_NEAR(sparks->time(), after(2), kTol);
 }
 
 TEST_F(WorldSimulationTest, ComponentsStartedAgainAfterGoingIdleAdvanceAgain) {
