@@ -30,6 +30,7 @@ bool AudioSource::start_at(double delay, const char* what) {
     }
     started_ = true;
     start_ = time::unscaled_time_as_double() + (delay > 0.0 ? delay : 0.0);
+    if (WorldRegistry* world = WorldRegistry::existing()) world->wake(WorldKind::Audio, *this);
     return true;
 }
 
@@ -61,7 +62,11 @@ void AudioSource::play_one_shot(std::shared_ptr<AudioClip> shot, float /*volume_
     calls_.push_back("one_shot:" + clip_name(shot));
 }
 
-void AudioSource::on_create() { WorldRegistry::current().enroll(WorldKind::Audio, *this); }
+void AudioSource::on_create() {
+    WorldRegistry& world = WorldRegistry::current();
+    world.enroll(WorldKind::Audio, *this);
+    if (started_) world.wake(WorldKind::Audio, *this);
+}
 
 void AudioSource::on_enable() {
     if (play_on_create) play();

@@ -44,6 +44,9 @@ public:
     void play_delayed(float seconds);
     void stop();
     [[nodiscard]] bool is_playing() const;
+    /// Whether a play has started (or is waiting out its delay) and not been
+    /// stopped or forgotten since; is_playing() also asks the clip and clock.
+    [[nodiscard]] bool is_started() const noexcept { return started_; }
     /// Seconds into the clip (unscaled); 0 when not started.
     [[nodiscard]] double time() const;
     /// Recorded only: one-shots never count as playing.

@@ -41,6 +41,7 @@ bool ClipPlayer::play(const std::string& name) {
     // A play before this frame's simulation starts at this frame's clock,
     // so that phase must not count the frame's delta again.
     started_frame_ = time::frame_count();
+    if (WorldRegistry* world = WorldRegistry::existing()) world->wake(WorldKind::ClipPlayer, *this);
     return true;
 }
 
@@ -49,7 +50,12 @@ void ClipPlayer::stop() {
     playing_ = false;
 }
 
-void ClipPlayer::on_create() { WorldRegistry::current().enroll(WorldKind::ClipPlayer, *this); }
+void ClipPlayer::on_create() {
+    WorldRegistry& world = WorldRegistry::current();
+    world.enroll(WorldKind::ClipPlayer, *this);
+    // A play before the object first became active waited for the listing.
+    if (playing_) world.wake(WorldKind::ClipPlayer, *this);
+}
 
 void ClipPlayer::on_enable() {
     if (play_automatically && !default_clip.empty()) play();

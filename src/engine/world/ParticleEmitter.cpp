@@ -22,6 +22,7 @@ void ParticleEmitter::play(bool with_children) {
         e.playing_ = true;
         e.elapsed_ = 0.0;
         e.started_frame_ = time::frame_count();
+        if (WorldRegistry* world = WorldRegistry::existing()) world->wake(WorldKind::Particles, e);
     });
 }
 
@@ -37,7 +38,12 @@ void ParticleEmitter::simulate(float dt, bool with_children, bool restart) {
     simulate_calls_.push_back({dt, with_children, restart});
 }
 
-void ParticleEmitter::on_create() { WorldRegistry::current().enroll(WorldKind::Particles, *this); }
+void ParticleEmitter::on_create() {
+    WorldRegistry& world = WorldRegistry::current();
+    world.enroll(WorldKind::Particles, *this);
+    // A play before the object first became active waited for the listing.
+    if (playing_) world.wake(WorldKind::Particles, *this);
+}
 
 void ParticleEmitter::on_enable() {
     if (main.play_on_create) play(false);

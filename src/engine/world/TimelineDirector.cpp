@@ -13,6 +13,7 @@ void TimelineDirector::play() {
     if (state_ == State::Playing) return;
     state_ = State::Playing;
     started_frame_ = time::frame_count();
+    if (WorldRegistry* world = WorldRegistry::existing()) world->wake(WorldKind::Director, *this);
     played.invoke(*this);
 }
 
@@ -28,7 +29,10 @@ void TimelineDirector::stop() {
 }
 
 void TimelineDirector::on_create() {
-    WorldRegistry::current().enroll(WorldKind::Director, *this);
+    WorldRegistry& world = WorldRegistry::current();
+    world.enroll(WorldKind::Director, *this);
+    // A play before the object first became active waited for the listing.
+    if (is_playing()) world.wake(WorldKind::Director, *this);
     if (play_on_create) play();
 }
 

@@ -39,12 +39,21 @@ public:
 
     /// The registry of the current runtime, made (and its hooks installed) on first use.
     [[nodiscard]] static WorldRegistry& current();
-    /// The current runtime's registry if it is already made and the runtime
-    /// has the given serial, else null; makes nothing.
+    /// The registry of the current runtime when one has been made, else
+    /// null; makes nothing.
+    [[nodiscard]] static WorldRegistry* existing() noexcept;
+    /// The same, when the current runtime has the given serial.
     [[nodiscard]] static WorldRegistry* existing(std::uint32_t serial) noexcept;
 
     /// Lists a component for its kind; listing twice is harmless.
     void enroll(WorldKind kind, const Component& c);
+    /// Tells the data simulation that a listed clip player, director, emitter
+    /// or audio source may have work from now on: each of these kinds is
+    /// idle until a call of its own (play and the like) starts it, and the
+    /// simulation visits only the ones woken since a tick last found them
+    /// idle. Harmless for a component not listed yet (its listing asks
+    /// again) or already awake.
+    void wake(WorldKind kind, const Component& c);
     /// Live components of a kind in creation order, as a snapshot; ids of
     /// destroyed components are dropped on the way.
     template <class T>
@@ -83,6 +92,9 @@ private:
     // still points at its own component.
     struct Entry {
         std::int32_t id;
+        /// Which listing this was, counted over all kinds; a walk leaves out
+        /// the components listed after it began.
+        std::uint32_t serial;
         Component* component;
     };
 
@@ -92,10 +104,18 @@ private:
     void run_simulation();
     template <class T, class Idle, class F>
     void tick_each(WorldKind kind, std::string_view what, Idle idle, F tick);
+    template <class T, class Idle, class F>
+    void tick_awake(WorldKind kind, std::string_view what, Idle idle, F tick);
     [[nodiscard]] bool alive(std::int32_t id) const;
 
     Runtime& rt_;
     std::array<std::vector<Entry>, static_cast<std::size_t>(WorldKind::Count)> lists_;
+    /// Per kind, the listed components that may have work, by id; only the
+    /// kinds ticked through tick_awake use theirs.
+    std::array<std::vector<Entry>, static_cast<std::size_t>(WorldKind::Count)> awake_;
+    /// A kind's list drops its dead entries on a listing once it has grown to this.
+    std::array<std::size_t, static_cast<std::size_t>(WorldKind::Count)> prune_at_{};
+    std::uint32_t enroll_serial_ = 0;
     /// Snapshot buffers kept from frame to frame; a tick takes one out while
     /// it runs, so a nested tick gets a buffer of its own.
     std::vector<std::vector<Entry>> spare_snapshots_;
