@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/UiTest.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Screen.h"
@@ -34,6 +36,52 @@ struct Placement {
     Vector2 anchor_min, anchor_max, pivot, size_delta, anchored;
     Vector2 size, position, bottom_left, top_right;
 };
+
+// A size comes down from the nearest screen root, a canvas over the screen
+// with no canvas anywhere above it, through every rect between.
+TEST_F(UiRectTest, SizesComeDownFromTheScreenRootThroughEveryRect) {
+    const auto stretch = [](GameObject& o, Vector2 delta) {
+        auto* r = o.get<UiRect>();
+        r->set_anchor_min({0.0f, 0.0f});
+        r->set_anchor_max({1.0f, 1.0f});
+        r->set_size_delta(delta);
+    };
+    auto root = make_canvas();
+    Screen::set_resolution(800, 600, true);
+    root->get<Canvas>()->set_scale_factor(2.0f);
+    // A chain deeper than a few levels, each 10 by 4 smaller than its parent.
+    Handle<GameObject> at = root;
+    for (int k = 0; k < 20; ++k) {
+        at = make_widget(at, "level" + std::to_string(k));
+        stretch(*at, {-10.0f, -4.0f});
+    }
+    EXPECT_EQ(at->get<UiRect>()->size(), (Vector2{400.0f - 200.0f, 300.0f - 80.0f}));
+
+    // A screen-mode canvas inside the root is no root: it follows its parent.
+    auto nested = make_widget(root, "nested");
+    nested->add<Canvas>();
+    stretch(*nested, {-100.0f, 0.0f});
+    EXPECT_EQ(nested->get<UiRect>()->size(), (Vector2{300.0f, 300.0f}));
+
+    // Below an object with no rect the chain ends; a canvas further up still
+    // keeps a canvas here from being a root.
+    auto bare = root->create_child("no rect");
+    auto cut = bare->create_child("cut");
+    cut->add<UiRect>();
+    cut->add<Canvas>();
+    stretch(*cut, {40.0f, 30.0f});
+    EXPECT_EQ(cut->get<UiRect>()->size(), (Vector2{40.0f, 30.0f}));
+    auto under_cut = make_widget(cut, "under cut", {5.0f, 6.0f});
+    EXPECT_EQ(under_cut->get<UiRect>()->size(), (Vector2{5.0f, 6.0f}));
+
+    // A world canvas is sized by its own rect, and so are its children.
+    auto world = make_canvas("World");
+    world->get<Canvas>()->render_mode = CanvasRenderMode::World;
+    world->get<UiRect>()->set_size_delta({120.0f, 80.0f});
+    auto in_world = make_widget(world, "in world");
+    stretch(*in_world, {-20.0f, 0.0f});
+    EXPECT_EQ(in_world->get<UiRect>()->size(), (Vector2{100.0f, 80.0f}));
+}
 
 TEST_F(UiRectTest, AnchorsPivotAndSizePlaceTheRectInItsParent) {
     const Placement cases[] = {
