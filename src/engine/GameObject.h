@@ -2,7 +2,9 @@
 // Engine objects: a name, an activity flag, a layer, a transform, ordered
 // children and components in add order.
 
+#include <cstddef>
 #include <cstdint>
+#include <typeinfo>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -126,10 +128,50 @@ Handle<T> GameObject::add() {
     return Handle<T>(h.id(), h.serial());
 }
 
+namespace detail {
+
+/// Whether a component's dynamic type is T or derives from it, remembered
+/// per dynamic type (by its type_info; one type seen under two type_infos
+/// just takes two slots): a failed dynamic_cast walks the type's bases, and
+/// the same few questions are asked every frame.
+template <class T>
+bool is_a(const Component& c) {
+    struct Slot {
+        const std::type_info* type = nullptr;
+        bool yes = false;
+    };
+    constexpr std::size_t kSlots = 64;
+    thread_local Slot slots[kSlots];
+    const std::type_info* type = &typeid(c);
+    std::size_t at = (reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots;
+    for (std::size_t probe = 0; probe < kSlots; ++probe, at = (at + 1) % kSlots) {
+        Slot& s = slots[at];
+        if (s.type == type) return s.yes;
+        if (s.type == nullptr) {
+            s.yes = dynamic_cast<const T*>(&c) != nullptr;
+            s.type = type;
+            return s.yes;
+        }
+    }
+    return dynamic_cast<const T*>(&c) != nullptr;
+}
+
+/// `c` as a T, or null.
+template <class T>
+T* component_as(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return is_a<T>(*c) ? static_cast<T*>(c) : nullptr;
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
+
+}  // namespace detail
+
 template <class T>
 T* GameObject::get() const {
     for (Component* c : components_)
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        if (T* t = detail::component_as<T>(c)) return t;
     return nullptr;
 }
 
@@ -144,7 +186,7 @@ template <class T>
 std::vector<T*> GameObject::get_all() const {
     std::vector<T*> out;
     for (Component* c : components_)
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (T* t = detail::component_as<T>(c)) out.push_back(t);
     return out;
 }
 
