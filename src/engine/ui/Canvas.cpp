@@ -6,13 +6,13 @@
 
 namespace engine {
 
-float Canvas::scale_factor() const { return is_root() ? root_scale_factor() : scale_factor_; }
-
-float Canvas::root_scale_factor() const {
-    const auto* rule = game_object().get<CanvasScaleRule>();
-    if (rule != nullptr && rule->enabled())
-        return rule->compute_scale_factor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()),
-                                          Screen::dpi());
+float Canvas::scale_factor() const {
+    if (is_root()) {
+        const auto* rule = game_object().get<CanvasScaleRule>();
+        if (rule != nullptr && rule->enabled())
+            return rule->compute_scale_factor(static_cast<float>(Screen::width()),
+                                              static_cast<float>(Screen::height()), Screen::dpi());
+    }
     return scale_factor_;
 }
 

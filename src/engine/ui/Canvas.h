@@ -16,8 +16,6 @@ public:
 
     /// A scale rule on the same root canvas decides; otherwise the value set here.
     [[nodiscard]] float scale_factor() const;
-    /// scale_factor() of a canvas its caller knows to be a root.
-    [[nodiscard]] float root_scale_factor() const;
     void set_scale_factor(float f) { scale_factor_ = f; }
     /// No canvas above it.
     [[nodiscard]] bool is_root() const;

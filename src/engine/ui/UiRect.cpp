@@ -1,7 +1,5 @@
 #include "engine/ui/UiRect.h"
 
-#include <vector>
-
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -87,49 +85,13 @@ Vector2 UiRect::parent_size() const {
 }
 
 Vector2 UiRect::size() const {
-    // A rect's size follows from its parent rect's, up to a screen root (a
-    // canvas over the screen with no canvas anywhere above it) or a rect
-    // whose parent has none. One walk up lists the rects and their
-    // canvases; the sizes are then worked out from the top down.
-    struct Level {
-        const UiRect* rect;
-        const Canvas* canvas;
-    };
-    constexpr std::size_t kInPlace = 16;
-    Level in_place[kInPlace];
-    std::vector<Level> spilled;
-    std::size_t count = 0;
-    const GameObject* above = &game_object();
-    for (const UiRect* r = this; r != nullptr;) {
-        const Level level{r, above->get<Canvas>()};
-        if (count < kInPlace) {
-            in_place[count] = level;
-        } else {
-            if (spilled.empty()) spilled.assign(in_place, in_place + kInPlace);
-            spilled.push_back(level);
-        }
-        ++count;
-        above = above->parent();
-        r = above != nullptr ? above->get<UiRect>() : nullptr;
+    if (const Canvas* canvas = screen_canvas(game_object())) {
+        const float s = canvas->scale_factor();
+        return {safe_div(static_cast<float>(Screen::width()), s), safe_div(static_cast<float>(Screen::height()), s)};
     }
-    bool canvas_above = false;
-    for (const GameObject* o = above; o != nullptr && !canvas_above; o = o->parent())
-        canvas_above = o->get<Canvas>() != nullptr;
-    const Level* levels = spilled.empty() ? in_place : spilled.data();
-    Vector2 s{};  // the parent's size: none above the top rect
-    for (std::size_t k = count; k-- > 0;) {
-        const Level& at = levels[k];
-        if (at.canvas != nullptr && at.canvas->render_mode != CanvasRenderMode::World && !canvas_above) {
-            const float f = at.canvas->root_scale_factor();
-            s = {safe_div(static_cast<float>(Screen::width()), f), safe_div(static_cast<float>(Screen::height()), f)};
-        } else {
-            const UiRect& r = *at.rect;
-            s = {s.x * (r.anchor_max_.x - r.anchor_min_.x) + r.size_delta_.x,
-                 s.y * (r.anchor_max_.y - r.anchor_min_.y) + r.size_delta_.y};
-        }
-        canvas_above = canvas_above || at.canvas != nullptr;
-    }
-    return s;
+    const Vector2 ps = parent_size();
+    return {ps.x * (anchor_max_.x - anchor_min_.x) + size_delta_.x,
+            ps.y * (anchor_max_.y - anchor_min_.y) + size_delta_.y};
 }
 
 Rect UiRect::rect() const {
