@@ -25,6 +25,8 @@ void remember(std::vector<ParameterWrite>& writes, ParameterWrite write) {
 }
 /// Loops that a frame can cross; more means a huge delta or a tiny length.
 constexpr int kMaxCyclesPerFrame = 64;
+/// A leaving list whose condition parameters are still to be looked up.
+constexpr std::size_t kNotLookedUp = std::numeric_limits<std::size_t>::max();
 }  // namespace
 
 int Animator::string_to_hash(std::string_view name) {
@@ -114,6 +116,11 @@ const Animator::Param* Animator::find(const std::string& name) const {
     for (const Param& p : params_)
         if (p.name == name) return &p;
     return nullptr;
+}
+int Animator::index_of(const std::string& name) const {
+    for (std::size_t k = 0; k < params_.size(); ++k)
+        if (params_[k].name == name) return static_cast<int>(k);
+    return -1;
 }
 Animator::Param* Animator::find(int hash) {
     for (Param& p : params_)
@@ -279,6 +286,7 @@ float Animator::layer_weight(int layer) const {
 void Animator::enter(std::size_t layer, const std::string& state, float normalized_time) {
     Layer& L = layers_[layer];
     L.leaving_of = nullptr;
+    L.events_of = nullptr;
     L.state = state;
     L.time = normalized_time;
     L.length = default_state_length;
@@ -293,8 +301,7 @@ void Animator::enter(std::size_t layer, const std::string& state, float normaliz
     }
 }
 
-bool Animator::condition_holds(const AnimatorCondition& c) const {
-    const Param* p = find(c.parameter);
+bool Animator::condition_holds(const AnimatorCondition& c, const Param* p) {
     if (p == nullptr) return false;
     const bool is_float = p->type == AnimatorParamType::Float;
     switch (c.mode) {
@@ -308,7 +315,7 @@ bool Animator::condition_holds(const AnimatorCondition& c) const {
     return false;
 }
 
-bool Animator::try_transition(std::size_t layer) {
+bool Animator::try_transition(std::size_t layer, bool& called_out) {
     const AnimatorLayerDef* def = layer_def(layer);
     if (def == nullptr) return false;
     Layer& L = layers_[layer];
@@ -328,50 +335,80 @@ bool Animator::try_transition(std::size_t layer) {
             }
         }
         L.leaving_of = def;
+        L.leaving_params_seen = kNotLookedUp;
     }
+    if (L.leaving.empty()) return false;
+    // Between two entries parameters are only ever added, at the end (a write
+    // to a name a controller without parameters does not list), so the
+    // indices stay right; a new parameter may be one a condition looked for.
+    if (L.leaving_params_seen != params_.size()) {
+        L.leaving_params.clear();
+        for (const AnimatorTransition* t : L.leaving)
+            for (const AnimatorCondition& c : t->conditions) L.leaving_params.push_back(index_of(c.parameter));
+        L.leaving_params_seen = params_.size();
+    }
+    const auto param_at = [this](int k) -> Param* {
+        return k < 0 ? nullptr : &params_[static_cast<std::size_t>(k)];
+    };
+    std::size_t first = 0;  // the candidate's first condition in leaving_params
     for (const AnimatorTransition* candidate : L.leaving) {
         const AnimatorTransition& t = *candidate;
+        const std::size_t count = t.conditions.size();
+        const int* params = L.leaving_params.data() + first;
+        first += count;
         if (t.has_exit_time && L.time < t.exit_time) continue;
         bool ok = true;
-        for (const AnimatorCondition& c : t.conditions) ok = ok && condition_holds(c);
+        for (std::size_t k = 0; ok && k < count; ++k) ok = condition_holds(t.conditions[k], param_at(params[k]));
         if (!ok) continue;
-        for (const AnimatorCondition& c : t.conditions) {
-            Param* p = find(c.parameter);
+        for (std::size_t k = 0; k < count; ++k) {
+            Param* p = param_at(params[k]);
             if (p != nullptr && p->type == AnimatorParamType::Trigger) p->b = false;
         }
         if (def->find_state(t.to) == nullptr) {
+            called_out = true;  // a log hook runs game code
             log(LogType::Warning, "Animator: transition to unknown state '" + t.to + "' on " + game_object().name());
             return false;
         }
-        const std::string to = t.to;
-        enter(layer, to, 0.0f);
+        // The name lives in the controller, which entering leaves alone.
+        enter(layer, t.to, 0.0f);
         return true;
     }
     return false;
 }
 
-void Animator::advance(std::size_t layer, double dt) {
+void Animator::advance(std::size_t layer, const AnimatorLayerDef* def, double dt, bool& called_out) {
     Layer& L = layers_[layer];
     const double length = L.length > 0.0f ? L.length : 1e-6;
     const double prev = L.time;
     L.time = prev + dt * static_cast<double>(speed) * static_cast<double>(L.state_speed) / length;
-    const AnimatorLayerDef* def = layer_def(layer);
     if (def == nullptr || def->events.empty() || !(L.time > prev)) return;
-    // Read before any event fires; an event may change the state.
-    const std::string& state = L.state;
+    if (L.events_of == def && L.events.empty()) return;  // none on this state
+    fire_events(layer, *def, prev, called_out);
+}
+
+void Animator::fire_events(std::size_t layer, const AnimatorLayerDef& def, double prev, bool& called_out) {
+    Layer& L = layers_[layer];
+    if (L.events_of != &def) {
+        L.events.clear();
+        for (const AnimationEventDef& e : def.events)
+            if (e.state == L.state) L.events.push_back(&e);
+        L.events_of = &def;
+    }
+    // The calls are listed before any event fires; an event may change the state.
     const double now = L.time;
     std::vector<std::string> due;
-    for (const AnimationEventDef& e : def->events) {
-        if (e.state != state) continue;
-        const double t = e.normalized_time;
+    for (const AnimationEventDef* e : L.events) {
+        const double t = e->normalized_time;
         if (L.loop) {
             const double first = std::max(0.0, std::floor(prev - t) + 1.0);
             const double last = std::floor(now - t);
-            for (double k = first; k <= last && k - first < kMaxCyclesPerFrame; k += 1.0) due.push_back(e.function);
+            for (double k = first; k <= last && k - first < kMaxCyclesPerFrame; k += 1.0) due.push_back(e->function);
         } else if (prev < t && t <= now) {
-            due.push_back(e.function);
+            due.push_back(e->function);
         }
     }
+    if (due.empty()) return;
+    called_out = true;
     // An event may destroy this animator at once: only the id is safe to read then.
     const std::int32_t id = instance_id();
     for (const std::string& fn : due) {
@@ -406,18 +443,39 @@ void Animator::simulate() {
     }
     const double dt = time::delta_time();
     const std::int32_t id = instance_id();
+    // Only code outside the animator (an event's call, a log hook) can
+    // destroy it or change its layers while it runs, so the id and the layer
+    // count are read again only after such code may have run.
+    bool called_out = false;
+    std::size_t count = layers_.size();
+    const auto gone = [&] {
+        if (!called_out) return false;
+        called_out = false;
+        if (Runtime::current()->resolve(id) != this) return true;
+        count = layers_.size();
+        return false;
+    };
     for (std::size_t l = 0;; ++l) {
-        if (Runtime::current()->resolve(id) != this || l >= layers_.size()) return;
+        if (gone() || l >= count) return;
         Layer& L = layers_[l];
         if (L.play_pending) {
             L.play_pending = false;
-            const std::string state = L.play_state;
-            enter(l, state, L.play_time);
+            enter(l, L.play_state, L.play_time);
         } else if (reenter) {
-            const std::string state = L.state;
-            enter(l, state, 0.0f);
-        } else if (!try_transition(l)) {
-            advance(l, dt);
+            enter(l, L.state, 0.0f);
+        } else {
+            // Once its list is made, a state that no transition can leave is
+            // not tried again until it is entered anew.
+            const AnimatorLayerDef* def = layer_def(l);
+            if (def != nullptr && (L.leaving_of != def || !L.leaving.empty()) && try_transition(l, called_out)) continue;
+            if (called_out) {
+                // The warning about a transition to an unknown state reached
+                // the log hooks, which may have destroyed the animator or
+                // given it another controller.
+                if (gone() || l >= count) return;
+                def = layer_def(l);
+            }
+            advance(l, def, dt, called_out);
         }
     }
 }

@@ -113,9 +113,20 @@ private:
         /// tried, made for `leaving_of` on the first try after each entry.
         std::vector<const AnimatorTransition*> leaving;
         const AnimatorLayerDef* leaving_of = nullptr;
+        /// For each condition of `leaving`, in order: the index in params_ of
+        /// the parameter it reads, -1 for none; looked up while params_ held
+        /// `leaving_params_seen` parameters.
+        std::vector<int> leaving_params;
+        std::size_t leaving_params_seen = 0;
+        /// The state's animation events in the controller's order, made for
+        /// `events_of` on the first advance after each entry.
+        std::vector<const AnimationEventDef*> events;
+        const AnimatorLayerDef* events_of = nullptr;
     };
 
     Param* find(const std::string& name);
+    /// The index in params_ that find(name) would point at, -1 for none.
+    [[nodiscard]] int index_of(const std::string& name) const;
     [[nodiscard]] const Param* find(const std::string& name) const;
     Param* find(int hash);
     [[nodiscard]] const Param* find(int hash) const;
@@ -125,9 +136,15 @@ private:
     void write_value(Param* p, AnimatorParamType type, float value);
     void reset_layers();
     void enter(std::size_t layer, const std::string& state, float normalized_time);
-    bool try_transition(std::size_t layer);
-    [[nodiscard]] bool condition_holds(const AnimatorCondition& c) const;
-    void advance(std::size_t layer, double dt);
+    /// `called_out` is set when code outside the animator may have run (a
+    /// log hook, an event's call), which may have destroyed the animator.
+    bool try_transition(std::size_t layer, bool& called_out);
+    /// `p` is the parameter the condition reads, null for none.
+    [[nodiscard]] static bool condition_holds(const AnimatorCondition& c, const Param* p);
+    /// `def` is layer_def(layer).
+    void advance(std::size_t layer, const AnimatorLayerDef* def, double dt, bool& called_out);
+    /// Fires the state's events that the time went past since `prev`.
+    void fire_events(std::size_t layer, const AnimatorLayerDef& def, double prev, bool& called_out);
     [[nodiscard]] const AnimatorLayerDef* layer_def(std::size_t layer) const;
 
     std::shared_ptr<const AnimatorController> controller_;

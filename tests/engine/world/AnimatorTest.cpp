@@ -253,3 +253,71 @@ TEST_F(AnimatorTest, AnAnimatorMadeByAnEventRunsFromTheNextFrameAcrossManyFrames
 }
 
 }  // namespace
+
+namespace {
+
+/// A door whose controller lists no parameters: each one is made by the
+/// first write to it, which may come long after the state was entered.
+std::shared_ptr<AnimatorController> door_controller() {
+    auto c = std::make_shared<AnimatorController>();
+    c->name = "Door";
+    AnimatorLayerDef base;
+    base.name = "Base";
+    base.default_state = "Idle";
+    base.states = {{"Idle", 1.0f, true}, {"Open", 1.0f, true}, {"Shut", 1.0f, false}};
+    base.transitions = {
+        {"Idle", "Open", {{"open", ConditionMode::If}}},
+        {"Open", "Shut", {{"count", ConditionMode::Greater, 2.0f}, {"shut", ConditionMode::If}}},
+    };
+    c->layers = {base};
+    return c;
+}
+
+TEST_F(AnimatorTest, AParameterWrittenFirstAfterTheStateWasEnteredIsSeenByItsTransitions) {
+    anim->set_controller(door_controller());
+    run_frames(3);  // the transitions out of Idle were looked at with no parameter at all
+    anim->set_float("noise", 1.0f);
+    step();
+    EXPECT_EQ(state(), "Idle") << "an unrelated new parameter takes nothing";
+    anim->set_trigger("open");
+    step();
+    EXPECT_EQ(state(), "Open");
+    EXPECT_FALSE(anim->get_bool("open")) << "the trigger made after entry is consumed";
+
+    anim->set_int("count", 3);
+    run_frames(2);
+    EXPECT_EQ(state(), "Open") << "one of the two conditions reads a parameter nobody wrote";
+    anim->set_trigger("shut");
+    step();
+    EXPECT_EQ(state(), "Shut");
+    EXPECT_FALSE(anim->get_bool("shut"));
+    EXPECT_EQ(anim->get_int("count"), 3);
+}
+
+// A game hook on the log may end the object that wrote the line: the
+// warning about a transition to a state the controller lacks is written in
+// the middle of the animator's phase, which must not go on with it.
+TEST_F(AnimatorTest, ALogHookMayDestroyTheAnimatorWarningOfAnUnknownState) {
+    auto broken = guard_controller();
+    broken->layers[0].transitions.insert(broken->layers[0].transitions.begin(),
+                                         {"", "Nowhere", {{"attack", ConditionMode::If}}});
+    anim->set_controller(broken);
+    auto later = create_object("Later");
+    auto later_anim = later->add<Animator>();
+    later_anim->set_controller(guard_controller());
+    int warned = 0;
+    log().add_message_hook([&](const std::string& text, const std::string&, LogType) {
+        if (text.find("unknown state 'Nowhere'") == std::string::npos) return;
+        ++warned;
+        destroy_immediate(obj);
+    });
+    run_frames(5);
+    anim->set_trigger("attack");
+    step();
+    EXPECT_EQ(warned, 1);
+    EXPECT_FALSE(obj) << "the hook destroyed it";
+    EXPECT_NEAR(later_anim->current_state_info().normalized_time, 6 * kDt, 1e-5)
+        << "the later animator still ran that frame";
+}
+
+}  // namespace
