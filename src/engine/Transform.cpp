@@ -58,7 +58,14 @@ void Transform::tell_below(std::uint64_t round) noexcept {
 
 Vector3 Transform::position() const {
     const Transform* p = parent();
-    return p ? p->transform_point(local_position_) : local_position_;
+    if (p == nullptr) return local_position_;
+    // Worked out the same way each time, so a kept reading is the very value
+    // working it out again would give.
+    if (position_at_ == 0 || newest_change() > position_at_) {
+        world_position_ = p->transform_point(local_position_);
+        position_at_ = pose_clock();
+    }
+    return world_position_;
 }
 
 void Transform::set_position(Vector3 pos) {
@@ -69,7 +76,12 @@ void Transform::set_position(Vector3 pos) {
 
 Quaternion Transform::rotation() const {
     const Transform* p = parent();
-    return p ? p->rotation() * local_rotation_ : local_rotation_;
+    if (p == nullptr) return local_rotation_;
+    if (rotation_at_ == 0 || newest_change() > rotation_at_) {
+        world_rotation_ = p->rotation() * local_rotation_;
+        rotation_at_ = pose_clock();
+    }
+    return world_rotation_;
 }
 
 void Transform::set_rotation(Quaternion q) {

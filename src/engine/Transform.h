@@ -3,6 +3,8 @@
 // computed through the parents on demand (hierarchies are shallow). Every
 // change of a local value, or of the parent, takes a fresh stamp from one
 // clock, so whoever keeps a world value can tell whether it still holds.
+// The world position and rotation keep their last reading that way: asked
+// again while nothing on the way up has changed, they are not worked out anew.
 
 #include <atomic>
 #include <cstdint>
@@ -114,6 +116,13 @@ private:
     Vector3 local_position_{};
     Quaternion local_rotation_ = Quaternion::identity();
     Vector3 local_scale_ = Vector3::one();
+    /// The last world position and rotation worked out, each with the pose
+    /// clock's reading then (0: none yet). Only a child keeps them; a root's
+    /// are its local values.
+    mutable std::uint64_t position_at_ = 0;
+    mutable std::uint64_t rotation_at_ = 0;
+    mutable Vector3 world_position_{};
+    mutable Quaternion world_rotation_ = Quaternion::identity();
 };
 
 }  // namespace engine
