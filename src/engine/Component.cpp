@@ -17,8 +17,7 @@ Handle<GameObject> Component::game_object_handle() const { return owner_ ? owner
 
 GameObject* Component::live_owner() const noexcept {
     if (owner_ == nullptr) return nullptr;
-    const Runtime* rt = Runtime::current();
-    return rt != nullptr && rt->resolve(owner_->instance_id()) == owner_ ? owner_ : nullptr;
+    return detail::resolve_current(owner_->instance_id()) == owner_ ? owner_ : nullptr;
 }
 
 Transform& Component::transform() const { return game_object().transform(); }

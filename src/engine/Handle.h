@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <type_traits>
 
 #include "engine/Errors.h"
@@ -16,8 +17,29 @@ namespace engine {
 class EngineObject;
 
 namespace detail {
+/// The current runtime's object slots as handles read them, kept by the
+/// runtime each time its slot list grows or goes: a handle is looked up here
+/// without a call. Empty while no runtime runs.
+struct SlotView {
+    const std::unique_ptr<EngineObject>* slots = nullptr;
+    std::size_t count = 0;
+    std::uint32_t serial = 0;
+};
+inline SlotView current_slots;
+
 /// Looks an id up in the current runtime; null when gone or from another runtime.
-EngineObject* resolve(std::int32_t id, std::uint32_t runtime_serial) noexcept;
+[[nodiscard]] inline EngineObject* resolve(std::int32_t id, std::uint32_t runtime_serial) noexcept {
+    const SlotView& v = current_slots;
+    if (v.slots == nullptr || v.serial != runtime_serial || id <= 0 || static_cast<std::size_t>(id) >= v.count)
+        return nullptr;
+    return v.slots[id].get();
+}
+/// The same in the current runtime, whichever it is.
+[[nodiscard]] inline EngineObject* resolve_current(std::int32_t id) noexcept {
+    const SlotView& v = current_slots;
+    if (v.slots == nullptr || id <= 0 || static_cast<std::size_t>(id) >= v.count) return nullptr;
+    return v.slots[id].get();
+}
 [[noreturn]] void throw_missing(std::int32_t id);
 }  // namespace detail
 

@@ -31,12 +31,6 @@ constexpr int kMaxFixedSteps = 8;
 }  // namespace
 
 namespace detail {
-EngineObject* resolve(std::int32_t id, std::uint32_t runtime_serial) noexcept {
-    Runtime* rt = g_current;
-    if (rt == nullptr || rt->serial() != runtime_serial) return nullptr;
-    EngineObject* o = rt->resolve(id);
-    return o;
-}
 void throw_missing(std::int32_t id) {
     throw MissingObjectError("the object " + std::to_string(id) + " has been destroyed but you are still trying to access it");
 }
@@ -83,6 +77,7 @@ Runtime::Runtime(Config config)
     gate_ = std::make_unique<SimTimeGate>(clock_);
     workers_ = std::make_unique<WorkerGroup>(*log_, gate_.get());
     slots_.emplace_back();  // id 0 is never used
+    show_slots();
     if (config_.configure_platform) config_.configure_platform(*platform_);
     if (config_.register_content) config_.register_content(*resources_);
 }
@@ -101,6 +96,7 @@ Runtime::~Runtime() {
     dispatcher_->clear();
     if (Dispatcher::ambient() == dispatcher_.get()) Dispatcher::set_ambient(nullptr);
     slots_.clear();
+    detail::current_slots = {};
     detail::routine_clock = nullptr;
     g_current = nullptr;
 }
@@ -377,8 +373,11 @@ std::int32_t Runtime::register_object(std::unique_ptr<EngineObject> obj) {
     obj->destroy_pending_ = false;
     obj->dying_ = false;
     slots_.push_back(std::move(obj));
+    show_slots();
     return id;
 }
+
+void Runtime::show_slots() noexcept { detail::current_slots = {slots_.data(), slots_.size(), serial_}; }
 
 Handle<GameObject> Runtime::create_object(std::string name, ObjectSpace space) {
     require_main_thread("create_object");

@@ -182,6 +182,8 @@ private:
     void for_each_listed(std::vector<Behaviour*>& list, std::uint8_t bit, std::string_view name, F&& call);
 
     std::int32_t register_object(std::unique_ptr<EngineObject> obj);
+    /// Lets handles see the slot list as it is now (see detail::SlotView).
+    void show_slots() noexcept;
     void activate_tree(GameObject& obj);
     void deactivate_tree(GameObject& obj);
     void create_component(Component& c);
