@@ -1,5 +1,7 @@
 #include "engine/world/NavAgent.h"
 
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/world/NavSurface.h"
@@ -27,7 +29,23 @@ bool NavAgent::set_destination(Vector3 target) {
     }
     destination_ = target;
     has_path_ = true;
+    arrived_at_ = 0;
+    wake();
     return true;
+}
+
+void NavAgent::set_is_stopped(bool s) {
+    is_stopped_ = s;
+    if (!s) wake();
+}
+
+bool NavAgent::resting() const {
+    return (!has_path_ || is_stopped_ || !in_play(*this)) && velocity_.x == 0.0f && velocity_.y == 0.0f &&
+           velocity_.z == 0.0f;
+}
+
+void NavAgent::wake() const {
+    if (WorldRegistry* world = WorldRegistry::existing()) world->wake(WorldKind::NavAgent, *this);
 }
 
 float NavAgent::remaining_distance() const {
@@ -37,6 +55,7 @@ float NavAgent::remaining_distance() const {
 
 void NavAgent::reset_path() {
     has_path_ = false;
+    arrived_at_ = 0;
     velocity_ = Vector3::zero();
 }
 
@@ -49,6 +68,10 @@ bool NavAgent::warp(Vector3 p) {
 
 void NavAgent::on_create() { WorldRegistry::current().enroll(WorldKind::NavAgent, *this); }
 
+// Comes after the listing; a copy of a walking agent walks on, and one with
+// nothing to do drops out at its first step.
+void NavAgent::on_enable() { wake(); }
+
 void NavAgent::on_disable() { velocity_ = Vector3::zero(); }
 
 void NavAgent::simulate() {
@@ -56,8 +79,13 @@ void NavAgent::simulate() {
         velocity_ = Vector3::zero();
         return;
     }
-    // The rest of is_on_surface(), with the world position kept for the walk.
     Transform& t = transform();
+    // Arrived and not moved since: the step below would leave everything as it is.
+    if (arrived_at_ != 0 && t.newest_change() == arrived_at_ && stopping_distance == arrived_stop_ && speed >= 0.0f && std::isfinite(speed) &&
+        velocity_.x == 0.0f && velocity_.y == 0.0f && velocity_.z == 0.0f)
+        return;
+    arrived_at_ = 0;
+    // The rest of is_on_surface(), with the world position kept for the walk.
     const Vector3 pos = t.position();
     if (!NavSurface::any_contains(pos)) {
         velocity_ = Vector3::zero();
@@ -70,7 +98,13 @@ void NavAgent::simulate() {
     const Vector3 dir = distance > 0.0f ? to_target / distance : Vector3::zero();
 
     if (distance - stop_at <= step) {
-        if (distance > stop_at) t.set_position(stop_at > 0.0f ? destination_ - dir * stop_at : destination_);
+        if (distance > stop_at) {
+            t.set_position(stop_at > 0.0f ? destination_ - dir * stop_at : destination_);
+        } else if (step >= 0.0f) {
+            // Nothing moves and nothing turns: while this holds, so does every later step.
+            arrived_at_ = t.newest_change();
+            arrived_stop_ = stopping_distance;
+        }
         velocity_ = Vector3::zero();
     } else {
         t.set_position(pos + dir * step);

@@ -6,6 +6,8 @@
 // Each step starts from the transform's position, so game code may move the
 // object while the agent is on; a disabled agent leaves the transform alone.
 
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/math/Vector3.h"
 
@@ -32,7 +34,7 @@ public:
     bool warp(Vector3 p);
 
     [[nodiscard]] bool is_stopped() const noexcept { return is_stopped_; }
-    void set_is_stopped(bool s) noexcept { is_stopped_ = s; }
+    void set_is_stopped(bool s);
     [[nodiscard]] Vector3 velocity() const noexcept { return velocity_; }
 
     float speed = 3.5f;
@@ -48,13 +50,26 @@ public:
     ObstacleAvoidance obstacle_avoidance = ObstacleAvoidance::HighQuality;
 
     void on_create() override;
+    void on_enable() override;
     void on_disable() override;
     /// One movement step (phase 7).
     void simulate();
+    /// Whether a step would do nothing: no path, stopped or out of play, and
+    /// no velocity left to clear. The simulation passes over a resting agent
+    /// until a path, a go or its enabling wakes it.
+    [[nodiscard]] bool resting() const;
 
 private:
+    void wake() const;
+
     Vector3 destination_{};
     Vector3 velocity_{};
+    /// The pose stamp (Transform::newest_change) at which the last step found
+    /// the agent arrived and left it where it was, with the stopping distance
+    /// then; 0 when it did not. Until the pose, the path or that distance
+    /// changes, a step would again do nothing.
+    std::uint64_t arrived_at_ = 0;
+    float arrived_stop_ = 0.0f;
     bool has_path_ = false;
     bool is_stopped_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Screen.h"
 #include "engine/world/Animator.h"
@@ -187,9 +188,16 @@ void WorldRegistry::tick_awake(WorldKind kind, std::string_view what, Idle idle,
 }
 
 void WorldRegistry::run_simulation() {
-    const auto never = [](const auto&) { return false; };
-    tick_each<NavAgent>(WorldKind::NavAgent, "NavAgent", never, [](NavAgent& a) { a.simulate(); });
-    tick_each<Animator>(WorldKind::Animator, "Animator", [](const Animator& a) { return !a.enabled(); },
+    tick_awake<NavAgent>(WorldKind::NavAgent, "NavAgent", [](const NavAgent& a) { return a.resting(); },
+                         [](NavAgent& a) { a.simulate(); });
+    // An animator on an inactive object returns at once from its tick. A
+    // listed component that still resolves has its object still there (an
+    // object outlives its components).
+    tick_each<Animator>(WorldKind::Animator, "Animator",
+                        [](const Animator& a) {
+                            const GameObject* o = a.attached_object();
+                            return !a.enabled() || o == nullptr || !o->active_in_hierarchy();
+                        },
                         [](Animator& a) { a.simulate(); });
     tick_awake<ClipPlayer>(WorldKind::ClipPlayer, "ClipPlayer", [](const ClipPlayer& p) { return !p.is_playing(); },
                            [](ClipPlayer& p) { p.simulate(); });

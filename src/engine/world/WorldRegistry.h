@@ -47,9 +47,10 @@ public:
 
     /// Lists a component for its kind; listing twice is harmless.
     void enroll(WorldKind kind, const Component& c);
-    /// Tells the data simulation that a listed clip player, director, emitter
-    /// or audio source may have work from now on: each of these kinds is
-    /// idle until a call of its own (play and the like) starts it, and the
+    /// Tells the data simulation that a listed nav agent, clip player,
+    /// director, emitter or audio source may have work from now on: each of
+    /// these kinds is idle until a call of its own (a destination, play and
+    /// the like) or its enabling starts it, and the
     /// simulation visits only the ones woken since a tick last found them
     /// idle. Harmless for a component not listed yet (its listing asks
     /// again) or already awake.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <type_traits>
 
 #include "engine/world/NavAgent.h"
 #include "engine/world/NavSurface.h"
@@ -109,6 +110,85 @@ TEST_F(NavAgentTest, OffTheSurfaceSetDestinationFailsWithAnErrorAndNothingMoves)
     surface->build();
     EXPECT_TRUE(agent->is_on_surface());
     EXPECT_EQ(surface->build_calls(), 2);
+}
+
+TEST_F(NavAgentTest, AnAgentThatRestedLongEnoughToBePassedOverWalksAgainWhateverStartsIt) {
+    // At speed 6 a step is 0.1. Each way of resting is held for some frames,
+    // then undone: the agent walks on from that very frame, towards +x.
+    using Self = std::remove_reference_t<decltype(*this)>;
+    struct Case {
+        const char* name;
+        void (*rest)(Self&);
+        void (*start)(Self&);
+    };
+    const Case cases[] = {
+        {"a destination after standing without a path", [](Self&) {},
+         [](Self& t) { ASSERT_TRUE(t.agent->set_destination({10, 0, 0})); }},
+        {"a new destination after arriving",
+         [](Self& t) { ASSERT_TRUE(t.agent->set_destination({0.05f, 0, 0})); },
+         [](Self& t) { ASSERT_TRUE(t.agent->set_destination({10, 0, 0})); }},
+        {"moved away by game code after arriving",
+         [](Self& t) { ASSERT_TRUE(t.agent->set_destination({0.05f, 0, 0})); },
+         [](Self& t) { t.agent_obj->transform().set_position({-1, 0, 0}); }},
+        {"its parent moved after it arrived",
+         [](Self& t) { ASSERT_TRUE(t.agent->set_destination({0.05f, 0, 0})); },
+         [](Self& t) { t.agent_obj->parent()->transform().set_position({-1, 0, 0}); }},
+        {"a shorter stopping distance after arriving",
+         [](Self& t) {
+             t.agent->stopping_distance = 1.0f;
+             ASSERT_TRUE(t.agent->set_destination({1.5f, 0, 0}));
+         },
+         [](Self& t) { t.agent->stopping_distance = 0.0f; }},
+        {"a go after a stop",
+         [](Self& t) {
+             ASSERT_TRUE(t.agent->set_destination({10, 0, 0}));
+             t.agent->set_is_stopped(true);
+         },
+         [](Self& t) { t.agent->set_is_stopped(false); }},
+        {"enabled again",
+         [](Self& t) {
+             ASSERT_TRUE(t.agent->set_destination({10, 0, 0}));
+             t.agent->set_enabled(false);
+         },
+         [](Self& t) { t.agent->set_enabled(true); }},
+        {"its parent active again",
+         [](Self& t) {
+             ASSERT_TRUE(t.agent->set_destination({10, 0, 0}));
+             t.agent_obj->parent()->set_active(false);
+         },
+         [](Self& t) { t.agent_obj->parent()->set_active(true); }},
+    };
+    auto holder = create_object("Holder");
+    agent_obj->set_parent(holder);
+    agent->speed = 6.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        holder->transform().set_position({0, 0, 0});
+        agent->stopping_distance = 0.0f;
+        agent->warp({0, 0, 0});
+        c.rest(*this);
+        run_frames(12);
+        EXPECT_TRUE(exactly_equal(agent->velocity(), Vector3::zero()));
+        const float at_rest = agent_obj->transform().position().x;
+        run_frames(3);
+        EXPECT_EQ(agent_obj->transform().position().x, at_rest) << "stays put while resting";
+        c.start(*this);
+        const float from = agent_obj->transform().position().x;
+        run_frames(3);
+        EXPECT_NEAR(agent_obj->transform().position().x, from + 0.3f, 1e-4f);
+        EXPECT_NEAR(agent->velocity().x, 6.0f, 1e-4f);
+    }
+
+    // A copy of a walking agent walks its own way from the next frame on,
+    // and the original goes on beside it.
+    ASSERT_TRUE(agent->set_destination({10, 0, 0}));
+    step();
+    auto copy = instantiate(agent_obj);
+    const float copy_from = copy->transform().position().x;
+    const float original_from = agent_obj->transform().position().x;
+    run_frames(3);
+    EXPECT_NEAR(copy->transform().position().x, copy_from + 0.3f, 1e-4f);
+    EXPECT_NEAR(agent_obj->transform().position().x, original_from + 0.3f, 1e-4f);
 }
 
 }  // namespace
