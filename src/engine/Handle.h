@@ -27,18 +27,15 @@ struct SlotView {
 };
 inline SlotView current_slots;
 
-/// Looks an id up in the current runtime; null when gone or from another runtime.
-[[nodiscard]] inline EngineObject* resolve(std::int32_t id, std::uint32_t runtime_serial) noexcept {
-    const SlotView& v = current_slots;
-    if (v.slots == nullptr || v.serial != runtime_serial || id <= 0 || static_cast<std::size_t>(id) >= v.count)
-        return nullptr;
-    return v.slots[id].get();
-}
-/// The same in the current runtime, whichever it is.
+/// Looks an id up in the current runtime, whichever it is; null when gone.
 [[nodiscard]] inline EngineObject* resolve_current(std::int32_t id) noexcept {
     const SlotView& v = current_slots;
     if (v.slots == nullptr || id <= 0 || static_cast<std::size_t>(id) >= v.count) return nullptr;
     return v.slots[id].get();
+}
+/// The same, null too when the id is from another runtime.
+[[nodiscard]] inline EngineObject* resolve(std::int32_t id, std::uint32_t runtime_serial) noexcept {
+    return current_slots.serial == runtime_serial ? resolve_current(id) : nullptr;
 }
 [[noreturn]] void throw_missing(std::int32_t id);
 }  // namespace detail

@@ -107,20 +107,18 @@ void Animator::on_create() {
 
 // --- parameters -------------------------------------------------------------
 
-Animator::Param* Animator::find(const std::string& name) {
-    for (Param& p : params_)
-        if (p.name == name) return &p;
-    return nullptr;
-}
-const Animator::Param* Animator::find(const std::string& name) const {
-    for (const Param& p : params_)
-        if (p.name == name) return &p;
-    return nullptr;
-}
 int Animator::index_of(const std::string& name) const {
     for (std::size_t k = 0; k < params_.size(); ++k)
         if (params_[k].name == name) return static_cast<int>(k);
     return -1;
+}
+Animator::Param* Animator::find(const std::string& name) {
+    const int k = index_of(name);
+    return k < 0 ? nullptr : &params_[static_cast<std::size_t>(k)];
+}
+const Animator::Param* Animator::find(const std::string& name) const {
+    const int k = index_of(name);
+    return k < 0 ? nullptr : &params_[static_cast<std::size_t>(k)];
 }
 Animator::Param* Animator::find(int hash) {
     for (Param& p : params_)

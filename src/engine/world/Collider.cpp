@@ -68,8 +68,8 @@ void Collider::on_enable() {
 
 void Collider::pose_moved() noexcept {
     if (kept_.told) return;
-    // Not yet created: it is not in the world, and its creation will be
-    // seen as activity.
+    // Not yet created: it is not in the world, and its creation tells the
+    // step that it joined.
     if (kept_.serial == 0) return;
     WorldRegistry* world = WorldRegistry::existing(kept_.serial);
     if (world != nullptr && world->contacts().note_moved(*this)) {

@@ -2,9 +2,10 @@
 // Base of the trigger and solid volumes. A collider takes part in the
 // contact step while it is enabled and its object is active in the
 // hierarchy; its layer is its object's. It tells the step when it joins or
-// leaves, and when its pose, layer, trigger flag or volume may have changed. Switching it off (disable,
-// deactivation or destroy) forgets its pairs without an exit, so switching
-// it on again inside another volume gives a fresh enter.
+// leaves, and when its pose, layer, trigger flag or volume may have changed.
+// Switching it off (disable, deactivation or destroy) forgets its pairs
+// without an exit, so switching it on again inside another volume gives a
+// fresh enter.
 
 #include <cstdint>
 

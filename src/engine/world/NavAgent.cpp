@@ -40,8 +40,7 @@ void NavAgent::set_is_stopped(bool s) {
 }
 
 bool NavAgent::resting() const {
-    return (!has_path_ || is_stopped_ || !in_play(*this)) && velocity_.x == 0.0f && velocity_.y == 0.0f &&
-           velocity_.z == 0.0f;
+    return (!has_path_ || is_stopped_ || !in_play(*this)) && exactly_equal(velocity_, Vector3::zero());
 }
 
 void NavAgent::wake() const {
@@ -81,8 +80,8 @@ void NavAgent::simulate() {
     }
     Transform& t = transform();
     // Arrived and not moved since: the step below would leave everything as it is.
-    if (arrived_at_ != 0 && t.newest_change() == arrived_at_ && stopping_distance == arrived_stop_ && speed >= 0.0f && std::isfinite(speed) &&
-        velocity_.x == 0.0f && velocity_.y == 0.0f && velocity_.z == 0.0f)
+    if (arrived_at_ != 0 && t.newest_change() == arrived_at_ && stopping_distance == arrived_stop_ && speed >= 0.0f &&
+        std::isfinite(speed) && exactly_equal(velocity_, Vector3::zero()))
         return;
     arrived_at_ = 0;
     // The rest of is_on_surface(), with the world position kept for the walk.

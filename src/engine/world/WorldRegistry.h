@@ -50,10 +50,9 @@ public:
     /// Tells the data simulation that a listed nav agent, clip player,
     /// director, emitter or audio source may have work from now on: each of
     /// these kinds is idle until a call of its own (a destination, play and
-    /// the like) or its enabling starts it, and the
-    /// simulation visits only the ones woken since a tick last found them
-    /// idle. Harmless for a component not listed yet (its listing asks
-    /// again) or already awake.
+    /// the like) or its enabling starts it, and the simulation visits only
+    /// the ones woken since a tick last found them idle. Harmless for a
+    /// component not listed yet (its listing asks again) or already awake.
     void wake(WorldKind kind, const Component& c);
     /// Live components of a kind in creation order, as a snapshot; ids of
     /// destroyed components are dropped on the way.

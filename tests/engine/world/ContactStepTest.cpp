@@ -393,6 +393,31 @@ TEST_F(ContactStepTest, AListenerAddedToAQuietPairHearsItsStays) {
 
 }  // namespace
 
+namespace {
+
+/// The pairs a fresh look at every two of `all` finds, sorted as the step
+/// lists them.
+std::vector<ContactPair> pairs_among(const std::vector<Collider*>& all) {
+    std::vector<ContactPair> pairs;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t j = i + 1; j < all.size(); ++j) {
+            Collider& a = *all[i];
+            Collider& b = *all[j];
+            if (!a.is_trigger() && !b.is_trigger()) continue;
+            if (&a.game_object() == &b.game_object()) continue;
+            if (!WorldRegistry::current().layers_collide(a.layer(), b.layer())) continue;
+            if (!WorldShape::overlap(a.world_shape(), b.world_shape())) continue;
+            Collider& lo = a.instance_id() < b.instance_id() ? a : b;
+            Collider& hi = &lo == &a ? b : a;
+            pairs.push_back(lo.is_trigger() ? ContactPair{lo.instance_id(), hi.instance_id()}
+                                            : ContactPair{hi.instance_id(), lo.instance_id()});
+        }
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+
+}  // namespace
+
 // The step takes over the pairs of colliders that have not changed since the
 // last one and looks again only at pairs with a changed side. Whatever
 // changes, and however many things change at once, its pairs must be the
@@ -426,22 +451,7 @@ TEST_F(ContactStepTest, PairsKeptFromStepToStepAreAlwaysThoseAFreshLookFinds) {
         for (auto& o : objects)
             for (Component* c : o->components())
                 if (auto* col = dynamic_cast<Collider*>(c); col != nullptr && col->in_world()) all.push_back(col);
-        std::vector<ContactPair> pairs;
-        for (std::size_t i = 0; i < all.size(); ++i)
-            for (std::size_t j = i + 1; j < all.size(); ++j) {
-                Collider& a = *all[i];
-                Collider& b = *all[j];
-                if (!a.is_trigger() && !b.is_trigger()) continue;
-                if (&a.game_object() == &b.game_object()) continue;
-                if (!WorldRegistry::current().layers_collide(a.layer(), b.layer())) continue;
-                if (!WorldShape::overlap(a.world_shape(), b.world_shape())) continue;
-                Collider& lo = a.instance_id() < b.instance_id() ? a : b;
-                Collider& hi = &lo == &a ? b : a;
-                pairs.push_back(lo.is_trigger() ? ContactPair{lo.instance_id(), hi.instance_id()}
-                                                : ContactPair{hi.instance_id(), lo.instance_id()});
-            }
-        std::sort(pairs.begin(), pairs.end());
-        return pairs;
+        return pairs_among(all);
     };
     const auto change_one = [&](GameObject& o) {
         switch (pick(7)) {
@@ -530,22 +540,7 @@ TEST_F(ContactStepTest, PairsUnderMovingParentsAreAlwaysThoseAFreshLookFinds) {
             if (h)
                 for (Collider* col : h->get_all_in_children<Collider>())
                     if (col->in_world()) all.push_back(col);
-        std::vector<ContactPair> pairs;
-        for (std::size_t i = 0; i < all.size(); ++i)
-            for (std::size_t j = i + 1; j < all.size(); ++j) {
-                Collider& a = *all[i];
-                Collider& b = *all[j];
-                if (!a.is_trigger() && !b.is_trigger()) continue;
-                if (&a.game_object() == &b.game_object()) continue;
-                if (!WorldRegistry::current().layers_collide(a.layer(), b.layer())) continue;
-                if (!WorldShape::overlap(a.world_shape(), b.world_shape())) continue;
-                Collider& lo = a.instance_id() < b.instance_id() ? a : b;
-                Collider& hi = &lo == &a ? b : a;
-                pairs.push_back(lo.is_trigger() ? ContactPair{lo.instance_id(), hi.instance_id()}
-                                                : ContactPair{hi.instance_id(), lo.instance_id()});
-            }
-        std::sort(pairs.begin(), pairs.end());
-        return pairs;
+        return pairs_among(all);
     };
     const auto any_carrier = [&]() -> GameObject& { return *carriers[static_cast<std::size_t>(pick(8))]; };
     const auto any_body = [&]() -> GameObject& { return *bodies[static_cast<std::size_t>(pick(static_cast<int>(bodies.size())))]; };
